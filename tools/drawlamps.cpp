@@ -1,0 +1,322 @@
+// Draws Lumo's lamp images and application icon, pixel by pixel.
+// Rerun after changing the drawing:
+//   g++ -std=c++20 -O2 tools/drawlamps.cpp -o /tmp/drawlamps && /tmp/drawlamps res
+//
+// Output is byte-for-byte deterministic so regenerating never produces a
+// spurious diff in res/.
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using Rgb = std::uint32_t; // 0xRRGGBB
+
+// Glass colours, lightest first: highlight, three shades, body, then the
+// two rim colours (the second-darkest, then the darkest).
+struct Glass {
+    std::array<Rgb, 7> c;
+    Rgb highlight() const { return c[0]; }
+    Rgb shade(int i) const { return c[i]; } // 1..3
+    Rgb body() const { return c[4]; }
+    Rgb rim() const { return c[5]; }
+    Rgb darkest() const { return c[6]; }
+};
+
+constexpr Glass blueGlass{{0xD4E3FF, 0xB1C7FF, 0x8EABFF, 0x6B8FFF, 0x4873FF, 0x0055FF, 0x003DB9}};
+constexpr Glass orangeGlass{{0xFFF0D4, 0xFFE2B1, 0xFFD48E, 0xFFC66B, 0xFFB848, 0xFFAA00, 0xB97A00}};
+
+// The screw base is brass whatever the lamp's state, so it lives outside Glass.
+constexpr std::array<Rgb, 3> threadLight{0xFFFF25, 0xFEFE00, 0xDCDC00};
+constexpr std::array<Rgb, 3> threadDark{0xB9B900, 0x969600, 0x737300};
+constexpr Rgb baseEdge = 0x505000;
+
+// Where the bulb sits in a square image. The glass is the ellipse inscribed
+// in [glassLeft, glassRight] x [glassTop, glassBottom]; the neck is one row
+// directly below it, and the base fills the rows after that.
+struct Layout {
+    int size;
+    int glassLeft, glassRight, glassTop, glassBottom;
+    int neckLeft, neckRight;
+    int baseLeft, baseRight, baseBottom;
+    int neckRow() const { return glassBottom + 1; }
+    int baseTop() const { return glassBottom + 2; }
+};
+
+constexpr Layout cellLayout{36, 12, 23, 8, 18, 16, 19, 15, 20, 27};
+constexpr Layout icon32Layout{32, 7, 24, 2, 18, 13, 18, 12, 19, 29};
+constexpr Layout icon16Layout{16, 3, 12, 1, 9, 6, 9, 6, 9, 14};
+
+struct Image {
+    int size;
+    std::vector<Rgb> px;
+    std::vector<bool> bulb; // every pixel that is not background
+    Rgb &at(int x, int y) { return px[y * size + x]; }
+};
+
+// The glass ellipse in coordinates where its rim is at distance 1 from the
+// centre, sampled at pixel centres.
+struct Normalized {
+    double x, y;
+};
+
+static Normalized normalized(const Layout &l, int x, int y)
+{
+    const double rx = (l.glassRight - l.glassLeft + 1) / 2.0;
+    const double ry = (l.glassBottom - l.glassTop + 1) / 2.0;
+    return {(x + 0.5 - l.glassLeft - rx) / rx, (y + 0.5 - l.glassTop - ry) / ry};
+}
+
+static bool inGlass(const Layout &l, int x, int y)
+{
+    const auto [nx, ny] = normalized(l, x, y);
+    // Slightly generous: a strict test clips the ends of the top and bottom
+    // rows and the disc then looks pinched rather than round.
+    return nx * nx + ny * ny <= 1.05;
+}
+
+// 0 outside the glass, 1 on its outline, 2 just inside that, 3 deeper.
+// Drives the rim so it stays one or two pixels wide however the ellipse
+// rasterises.
+static std::vector<int> glassDepth(const Layout &l)
+{
+    const int n = l.size;
+    std::vector<int> depth(n * n, 0);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            depth[y * n + x] = inGlass(l, x, y) ? 3 : 0;
+    for (int ring = 1; ring <= 2; ++ring)
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x)
+                for (int dy = -1; dy <= 1 && depth[y * n + x] == 3; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int xx = x + dx, yy = y + dy;
+                        const bool off = xx < 0 || yy < 0 || xx >= n || yy >= n;
+                        if (off || depth[yy * n + xx] == ring - 1)
+                            depth[y * n + x] = ring;
+                    }
+    return depth;
+}
+
+static Image drawLamp(const Layout &l, const Glass &g, Rgb background)
+{
+    Image img{l.size, std::vector<Rgb>(l.size * l.size, background),
+              std::vector<bool>(l.size * l.size, false)};
+    const auto depth = glassDepth(l);
+
+    for (int y = 0; y < l.size; ++y)
+        for (int x = 0; x < l.size; ++x) {
+            const int d = depth[y * l.size + x];
+            if (d == 0)
+                continue;
+            const auto [nx, ny] = normalized(l, x, y);
+            // How far toward the lower right, away from the light.
+            const double away = (nx + ny) / std::sqrt(2.0);
+            // Distance from the highlight spot, in units of the radius.
+            const double s = std::hypot(nx + 0.38, ny + 0.40);
+            Rgb c;
+            if (d == 1 && away > 0.15)
+                c = g.darkest();
+            else if ((d == 1 && away > -0.35) || (d == 2 && away > 0.3))
+                c = g.rim();
+            else if (s < 0.17)
+                c = g.highlight();
+            else if (s < 0.34)
+                c = g.shade(1);
+            else if (s < 0.52)
+                c = g.shade(2);
+            else if (s < 0.72)
+                c = g.shade(3);
+            else
+                c = g.body();
+            img.at(x, y) = c;
+            img.bulb[y * l.size + x] = true;
+        }
+
+    for (int x = l.neckLeft; x <= l.neckRight; ++x) {
+        img.at(x, l.neckRow()) = g.darkest();
+        img.bulb[l.neckRow() * l.size + x] = true;
+    }
+
+    // Threads alternate light/dark row by row; within a row the brass is
+    // lit from the left like the glass, and the right column is its shadow.
+    const int lit = l.baseRight - l.baseLeft; // columns left of the edge
+    for (int y = l.baseTop(); y <= l.baseBottom; ++y) {
+        const auto &thread = (y - l.baseTop()) % 2 == 0 ? threadLight : threadDark;
+        for (int x = l.baseLeft; x <= l.baseRight; ++x) {
+            img.at(x, y) = x == l.baseRight ? baseEdge : thread[(x - l.baseLeft) * 3 / lit];
+            img.bulb[y * l.size + x] = true;
+        }
+    }
+    return img;
+}
+
+// A highlighted cell keeps the bulb untouched and swaps only the background.
+// Decided by the bulb mask, not by colour: the lightest glass shade equals
+// the other state's background and must survive.
+static Image withBackground(Image img, Rgb background)
+{
+    for (std::size_t i = 0; i < img.px.size(); ++i)
+        if (!img.bulb[i])
+            img.px[i] = background;
+    return img;
+}
+
+// Palette holds exactly the colours the image uses, in a fixed order, so the
+// bytes never depend on anything but the drawing. The rest stays black.
+struct Indexed {
+    std::array<Rgb, 256> palette{};
+    std::vector<std::uint8_t> index;
+};
+
+static Indexed toIndexed(const Image &img)
+{
+    Indexed out;
+    int used = 0;
+    for (Rgb c : img.px) {
+        int i = 0;
+        while (i < used && out.palette[i] != c)
+            ++i;
+        if (i == used)
+            out.palette[used++] = c;
+        out.index.push_back(static_cast<std::uint8_t>(i));
+    }
+    return out;
+}
+
+struct Bytes {
+    std::string s;
+    void u8(unsigned v) { s.push_back(static_cast<char>(v & 0xFF)); }
+    void u16(unsigned v) { u8(v); u8(v >> 8); }
+    void u32(std::uint32_t v) { u16(v); u16(v >> 16); }
+};
+
+static int stride(int bytesPerRow) { return (bytesPerRow + 3) & ~3; }
+
+// Palette index that stays black in every image: icons put it under the
+// transparent part of their AND mask, as Windows expects.
+constexpr int transparentIndex = 255;
+
+// BITMAPINFOHEADER + 256-entry palette + bottom-up 8-bit rows. An icon entry
+// passes the bulb as its opaque area: the header then counts the image twice
+// as high and a 1-bit AND mask follows the pixels.
+static void infoAndPixels(Bytes &b, const Image &img, const std::vector<bool> *opaque)
+{
+    const Indexed im = toIndexed(img);
+    const int n = img.size;
+    const bool withMask = opaque != nullptr;
+    const auto clear = [&](int x, int y) { return withMask && !(*opaque)[y * n + x]; };
+    const int maskStride = stride((n + 7) / 8);
+    const std::uint32_t imageSize = stride(n) * n + (withMask ? maskStride * n : 0);
+    b.u32(40); // header size
+    b.u32(n);
+    b.u32(withMask ? 2 * n : n); // positive: rows run bottom-up
+    b.u16(1); // planes
+    b.u16(8); // bits per pixel
+    b.u32(0); // uncompressed
+    b.u32(imageSize);
+    b.u32(2835); // 72 dpi
+    b.u32(2835);
+    b.u32(256); // colours in the table
+    b.u32(0);
+    for (Rgb c : im.palette)
+        b.u32(c); // little-endian 0x00RRGGBB is exactly B, G, R, 0
+    for (int y = n - 1; y >= 0; --y) {
+        for (int x = 0; x < n; ++x)
+            b.u8(clear(x, y) ? transparentIndex : im.index[y * n + x]);
+        for (int p = n; p < stride(n); ++p)
+            b.u8(0);
+    }
+    if (!withMask)
+        return;
+    for (int y = n - 1; y >= 0; --y)
+        for (int byte = 0; byte < maskStride; ++byte) {
+            unsigned bits = 0;
+            for (int bit = 0; bit < 8; ++bit) {
+                const int x = byte * 8 + bit;
+                if (x < n && clear(x, y))
+                    bits |= 0x80u >> bit;
+            }
+            b.u8(bits);
+        }
+}
+
+static bool save(const std::string &path, const std::string &data)
+{
+    std::ofstream f(path, std::ios::binary);
+    f.write(data.data(), static_cast<std::streamsize>(data.size()));
+    if (!f)
+        std::fprintf(stderr, "drawlamps: cannot write %s\n", path.c_str());
+    return static_cast<bool>(f);
+}
+
+static bool writeBmp(const std::string &path, const Image &img)
+{
+    Bytes body;
+    infoAndPixels(body, img, nullptr);
+    Bytes b{"BM"};
+    b.u32(static_cast<std::uint32_t>(14 + body.s.size()));
+    b.u32(0);
+    b.u32(14 + 40 + 256 * 4);
+    return save(path, b.s + body.s);
+}
+
+// The icon is transparent around the bulb. Decided by the bulb mask: the lit
+// glass's highlight has the background's colour and must stay opaque.
+static bool writeIco(const std::string &path, const std::vector<Image> &sizes)
+{
+    std::vector<std::string> entries;
+    for (const Image &img : sizes) {
+        Bytes e;
+        infoAndPixels(e, img, &img.bulb);
+        entries.push_back(e.s);
+    }
+    Bytes b;
+    b.u16(0);
+    b.u16(1); // an icon, not a cursor
+    b.u16(static_cast<unsigned>(sizes.size()));
+    auto offset = static_cast<std::uint32_t>(6 + 16 * sizes.size());
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        b.u8(static_cast<unsigned>(sizes[i].size));
+        b.u8(static_cast<unsigned>(sizes[i].size));
+        b.u8(0); // 0 means 256 colours
+        b.u8(0);
+        b.u16(1);
+        b.u16(8);
+        const auto bytes = static_cast<std::uint32_t>(entries[i].size());
+        b.u32(bytes);
+        b.u32(offset);
+        offset += bytes;
+    }
+    for (const auto &e : entries)
+        b.s += e;
+    return save(path, b.s);
+}
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: drawlamps OUTDIR\n");
+        return 2;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(argv[1], ec);
+    const std::string dir = std::string(argv[1]) + "/";
+    const Image off = drawLamp(cellLayout, blueGlass, 0x001950);
+    const Image on = drawLamp(cellLayout, orangeGlass, 0xFFF0D4);
+    const Image icon16 = drawLamp(icon16Layout, orangeGlass, 0xFFF0D4);
+    const Image icon32 = drawLamp(icon32Layout, orangeGlass, 0xFFF0D4);
+
+    bool ok = writeBmp(dir + "LUMO_OFF.bmp", off);
+    ok &= writeBmp(dir + "LUMO_ON.bmp", on);
+    ok &= writeBmp(dir + "LUMO_OFF_ANS.bmp", withBackground(off, 0xD4E3FF));
+    ok &= writeBmp(dir + "LUMO_ON_ANS.bmp", withBackground(on, 0x503200));
+    ok &= writeBmp(dir + "LUMO_ICON16.bmp", icon16);
+    ok &= writeBmp(dir + "LUMO_ICON32.bmp", icon32);
+    ok &= writeIco(dir + "lumo.ico", {icon16, icon32});
+    return ok ? 0 : 1;
+}
