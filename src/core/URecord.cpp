@@ -1,0 +1,103 @@
+#include "URecord.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+#include "Checked.h"
+#include "FileIO.h"
+#include "StrLib.h"
+
+void TRecord::Clear() { rows_.clear(); }
+
+void TRecord::Add(const TRecordTable& row) {
+  if (rows_.size() >= static_cast<std::size_t>(std::numeric_limits<int32_t>::max())) {
+    throw EIntOverflow("the number of results");
+  }
+  rows_.push_back(row);
+}
+
+TRecordTable TRecord::GetRow(int32_t index) const {
+  CheckIndex(index, Count());
+  return rows_[static_cast<std::size_t>(index)];
+}
+
+TRecordTable TRecord::MakeRow(int32_t seconds, int32_t clicks, int32_t pattern,
+                              TPoint size, const std::string& date) {
+  return TRecordTable{seconds, clicks, pattern, size, date};
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  ForEachLine(text, [&](std::string_view l) { lines.emplace_back(l); });
+  return lines;
+}
+
+void TRecord::LoadFromText(const std::string& text) {
+  constexpr int32_t Unreadable = std::numeric_limits<int32_t>::max();
+  // Cuts each line at commas exactly as SplitText(line, ",") would, without
+  // building strings: a long history must load quickly at start-up.
+  ForEachLine(text, [&](std::string_view line) {
+    if (line.empty()) return;
+    std::string_view f[6];
+    std::size_t count = 0, start = 0;
+    for (;;) {
+      const std::size_t comma = line.find(',', start);
+      if (count == 6) return;  // a seventh field
+      f[count++] = line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+      if (comma == std::string_view::npos) break;
+      start = comma + 1;
+    }
+    if (count != 6) return;
+    Add(MakeRow(StrToIntDef(f[0], Unreadable), StrToIntDef(f[1], Unreadable), StrToIntDef(f[2], 0),
+                {StrToIntDef(f[3], 3), StrToIntDef(f[4], 3)}, std::string(f[5])));
+  });
+}
+
+void TRecord::LoadFromFile(const std::string& path) {
+  try {
+    std::string text;
+    if (!ReadWholeFile(path, text)) return;
+    LoadFromText(text);
+  } catch (...) {
+    // The history is a convenience: a damaged file must never stop the game.
+  }
+}
+
+std::string TRecord::SaveToText() const {
+  std::string out;
+  out.reserve(rows_.size() * 32);
+  for (const TRecordTable& r : rows_) {
+    out += JoinText({IntToStr(r.Seconds), IntToStr(r.Clicks), IntToStr(r.Pattern),
+                     IntToStr(r.Size.X), IntToStr(r.Size.Y), r.Date},
+                    ",");
+    out += "\r\n";
+  }
+  return out;
+}
+
+void TRecord::SaveToFile(const std::string& path) const {
+  try {
+    WriteFileAtomic(path, SaveToText());
+  } catch (...) {
+    // Swallowed on purpose: the rows stay in memory and the old file stays whole.
+  }
+}
+
+std::string TRecord::PatternName(int32_t pattern) {
+  switch (pattern) {
+    case 2: return "×";
+    case 3: return "□";
+    case 4: return "＋抜";
+    case 5: return "×抜";
+    case 6: return "□抜";
+    default: return "＋";
+  }
+}
+
+std::string TRecord::FieldSizeText(TPoint size) {
+  char buf[32];
+  const int n = std::snprintf(buf, sizeof buf, "%2u x %2u", static_cast<unsigned>(static_cast<uint32_t>(size.X)),
+                              static_cast<unsigned>(static_cast<uint32_t>(size.Y)));
+  return std::string(buf, static_cast<std::size_t>(n));
+}

@@ -1,0 +1,69 @@
+// The history of won games, in memory and in the results file: one line of
+// six comma-separated fields per game, oldest first, CR LF after every line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Point.h"
+
+struct TRecordTable {
+  int32_t Seconds = 0;
+  int32_t Clicks = 0;
+  int32_t Pattern = 0;
+  TPoint Size;
+  std::string Date;
+  friend bool operator==(const TRecordTable&, const TRecordTable&) = default;
+};
+
+class TRecord {
+public:
+  int32_t Count() const { return static_cast<int32_t>(rows_.size()); }
+
+  void Clear();
+  // Appends the well-formed lines of the file; a missing or unreadable file
+  // adds nothing. Never reports.
+  void LoadFromFile(const std::string& path);
+  // Replaces the file with all rows. Failures are swallowed and leave the old
+  // file whole.
+  void SaveToFile(const std::string& path) const;
+  void Add(const TRecordTable& row);
+  // 0 <= index < Count(), else ERangeError.
+  TRecordTable GetRow(int32_t index) const;
+
+  // Appends the rows of results-file text (what LoadFromFile reads).
+  void LoadFromText(const std::string& text);
+  // The results-file text of all rows.
+  std::string SaveToText() const;
+
+  static TRecordTable MakeRow(int32_t seconds, int32_t clicks, int32_t pattern,
+                              TPoint size, const std::string& date);
+  // The short name of a pattern type; unknown types read as the first.
+  static std::string PatternName(int32_t pattern);
+  // "%2u x %2u" of width and height.
+  static std::string FieldSizeText(TPoint size);
+
+private:
+  std::vector<TRecordTable> rows_;
+};
+
+// The lines of a text: CR LF, a lone CR or a lone LF ends a line, a NUL byte
+// ends the text, and a last line without an end still counts.
+std::vector<std::string> SplitLines(const std::string& text);
+
+// Calls `line` with each line of `text`, cut by the rules of SplitLines.
+template <typename F>
+void ForEachLine(std::string_view text, F&& line) {
+  text = text.substr(0, text.find('\0'));
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '\r' && c != '\n') continue;
+    line(text.substr(start, i - start));
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) line(text.substr(start));
+}

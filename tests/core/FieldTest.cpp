@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Checked.h"
+#include "Common.h"
+#include "UVelloq.h"
+
+namespace {
+
+// The field as rows of '#' (lit) and '.' (dark), joined by '/'.
+std::string Board(const TField& f) {
+  std::string s;
+  for (int32_t y = 0; y < FieldSize.Y; ++y) {
+    if (y) s += '/';
+    for (int32_t x = 0; x < FieldSize.X; ++x) s += f[y * FieldSize.X + x] ? '#' : '.';
+  }
+  return s;
+}
+
+TPoint CellPoint(int32_t x, int32_t y) { return {x * CellPixels, y * CellPixels}; }
+
+class FieldTest : public ::testing::Test {
+protected:
+  void SetUp() override { Start(5, 5, 1); }
+  void TearDown() override {
+    FieldSize = {5, 5};
+    PatternType = 1;
+  }
+  static void Start(int32_t x, int32_t y, int32_t pattern) {
+    FieldSize = {x, y};
+    PatternType = pattern;
+    NewField();
+  }
+};
+
+TEST_F(FieldTest, NewFieldClearsEverySizeAndIsSolved) {
+  for (int32_t x = MinFieldSide; x <= MaxFieldSide; ++x) {
+    for (int32_t y = MinFieldSide; y <= MaxFieldSide; ++y) {
+      // Dirty a field of another size first so that kept elements must be cleared.
+      Start(MaxFieldSide + MinFieldSide - x, y, 3);
+      PressAt(CellPoint(1, 1));
+      FieldSize = {x, y};
+      NewField();
+      ASSERT_EQ(Lamps.Length(), x * y);
+      ASSERT_EQ(Answer.Length(), x * y);
+      ASSERT_EQ(Lamps.CountTrue(), 0);
+      ASSERT_EQ(Answer.CountTrue(), 0);
+      ASSERT_TRUE(IsSolved());
+    }
+  }
+}
+
+TEST_F(FieldTest, SolvedWhenAllAlike) {
+  for (int32_t i = 0; i < 25; ++i) Lamps.Set(i, true);
+  EXPECT_TRUE(IsSolved());
+  Lamps.Set(12, false);
+  EXPECT_FALSE(IsSolved());
+  NewField();
+  Lamps.Set(24, true);
+  EXPECT_FALSE(IsSolved());
+}
+
+struct CornerCase {
+  int32_t pattern;
+  const char* board;
+};
+
+TEST_F(FieldTest, CornerPressOfEachPattern) {
+  const CornerCase cases[] = {
+      {1, "##.../#..../...../...../....."},
+      {2, "#..../.#.../...../...../....."},
+      {3, "##.../##.../...../...../....."},
+      {4, ".#.../#..../...../...../....."},
+      {5, "...../.#.../...../...../....."},
+      {6, ".#.../##.../...../...../....."},
+  };
+  for (const auto& c : cases) {
+    Start(5, 5, c.pattern);
+    PressAt(CellPoint(0, 0));
+    EXPECT_EQ(Board(Lamps), c.board) << "pattern " << c.pattern;
+    EXPECT_EQ(Board(Answer), "#..../...../...../...../.....") << "pattern " << c.pattern;
+  }
+}
+
+TEST_F(FieldTest, ToggleCountsAtCornerEdgeAndInside) {
+  struct Row {
+    int32_t pattern, corner, edge, inner;
+  };
+  const Row table[] = {{1, 3, 4, 5}, {2, 2, 3, 5}, {3, 4, 6, 9}, {4, 2, 3, 4}, {5, 1, 2, 4}, {6, 3, 5, 8}};
+  for (const Row& r : table) {
+    for (TPoint size : {TPoint{5, 5}, TPoint{3, 7}, TPoint{20, 20}}) {
+      const auto count = [&](int32_t x, int32_t y) {
+        Start(size.X, size.Y, r.pattern);
+        PressAt(CellPoint(x, y));
+        return Lamps.CountTrue();
+      };
+      const int32_t X = size.X - 1, Y = size.Y - 1;
+      for (TPoint c : {TPoint{0, 0}, TPoint{X, 0}, TPoint{0, Y}, TPoint{X, Y}})
+        EXPECT_EQ(count(c.X, c.Y), r.corner) << "pattern " << r.pattern;
+      for (TPoint c : {TPoint{1, 0}, TPoint{0, 1}, TPoint{X, 1}, TPoint{1, Y}})
+        EXPECT_EQ(count(c.X, c.Y), r.edge) << "pattern " << r.pattern;
+      EXPECT_EQ(count(1, 1), r.inner) << "pattern " << r.pattern;
+    }
+  }
+}
+
+TEST_F(FieldTest, PressesDoNotWrapAroundTheEdges) {
+  Start(5, 5, 1);
+  PressAt(CellPoint(4, 1));
+  EXPECT_EQ(Board(Lamps), "....#/...##/....#/...../.....");
+  Start(5, 5, 3);
+  PressAt(CellPoint(2, 0));
+  EXPECT_EQ(Board(Lamps), ".###./.###./...../...../.....");
+  Start(5, 5, 2);
+  PressAt(CellPoint(0, 2));
+  EXPECT_EQ(Board(Lamps), "...../.#.../#..../.#.../.....");
+}
+
+TEST_F(FieldTest, SquareAtTheCentreOfThreeByThreeSolves) {
+  Start(3, 3, 3);
+  PressAt(CellPoint(1, 1));
+  EXPECT_EQ(Board(Lamps), "###/###/###");
+  EXPECT_TRUE(IsSolved());
+  Start(3, 3, 6);
+  PressAt(CellPoint(1, 1));
+  EXPECT_EQ(Board(Lamps), "###/#.#/###");
+  EXPECT_FALSE(IsSolved());
+}
+
+TEST_F(FieldTest, EveryPixelOfACellPressesThatCell) {
+  Start(4, 3, 5);
+  for (int32_t cy = 0; cy < 3; ++cy)
+    for (int32_t cx = 0; cx < 4; ++cx)
+      for (int32_t j = 0; j < CellPixels; ++j)
+        for (int32_t i = 0; i < CellPixels; ++i) {
+          NewField();
+          PressAt({cx * CellPixels + i, cy * CellPixels + j});
+          ASSERT_EQ(Answer.CountTrue(), 1);
+          ASSERT_TRUE(Answer[cy * 4 + cx]) << cx << "," << cy << " +" << i << "," << j;
+        }
+}
+
+TEST_F(FieldTest, PointsOffTheFieldAndUnknownPatternsChangeNothing) {
+  const TPoint outside[] = {{-1, 0}, {0, -1}, {-35, 10}, {5 * 36, 0}, {0, 4 * 36}, {5 * 36 + 40, 3 * 36}, {INT32_MAX, INT32_MAX}, {INT32_MIN, 0}};
+  for (int32_t pattern = 1; pattern <= 6; ++pattern) {
+    Start(5, 4, pattern);
+    PressAt(CellPoint(2, 2));
+    const std::string lamps = Board(Lamps), answer = Board(Answer);
+    for (const TPoint& p : outside) {
+      PressAt(p);
+      ASSERT_EQ(Board(Lamps), lamps) << p.X << "," << p.Y;
+      ASSERT_EQ(Board(Answer), answer) << p.X << "," << p.Y;
+    }
+  }
+  for (int32_t pattern : {0, 7, -1, 100}) {
+    Start(5, 5, pattern);
+    PressAt(CellPoint(2, 2));
+    EXPECT_EQ(Lamps.CountTrue() + Answer.CountTrue(), 0) << pattern;
+  }
+}
+
+TEST_F(FieldTest, PressingTheMarkedCellsUndoesAnySeriesOfPresses) {
+  std::mt19937 rng(42);
+  for (int32_t pattern = 1; pattern <= 6; ++pattern) {
+    for (TPoint size : {TPoint{3, 3}, TPoint{5, 5}, TPoint{7, 4}, TPoint{20, 20}}) {
+      Start(size.X, size.Y, pattern);
+      for (int n = 0; n < 60; ++n) {
+        PressAt({static_cast<int32_t>(rng() % static_cast<uint32_t>(size.X * 36)),
+                 static_cast<int32_t>(rng() % static_cast<uint32_t>(size.Y * 36))});
+      }
+      std::vector<int32_t> marked;
+      for (int32_t i = 0; i < Answer.Length(); ++i)
+        if (Answer[i]) marked.push_back(i);
+      std::shuffle(marked.begin(), marked.end(), rng);
+      for (int32_t i : marked) PressAt(CellPoint(i % size.X, i / size.X));
+      EXPECT_EQ(Lamps.CountTrue(), 0) << "pattern " << pattern;
+      EXPECT_EQ(Answer.CountTrue(), 0) << "pattern " << pattern;
+    }
+  }
+}
+
+TEST_F(FieldTest, PressingTwiceRestoresTheField) {
+  Start(6, 5, 6);
+  PressAt(CellPoint(3, 1));
+  PressAt(CellPoint(1, 3));
+  const std::string lamps = Board(Lamps), answer = Board(Answer);
+  PressAt(CellPoint(5, 4));
+  PressAt({5 * 36 + 35, 4 * 36 + 35});
+  EXPECT_EQ(Board(Lamps), lamps);
+  EXPECT_EQ(Board(Answer), answer);
+}
+
+TEST_F(FieldTest, GuardedIndexingAndArithmetic) {
+  EXPECT_THROW((void)Lamps[25], ERangeError);
+  EXPECT_THROW((void)Lamps[-1], ERangeError);
+  EXPECT_THROW(Answer.Toggle(25), ERangeError);
+  try {
+    (void)Lamps[30];
+    FAIL();
+  } catch (const ERangeError& e) {
+    EXPECT_NE(std::string(e.what()).find("30"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("25"), std::string::npos);
+  }
+  // A field too large for 32-bit cell counts overflows instead of wrapping.
+  FieldSize = {70000, 70000};
+  EXPECT_THROW(NewField(), EIntOverflow);
+  EXPECT_THROW((void)IsSolved(), EIntOverflow);
+  // The lamps of a smaller field than FieldSize claims are never read past their end.
+  FieldSize = {3, 3};
+  NewField();
+  FieldSize = {5, 5};
+  PatternType = 1;
+  EXPECT_THROW(PressAt(CellPoint(4, 4)), ERangeError);
+}
+
+}  // namespace
