@@ -1,0 +1,5 @@
+#include "UfrmAbout.h"
+
+TfrmAbout* frmAbout = nullptr;
+
+TfrmAbout::TfrmAbout(QWidget* mainForm) : QDialog(mainForm) { setObjectName(QStringLiteral("frmAbout")); }

@@ -1,0 +1,387 @@
+#include "UfrmMain.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "Checked.h"
+#include "Common.h"
+#include "FieldImage.h"
+#include "FieldPaint.h"
+#include "FileIO.h"
+#include "FormLib.h"
+#include "RandLib.h"
+#include "Services.h"
+#include "StrLib.h"
+#include "UVelloq.h"
+#include "UfrmAbout.h"
+#include "UfrmRecord.h"
+#include "UfrmSetField.h"
+
+bool IsPlaying = false;
+int32_t TickCount = 0;
+int32_t ElapsedSeconds = 0;
+int32_t ClickCount = 0;
+
+TfrmMain* frmMain = nullptr;
+
+namespace {
+
+QString Utf8(const std::string& s) { return QString::fromStdString(s); }
+
+// The game's own path for a file name: bytes as the file system spells them.
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+constexpr int StatusBarHeight = 19;
+
+const char* const StatusTexts[] = {"待機中", "遊戯中", "休憩中", "設定中", "解答中"};
+
+}  // namespace
+
+std::unique_ptr<TfrmMain> CreateForms(const QString& exePath) {
+  auto main = std::make_unique<TfrmMain>(exePath);
+  frmMain = main.get();
+  // Owned by the main window, like every widget of it.
+  frmAbout = new TfrmAbout(main.get());
+  frmSetField = new TfrmSetField(main.get());
+  frmRecord = new TfrmRecord(main.get());
+  return main;
+}
+
+TfrmMain::TfrmMain(const QString& exePath) {
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowTitle(QString::fromUtf8(ApplicationTitle));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+
+  BuildMenu();
+
+  imgField = new TFieldImage(this);
+  imgField->setObjectName(QStringLiteral("imgField"));
+  setCentralWidget(imgField);
+  connect(imgField, &TFieldImage::MouseDown, this, [this](int x, int y) { Guarded([&] { imgFieldMouseDown(x, y); }); });
+
+  barStatus = new QStatusBar(this);
+  barStatus->setObjectName(QStringLiteral("barStatus"));
+  barStatus->setSizeGripEnabled(false);
+  barStatus->setFixedHeight(StatusBarHeight);
+  for (int i = 0; i < 2; ++i) {
+    panel[i] = new QLabel(barStatus);
+    panel[i]->setObjectName(QStringLiteral("barStatusPanel%1").arg(i));
+    panel[i]->setFrameShape(QFrame::Panel);
+    panel[i]->setFrameShadow(QFrame::Sunken);
+  }
+  panel[0]->setFixedWidth(48);
+  panel[1]->setMinimumWidth(50);
+  barStatus->addWidget(panel[0]);
+  // The last panel runs to the window's edge, so a long clock is never cut.
+  barStatus->addWidget(panel[1], 1);
+  setStatusBar(barStatus);
+
+  timGame = new QTimer(this);
+  timGame->setObjectName(QStringLiteral("timGame"));
+  timGame->setInterval(100);
+  connect(timGame, &QTimer::timeout, this, [this] { Guarded([&] { timGameTimer(); }); });
+
+  FormCreate(exePath);
+}
+
+TfrmMain::~TfrmMain() {
+  if (frmMain == this) frmMain = nullptr;
+}
+
+void TfrmMain::BuildMenu() {
+  menuBar()->setObjectName(QStringLiteral("MainMenu"));
+  const auto item = [this](QMenu* menu, const char* name, const char* caption, void (TfrmMain::*handler)()) {
+    QAction* a = menu->addAction(QString::fromUtf8(caption));
+    a->setObjectName(QString::fromLatin1(name));
+    if (handler) connect(a, &QAction::triggered, this, [this, handler] { Guarded([&] { (this->*handler)(); }); });
+    return a;
+  };
+  const auto separator = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(QString::fromLatin1(name)); };
+
+  mnuGame = menuBar()->addMenu(QStringLiteral("ゲーム(&G)"));
+  mnuGame->setObjectName(QStringLiteral("mnuGame"));
+  mnuStart = item(mnuGame, "mnuStart", "スタート(&S)", &TfrmMain::mnuStartClick);
+  mnuPause = item(mnuGame, "mnuPause", "休憩(&P)", &TfrmMain::mnuPauseClick);
+  mnuPause->setEnabled(false);
+  SetTag(mnuPause, 0);
+  mnuGiveUp = item(mnuGame, "mnuGiveUp", "ギブアップ(&G)", &TfrmMain::mnuGiveUpClick);
+  mnuGiveUp->setEnabled(false);
+  separator(mnuGame, "N1");
+  mnuField = item(mnuGame, "mnuField", "フィールド(&F)...", &TfrmMain::mnuFieldClick);
+  mnuPatterns = mnuGame->addMenu(QStringLiteral("パターン(&P)"));
+  mnuPatterns->setObjectName(QStringLiteral("mnuPatterns"));
+  auto* group = new QActionGroup(this);
+  group->setExclusive(true);
+  const char* captions[] = {"十字(&1)", "×字(&2)", "□字(&3)", "十字中抜き(&4)", "×字中抜き(&5)", "□字中抜き(&6)"};
+  for (int i = 0; i < 6; ++i) {
+    QAction* a = item(mnuPatterns, "", captions[i], nullptr);
+    a->setObjectName(QStringLiteral("mnuPattern0%1").arg(i + 1));
+    a->setCheckable(true);
+    a->setChecked(i == 0);
+    SetTag(a, i + 1);
+    group->addAction(a);
+    connect(a, &QAction::triggered, this, [this, a] { Guarded([&] { mnuPatternClick(a); }); });
+    mnuPattern[static_cast<std::size_t>(i)] = a;
+  }
+  separator(mnuGame, "N2");
+  mnuShowRank = item(mnuGame, "mnuShowRank", "これまでの成績(&S)...", &TfrmMain::mnuShowRankClick);
+  separator(mnuGame, "N4");
+  mnuExit = item(mnuGame, "mnuExit", "終了(&X)", &TfrmMain::mnuExitClick);
+
+  mnuOthers = menuBar()->addMenu(QStringLiteral("その他(&O)"));
+  mnuOthers->setObjectName(QStringLiteral("mnuOthers"));
+  mnuAbout = item(mnuOthers, "mnuAbout", "バージョン情報(&A)...", &TfrmMain::mnuAboutClick);
+}
+
+int TfrmMain::Tag(const QAction* item) { return item->data().toInt(); }
+void TfrmMain::SetTag(QAction* item, int tag) { item->setData(tag); }
+
+// ---- Start-up and close ----------------------------------------------------
+
+void TfrmMain::FormCreate(const QString& exePath) {
+  const TFilePaths paths = FilePathsFor(LocalPath(exePath));
+  IniFileName = paths.Ini;
+  RankFileName = paths.Rank;
+  Settings = std::make_unique<TMemIniFile>(IniFileName);
+  Records = std::make_unique<TRecord>();
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!shown_) {
+    shown_ = true;
+    Guarded([&] { FormShow(); });
+  }
+}
+
+void TfrmMain::FormShow() {
+  IsPlaying = false;
+  const auto clamp = [](int32_t v) { return v < MinFieldSide ? MinFieldSide : v > MaxFieldSide ? MaxFieldSide : v; };
+  FieldSize.X = clamp(Settings->ReadInteger("Field", "Width", 5));
+  FieldSize.Y = clamp(Settings->ReadInteger("Field", "Height", 5));
+  int32_t type = Settings->ReadInteger("Pattern", "Type", 1);
+  if (type < 1 || type > 6) type = 1;
+  mnuPattern[static_cast<std::size_t>(type - 1)]->setChecked(true);
+  PatternType = type;
+  for (int i = 0; i < 6; ++i) SetTag(mnuPattern[static_cast<std::size_t>(i)], i + 1);
+
+  Records->Clear();
+  Records->LoadFromFile(RankFileName);
+  RandomizeSeed();
+  SizeToField();
+  imgField->SetBrushColor(palette().color(QPalette::Button));
+  NewField();
+  PaintField(*imgField);
+  CenterMainForm(*this);
+  SetStatus(skWaiting);
+}
+
+void TfrmMain::SizeToField() {
+  const int w = CheckedMul(FieldSize.X, CellPixels);
+  const int h = CheckedMul(FieldSize.Y, CellPixels);
+  imgField->SetImageSize(w, h);
+  // The client area below the menu: the field above a status bar of fixed height.
+  setFixedSize(w, CheckedAdd(CheckedAdd(menuBar()->sizeHint().height(), h), barStatus->height()));
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+  if (!closed_) {
+    closed_ = true;
+    Guarded([&] { FormClose(); });
+  }
+  event->accept();
+}
+
+void TfrmMain::FormClose() {
+  timGame->stop();
+  if (Settings) {
+    Settings->WriteInteger("Field", "Width", FieldSize.X);
+    Settings->WriteInteger("Field", "Height", FieldSize.Y);
+    Settings->WriteInteger("Pattern", "Type", PatternType);
+    try {
+      Settings->UpdateFile();
+    } catch (const EFileWriteError& e) {
+      // The results still deserve their save, and the window still closes.
+      Services().Inform(QString::fromUtf8(e.what()));
+    }
+    Settings.reset();
+  }
+  if (Records) {
+    Records->SaveToFile(RankFileName);
+    Records.reset();
+  }
+}
+
+// ---- Status -----------------------------------------------------------------
+
+void TfrmMain::SetStatus(unsigned kind) {
+  if (kind > skAnswering) throw ERangeError(kind, 5);
+  statusKind_ = kind;
+  panel[0]->setText(QString::fromUtf8(StatusTexts[kind]));
+  barStatus->setToolTip(QStringLiteral("Now Status\r\nPattern : ") + Utf8(TRecord::PatternName(PatternType)) +
+                        QStringLiteral(", ") + QStringLiteral("Field : ") +
+                        Utf8(TRecord::FieldSizeText(FieldSize)));
+}
+
+void TfrmMain::ShowClock() {
+  panel[1]->setText(Utf8(SecondsToClock(ElapsedSeconds)) + QLatin1Char('#') + QString::number(ClickCount));
+}
+
+void TfrmMain::EnableCommands(TCommands commands) {
+  const bool idle = commands == TCommands::Idle;
+  mnuField->setEnabled(idle);
+  mnuPatterns->setEnabled(idle);
+  mnuStart->setEnabled(idle);
+  mnuPause->setEnabled(commands == TCommands::InGame);
+  mnuGiveUp->setEnabled(commands == TCommands::InGame);
+}
+
+// ---- The game ---------------------------------------------------------------
+
+void TfrmMain::mnuStartClick() {
+  EnableCommands(TCommands::InGame);
+  NewField();
+  MakePuzzle();
+  PaintField(*imgField);
+  IsPlaying = true;
+  ElapsedSeconds = 0;
+  TickCount = 0;
+  panel[1]->setText(QStringLiteral("00:00:00#0"));
+  ClickCount = 0;
+  timGame->start();
+  SetStatus(skPlaying);
+}
+
+void TfrmMain::mnuPauseClick() {
+  if (Tag(mnuPause) == 2) {
+    IsPlaying = true;
+    timGame->start();
+    mnuPause->setText(QStringLiteral("休憩(&P)"));
+    SetTag(mnuPause, 1);
+    SetStatus(skPlaying);
+  } else {
+    IsPlaying = false;
+    timGame->stop();
+    mnuPause->setText(QStringLiteral("再開(&P)"));
+    SetTag(mnuPause, 2);
+    SetStatus(skPaused);
+  }
+}
+
+void TfrmMain::timGameTimer() {
+  CheckedInc(TickCount);
+  if (TickCount > 9) {
+    CheckedInc(ElapsedSeconds);
+    TickCount = 0;
+  }
+  ShowClock();
+}
+
+void TfrmMain::imgFieldMouseDown(int x, int y) {
+  if (!IsPlaying) return;
+  PressAt(TPoint{x, y});
+  PaintField(*imgField);
+  CheckedInc(ClickCount);
+  ShowClock();
+  if (IsSolved()) Win();
+}
+
+void TfrmMain::Win() {
+  IsPlaying = false;
+  timGame->stop();
+  Services().Inform(QStringLiteral("くりあ\r\n\r\nクリック : ") + QString::number(ClickCount) + QStringLiteral(" 回"));
+  // A comma would split the row in the results file; the full-width one reads the same.
+  QString date = QLocale::system().toString(Services().Today(), QLocale::ShortFormat);
+  date.replace(QLatin1Char(','), QStringLiteral("，"));
+  if (Records) {
+    Records->Add(TRecord::MakeRow(ElapsedSeconds, ClickCount, PatternType, FieldSize, date.toStdString()));
+  }
+  EnableCommands(TCommands::Idle);
+  SetStatus(skWaiting);
+}
+
+void TfrmMain::mnuGiveUpClick() {
+  const bool paused = Tag(mnuPause) == 2;
+  timGame->stop();
+  SetStatus(skPaused);
+  if (!Services().Confirm(QStringLiteral("ギブアップ？"))) {
+    // A paused game stays paused exactly as it was; a running one goes on.
+    if (!paused) {
+      timGame->start();
+      SetStatus(skPlaying);
+    }
+    return;
+  }
+  IsPlaying = false;
+  Services().Inform(QStringLiteral("ギブアップ\r\n\r\nクリック : ") + QString::number(ClickCount) + QStringLiteral(" 回"));
+  if (Services().Confirm(QStringLiteral("この先の答えをご覧になりますか？"))) {
+    SetStatus(skAnswering);
+    EnableCommands(TCommands::Answering);
+    ShowAnswer();
+  }
+  EnableCommands(TCommands::Idle);
+  mnuPause->setText(QStringLiteral("休憩(&P)"));
+  SetTag(mnuPause, 1);
+  SetStatus(skWaiting);
+}
+
+void TfrmMain::ShowAnswer() {
+  // Closing the window ends the replay at its next step; the files are
+  // already saved by then.
+  const auto stop = [this] { return closed_; };
+  while (!IsSolved()) {
+    TPoint P;
+    const bool found = BlinkNextAnswer(*imgField, P, stop);
+    if (stop()) return;
+    // Marks always cover an unsolved field; without one there is nothing to replay.
+    if (!found) break;
+    PressAt(P);
+    PaintField(*imgField);
+    Services().ProcessMessages();
+    Services().Sleep(250);
+    if (stop()) return;
+  }
+  Services().ProcessMessages();
+  Services().Sleep(500);
+  if (stop()) return;
+  Services().Inform(QStringLiteral("以上です。\r\n次回も頑張ってください。"));
+}
+
+// ---- Other commands ---------------------------------------------------------
+
+void TfrmMain::mnuFieldClick() {
+  SetStatus(skSetting);
+  const int result = frmSetField->exec();
+  SetStatus(skWaiting);
+  if (result == mrOK) {
+    SizeToField();
+    NewField();
+    PaintField(*imgField);
+    CenterMainForm(*this);
+  }
+}
+
+void TfrmMain::mnuPatternClick(QAction* sender) {
+  sender->setChecked(true);
+  PatternType = Tag(sender);
+}
+
+void TfrmMain::mnuShowRankClick() { frmRecord->exec(); }
+
+void TfrmMain::mnuAboutClick() {
+  const unsigned before = statusKind_;
+  frmAbout->exec();
+  SetStatus(before);
+}
+
+void TfrmMain::mnuExitClick() { close(); }

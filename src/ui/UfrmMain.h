@@ -1,0 +1,97 @@
+// The main window and the game control: menu, field image, status bar, the
+// clock and click counter, the answer replay, and the settings and results
+// files kept beside the executable.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QStatusBar;
+class QTimer;
+class TFieldImage;
+
+// Game state of the running game, owned by this module.
+extern bool IsPlaying;
+extern int32_t TickCount;       // timer ticks within the current second, 0..9
+extern int32_t ElapsedSeconds;  // whole seconds of the current game
+extern int32_t ClickCount;      // presses the player made in the current game
+
+// Status kinds shown in the first panel of the status bar.
+enum TStatusKind : unsigned { skWaiting = 0, skPlaying = 1, skPaused = 2, skSetting = 3, skAnswering = 4 };
+
+class TfrmMain : public QMainWindow {
+  Q_OBJECT
+public:
+  // `exePath` decides where the settings and results files live.
+  explicit TfrmMain(const QString& exePath);
+  ~TfrmMain() override;
+
+  void SetStatus(unsigned kind);
+  unsigned StatusKind() const { return statusKind_; }
+  void ShowAnswer();
+
+  // Event handlers, named after their control and event.
+  void mnuStartClick();
+  void mnuPauseClick();
+  void mnuGiveUpClick();
+  void imgFieldMouseDown(int x, int y);
+  void timGameTimer();
+  void mnuFieldClick();
+  void mnuPatternClick(QAction* sender);
+  void mnuShowRankClick();
+  void mnuAboutClick();
+  void mnuExitClick();
+
+  // The Tag the old menu items carried: a pattern item's type, the Pause state.
+  static int Tag(const QAction* item);
+  static void SetTag(QAction* item, int tag);
+
+  QMenu* mnuGame = nullptr;
+  QAction* mnuStart = nullptr;
+  QAction* mnuPause = nullptr;
+  QAction* mnuGiveUp = nullptr;
+  QAction* mnuField = nullptr;
+  QMenu* mnuPatterns = nullptr;
+  std::array<QAction*, 6> mnuPattern{};  // mnuPattern01..mnuPattern06
+  QAction* mnuShowRank = nullptr;
+  QAction* mnuExit = nullptr;
+  QMenu* mnuOthers = nullptr;
+  QAction* mnuAbout = nullptr;
+  TFieldImage* imgField = nullptr;
+  QStatusBar* barStatus = nullptr;
+  std::array<QLabel*, 2> panel{};
+  QTimer* timGame = nullptr;
+
+protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  void FormCreate(const QString& exePath);
+  void FormShow();
+  void FormClose();
+  void BuildMenu();
+  void SizeToField();
+  void ShowClock();
+  void Win();
+  // Which game commands may be chosen: between games, during a game (running
+  // or paused), or while the answer is replayed.
+  enum class TCommands { Idle, InGame, Answering };
+  void EnableCommands(TCommands commands);
+
+  unsigned statusKind_ = skWaiting;
+  bool shown_ = false;
+  bool closed_ = false;
+};
+
+extern TfrmMain* frmMain;
+
+// Creates the main window and then the About, field size and results
+// dialogs, which it owns. The window's files sit beside `exePath`.
+std::unique_ptr<TfrmMain> CreateForms(const QString& exePath);

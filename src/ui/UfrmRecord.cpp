@@ -1,0 +1,5 @@
+#include "UfrmRecord.h"
+
+TfrmRecord* frmRecord = nullptr;
+
+TfrmRecord::TfrmRecord(QWidget* mainForm) : QDialog(mainForm) { setObjectName(QStringLiteral("frmRecord")); }

@@ -1,0 +1,391 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+#include "Common.h"
+#include "FieldImage.h"
+#include "ScriptedServices.h"
+#include "TempDir.h"
+#include "UVelloq.h"
+#include "UfrmMain.h"
+
+namespace {
+
+enum class State { Waiting, Playing, Paused, Answering };
+
+class MainWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override { FieldSize = {5, 5}; PatternType = 1; }
+  void TearDown() override {
+    if (main) main->close();
+    main.reset();
+    FieldSize = {5, 5};
+    PatternType = 1;
+  }
+
+  void Open() {
+    main = CreateForms(QString::fromStdString(dir.File("lumo")));
+    main->show();
+  }
+  QString Ini() const { return QString::fromStdString(TempDir::Read(dir.File("lumo.ini"))); }
+  QString Panel(int i) const { return main->panel[static_cast<std::size_t>(i)]->text(); }
+
+  void ExpectState(State s, int line) {
+    SCOPED_TRACE(line);
+    const bool idle = s == State::Waiting;
+    const bool inGame = s == State::Playing || s == State::Paused;
+    const char* texts[] = {"待機中", "遊戯中", "休憩中", "解答中"};
+    EXPECT_EQ(Panel(0), QString::fromUtf8(texts[static_cast<int>(s)]));
+    EXPECT_EQ(IsPlaying, s == State::Playing);
+    EXPECT_EQ(main->timGame->isActive(), s == State::Playing);
+    EXPECT_EQ(main->mnuStart->isEnabled(), idle);
+    EXPECT_EQ(main->mnuField->isEnabled(), idle);
+    EXPECT_EQ(main->mnuPatterns->isEnabled(), idle);
+    EXPECT_EQ(main->mnuPause->isEnabled(), inGame);
+    EXPECT_EQ(main->mnuGiveUp->isEnabled(), inGame);
+    EXPECT_TRUE(main->mnuShowRank->isEnabled() && main->mnuAbout->isEnabled() && main->mnuExit->isEnabled());
+    if (s == State::Paused) {
+      EXPECT_EQ(main->mnuPause->text(), QStringLiteral("再開(&P)"));
+      EXPECT_EQ(TfrmMain::Tag(main->mnuPause), 2);
+    } else if (s != State::Answering) {
+      EXPECT_EQ(main->mnuPause->text(), QStringLiteral("休憩(&P)"));
+      EXPECT_NE(TfrmMain::Tag(main->mnuPause), 2);
+    }
+  }
+
+  // Replaces the scrambled field with one a press at `cell` solves.
+  void OnePressFromSolved(TPoint cell) {
+    NewField();
+    PressAt({cell.X * 36, cell.Y * 36});
+  }
+  void PressCell(int x, int y, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers mods = {}) {
+    QTest::mouseClick(main->imgField, button, mods, QPoint(x * 36 + 10, y * 36 + 20));
+  }
+
+  TempDir dir;
+  ScriptedServices services;
+  std::unique_ptr<TfrmMain> main;
+};
+
+#define EXPECT_STATE(s) ExpectState(State::s, __LINE__)
+
+TEST_F(MainWindowTest, FirstRunShowsDefaultsAndCloseWritesBothFiles) {
+  Open();
+  EXPECT_EQ(main->windowTitle(), QStringLiteral("Lumo - inherited from Ombric"));
+  EXPECT_EQ(FieldSize, (TPoint{5, 5}));
+  EXPECT_EQ(PatternType, 1);
+  EXPECT_TRUE(main->mnuPattern[0]->isChecked());
+  EXPECT_STATE(Waiting);
+  EXPECT_EQ(Panel(1), QString());
+  EXPECT_EQ(Lamps.Length(), 25);
+  EXPECT_EQ(Lamps.CountTrue(), 0);
+  EXPECT_EQ(Records->Count(), 0);
+  EXPECT_EQ(main->barStatus->toolTip(), QStringLiteral("Now Status\r\nPattern : ＋, Field :  5 x  5"));
+  for (const char* name : {"mnuGame", "mnuStart", "mnuPause", "mnuGiveUp", "N1", "mnuField", "mnuPatterns",
+                           "mnuPattern01", "mnuPattern06", "N2", "mnuShowRank", "N4", "mnuExit", "mnuOthers", "mnuAbout",
+                           "imgField", "barStatus", "timGame", "MainMenu"})
+    EXPECT_NE(main->findChild<QObject*>(QString::fromLatin1(name)), nullptr) << name;
+  main->mnuExit->trigger();
+  EXPECT_EQ(Ini(), QStringLiteral("[Field]\r\nWidth=5\r\nHeight=5\r\n[Pattern]\r\nType=1\r\n"));
+  EXPECT_TRUE(std::filesystem::exists(dir.File("lumo.rnk")));
+  EXPECT_EQ(TempDir::Read(dir.File("lumo.rnk")), "");
+  EXPECT_EQ(Settings, nullptr);
+  EXPECT_EQ(Records, nullptr);
+}
+
+TEST_F(MainWindowTest, SettingsAreClampedOnReadingAndWrittenBackCorrected) {
+  const struct {
+    const char* ini;
+    TPoint size;
+    int pattern;
+  } cases[] = {
+      {"[Field]\nWidth=2\nHeight=25\n[Pattern]\nType=0\n", {3, 20}, 1},
+      {"[Field]\nWidth=25\nHeight=-1\n[Pattern]\nType=7\n", {20, 3}, 1},
+      {"[Field]\nWidth=abc\nHeight=12\n[Pattern]\nType=word\n", {5, 12}, 1},
+      {"[Field]\nWidth=20\nHeight=3\n[Pattern]\nType=6\n", {20, 3}, 6},
+      {"garbage\n[Pattern]\nType=4", {5, 5}, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ini);
+    TempDir::Write(dir.File("lumo.ini"), c.ini);
+    Open();
+    EXPECT_EQ(FieldSize, c.size);
+    EXPECT_EQ(PatternType, c.pattern);
+    EXPECT_TRUE(main->mnuPattern[static_cast<std::size_t>(c.pattern - 1)]->isChecked());
+    main->close();
+    main.reset();
+    const TMemIniFile back(dir.File("lumo.ini"));
+    EXPECT_EQ(back.ReadInteger("Field", "Width", 0), c.size.X);
+    EXPECT_EQ(back.ReadInteger("Field", "Height", 0), c.size.Y);
+    EXPECT_EQ(back.ReadInteger("Pattern", "Type", 0), c.pattern);
+  }
+}
+
+TEST_F(MainWindowTest, WindowIsSizedToTheField) {
+  TempDir::Write(dir.File("lumo.ini"), "[Field]\nWidth=20\nHeight=20\n");
+  Open();
+  EXPECT_EQ(main->imgField->Canvas().size(), QSize(720, 720));
+  EXPECT_EQ(main->imgField->size(), QSize(720, 720));
+  EXPECT_EQ(main->barStatus->height(), 19);
+  EXPECT_EQ(main->width(), 720);
+  // The client area below the menu bar: field and status bar.
+  EXPECT_EQ(main->height() - main->menuBar()->height(), 739);
+  EXPECT_EQ(main->barStatus->geometry().bottom() + 1, main->height());
+  EXPECT_EQ(main->barStatus->geometry().top(), main->imgField->geometry().bottom() + 1);
+}
+
+TEST_F(MainWindowTest, StartPauseResumeFollowTheStateTable) {
+  Open();
+  main->mnuStart->trigger();
+  EXPECT_STATE(Playing);
+  EXPECT_FALSE(IsSolved());
+  EXPECT_EQ(Panel(1), QStringLiteral("00:00:00#0"));
+  EXPECT_EQ(TfrmMain::Tag(main->mnuPause), 0);
+  main->mnuPause->trigger();
+  EXPECT_STATE(Paused);
+  main->mnuPause->trigger();
+  EXPECT_STATE(Playing);
+  EXPECT_EQ(TfrmMain::Tag(main->mnuPause), 1);
+}
+
+TEST_F(MainWindowTest, TicksCountAcrossAPause) {
+  Open();
+  main->mnuStart->trigger();
+  for (int i = 0; i < 9; ++i) main->timGameTimer();
+  EXPECT_EQ(Panel(1), QStringLiteral("00:00:00#0"));
+  main->timGameTimer();
+  EXPECT_EQ(Panel(1), QStringLiteral("00:00:01#0"));
+  for (int i = 0; i < 4; ++i) main->timGameTimer();
+  main->mnuPause->trigger();
+  main->mnuPause->trigger();
+  for (int i = 0; i < 5; ++i) main->timGameTimer();
+  EXPECT_EQ(ElapsedSeconds, 1);
+  main->timGameTimer();
+  EXPECT_EQ(ElapsedSeconds, 2);
+  EXPECT_EQ(TickCount, 0);
+}
+
+TEST_F(MainWindowTest, TheRealTimerTicksEveryTenthOfASecond) {
+  Open();
+  main->mnuStart->trigger();
+  EXPECT_EQ(main->timGame->interval(), 100);
+  QTest::qWait(350);
+  EXPECT_GE(TickCount + ElapsedSeconds * 10, 2);
+}
+
+TEST_F(MainWindowTest, AWinReportsTheClicksAndAppendsARow) {
+  Open();
+  main->mnuPattern[2]->trigger();  // square
+  main->mnuStart->trigger();
+  for (int i = 0; i < 599; ++i) main->timGameTimer();
+  OnePressFromSolved({1, 1});
+  PressCell(3, 3);  // not the answer: one more click
+  PressCell(3, 3);
+  EXPECT_STATE(Playing);
+  PressCell(1, 1, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
+  EXPECT_TRUE(IsSolved());
+  EXPECT_STATE(Waiting);
+  EXPECT_EQ(services.shown, QStringList{QStringLiteral("inform:くりあ\r\n\r\nクリック : 3 回")});
+  EXPECT_EQ(Panel(1), QStringLiteral("00:00:59#3"));
+  ASSERT_EQ(Records->Count(), 1);
+  QString date = QLocale::system().toString(services.today, QLocale::ShortFormat);
+  date.replace(QLatin1Char(','), QStringLiteral("，"));
+  EXPECT_EQ(Records->GetRow(0), TRecord::MakeRow(59, 3, 3, {5, 5}, date.toStdString()));
+  EXPECT_EQ(TfrmMain::Tag(main->mnuPause), 0);
+  main->close();
+  EXPECT_EQ(TempDir::Read(dir.File("lumo.rnk")), "59,3,3,5,5," + date.toStdString() + "\r\n");
+}
+
+TEST_F(MainWindowTest, EveryPressCountsIncludingDoubleClicks) {
+  Open();
+  main->mnuStart->trigger();
+  OnePressFromSolved({1, 1});
+  PressCell(0, 3, Qt::MiddleButton);
+  PressCell(0, 3, Qt::LeftButton, Qt::AltModifier);
+  // Through the window, as the platform delivers it: press, release, press
+  // (and the double click), release.
+  QTest::mouseDClick(main->windowHandle(), Qt::LeftButton, {},
+                     main->imgField->mapTo(main.get(), QPoint(4 * 36 + 1, 4 * 36 + 1)));
+  EXPECT_EQ(ClickCount, 4);
+  EXPECT_EQ(Answer.CountTrue(), 1);  // (1,1); (0,3) and (4,4) were pressed twice
+}
+
+TEST_F(MainWindowTest, PressesAreIgnoredUnlessPlaying) {
+  Open();
+  PressCell(2, 2);
+  EXPECT_EQ(Lamps.CountTrue() + Answer.CountTrue(), 0);
+  main->mnuStart->trigger();
+  main->mnuPause->trigger();
+  const int32_t lit = Lamps.CountTrue();
+  PressCell(2, 2);
+  EXPECT_EQ(Lamps.CountTrue(), lit);
+  EXPECT_EQ(ClickCount, 0);
+}
+
+TEST_F(MainWindowTest, DecliningTheGiveUpResumesOrStaysPaused) {
+  Open();
+  main->mnuStart->trigger();
+  for (int i = 0; i < 14; ++i) main->timGameTimer();
+  services.answers = {false};
+  main->mnuGiveUp->trigger();
+  EXPECT_STATE(Playing);
+  EXPECT_EQ(TickCount, 4);
+  EXPECT_EQ(services.shown, QStringList{QStringLiteral("confirm:ギブアップ？")});
+
+  main->mnuPause->trigger();
+  services.answers = {false};
+  main->mnuGiveUp->trigger();
+  EXPECT_STATE(Paused);
+}
+
+TEST_F(MainWindowTest, GivingUpWithoutTheReplayKeepsTheField) {
+  Open();
+  main->mnuStart->trigger();
+  PressCell(0, 0);
+  const int32_t lit = Lamps.CountTrue(), marks = Answer.CountTrue();
+  main->mnuPause->trigger();  // giving up from a pause
+  services.answers = {true, false};
+  main->mnuGiveUp->trigger();
+  EXPECT_STATE(Waiting);
+  EXPECT_EQ(TfrmMain::Tag(main->mnuPause), 1);
+  EXPECT_EQ(services.shown, (QStringList{QStringLiteral("confirm:ギブアップ？"), QStringLiteral("inform:ギブアップ\r\n\r\nクリック : 1 回"),
+                                         QStringLiteral("confirm:この先の答えをご覧になりますか？")}));
+  EXPECT_EQ(Lamps.CountTrue(), lit);
+  EXPECT_EQ(Answer.CountTrue(), marks);
+  EXPECT_EQ(Records->Count(), 0);
+  EXPECT_EQ(Panel(1), QStringLiteral("00:00:00#1"));
+}
+
+TEST_F(MainWindowTest, TheReplayPressesTheMarkedCellsInOrderUntilSolved) {
+  Open();
+  main->mnuStart->trigger();
+  // Marks at indices 2 and 5 only, cross pattern.
+  NewField();
+  PressAt({5 * 36 * 0 + 2 * 36, 0});
+  PressAt({0, 36});
+  PressCell(4, 4);
+  PressCell(4, 4);
+  const int32_t clicks = ClickCount;
+  std::vector<int32_t> pressedOrder;
+  std::vector<int> seenStates;
+  int32_t marksBefore = Answer.CountTrue();
+  services.onSleep = [&](int) {
+    seenStates.push_back(static_cast<int>(main->StatusKind()));
+    if (Answer.CountTrue() < marksBefore) {
+      for (int32_t i : {2, 5})
+        if (!Answer[i] && std::find(pressedOrder.begin(), pressedOrder.end(), i) == pressedOrder.end()) pressedOrder.push_back(i);
+      marksBefore = Answer.CountTrue();
+    }
+    // The answering state: game commands locked while the replay runs.
+    EXPECT_FALSE(main->mnuPause->isEnabled());
+    EXPECT_FALSE(main->mnuGiveUp->isEnabled());
+    EXPECT_FALSE(main->mnuStart->isEnabled());
+    EXPECT_FALSE(IsPlaying);
+  };
+  services.answers = {true, true};
+  main->mnuGiveUp->trigger();
+  EXPECT_EQ(pressedOrder, (std::vector<int32_t>{2, 5}));
+  EXPECT_TRUE(IsSolved());
+  EXPECT_EQ(Lamps.CountTrue(), 0);
+  std::vector<int> expectedSleeps(6, 250);
+  expectedSleeps.push_back(250);
+  expectedSleeps.insert(expectedSleeps.end(), 7, 250);
+  expectedSleeps.push_back(500);
+  EXPECT_EQ(services.sleeps, expectedSleeps);
+  EXPECT_EQ(std::count(seenStates.begin(), seenStates.end(), static_cast<int>(skAnswering)), 15);
+  EXPECT_EQ(services.shown.last(), QStringLiteral("inform:以上です。\r\n次回も頑張ってください。"));
+  EXPECT_EQ(ClickCount, clicks);
+  EXPECT_EQ(Records->Count(), 0);
+  EXPECT_STATE(Waiting);
+}
+
+TEST_F(MainWindowTest, TheReplayStopsWhenTheFieldTurnsAllLit) {
+  Open();
+  FieldSize = {3, 3};
+  PatternType = 3;
+  main->mnuStart->trigger();
+  // Squares at (0,0) and (1,1): pressing (0,0) back leaves the centre's
+  // square, which covers all nine lamps.
+  NewField();
+  PressAt({0, 0});
+  PressAt({36, 36});
+  ASSERT_FALSE(IsSolved());
+  services.answers = {true, true};
+  main->mnuGiveUp->trigger();
+  EXPECT_EQ(Lamps.CountTrue(), 9);
+  EXPECT_FALSE(Answer[0]);
+  EXPECT_TRUE(Answer[4]);
+  EXPECT_EQ(services.sleeps.size(), 8u);  // one cell: six frames, the press, the rest
+  EXPECT_STATE(Waiting);
+}
+
+TEST_F(MainWindowTest, ClosingDuringTheReplayStopsItAndSavesBothFiles) {
+  Open();
+  main->mnuStart->trigger();
+  services.answers = {true, true};
+  int sleeps = 0;
+  services.onSleep = [&](int) {
+    if (++sleeps == 3) main->close();
+  };
+  main->mnuGiveUp->trigger();
+  EXPECT_LE(sleeps, 4);
+  EXPECT_FALSE(services.shown.contains(QStringLiteral("inform:以上です。\r\n次回も頑張ってください。")));
+  EXPECT_EQ(Ini(), QStringLiteral("[Field]\r\nWidth=5\r\nHeight=5\r\n[Pattern]\r\nType=1\r\n"));
+  EXPECT_TRUE(std::filesystem::exists(dir.File("lumo.rnk")));
+}
+
+TEST_F(MainWindowTest, TheHintFollowsTheLastStatusChange) {
+  Open();
+  main->mnuPattern[4]->trigger();
+  EXPECT_EQ(PatternType, 5);
+  EXPECT_TRUE(main->mnuPattern[4]->isChecked());
+  EXPECT_FALSE(main->mnuPattern[0]->isChecked());
+  EXPECT_EQ(main->barStatus->toolTip(), QStringLiteral("Now Status\r\nPattern : ＋, Field :  5 x  5"));
+  main->mnuStart->trigger();
+  EXPECT_EQ(main->barStatus->toolTip(), QStringLiteral("Now Status\r\nPattern : ×抜, Field :  5 x  5"));
+}
+
+TEST_F(MainWindowTest, AboutKeepsTheStatusThatWasShowing) {
+  Open();
+  for (bool inGame : {false, true}) {
+    if (inGame) main->mnuStart->trigger();
+    QTimer::singleShot(0, [] {
+      if (QWidget* w = QApplication::activeModalWidget()) static_cast<QDialog*>(w)->done(1);
+    });
+    main->mnuAbout->trigger();
+    EXPECT_EQ(Panel(0), QString::fromUtf8(inGame ? "遊戯中" : "待機中"));
+  }
+}
+
+TEST_F(MainWindowTest, AnUnwritableSettingsFileIsReportedAndResultsStillSaved) {
+  std::filesystem::create_directory(dir.File("lumo.ini"));
+  Open();
+  Records->Add(TRecord::MakeRow(1, 2, 3, {4, 5}, "d"));
+  main->close();
+  ASSERT_EQ(services.shown.size(), 1);
+  EXPECT_TRUE(services.shown[0].startsWith(QStringLiteral("inform:"))) << services.shown[0].toStdString();
+  EXPECT_TRUE(services.shown[0].contains(QString::fromStdString(dir.File("lumo.ini"))));
+  EXPECT_EQ(TempDir::Read(dir.File("lumo.rnk")), "1,2,3,4,5,d\r\n");
+  EXPECT_FALSE(main->isVisible());
+}
+
+TEST_F(MainWindowTest, AFailureInAHandlerIsReportedAndTheGameGoesOn) {
+  Open();
+  FieldSize = {70000, 70000};
+  main->mnuStart->trigger();
+  ASSERT_EQ(services.shown.size(), 1);
+  EXPECT_TRUE(services.shown[0].startsWith(QStringLiteral("error:Lumo - inherited from Ombric|Integer overflow")))
+      << services.shown[0].toStdString();
+  FieldSize = {5, 5};
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+// Stands in for the desktop: answers boxes from a script, records what was
+// shown, and never really waits.
+#pragma once
+
+#include <QDate>
+#include <QStringList>
+#include <QUrl>
+#include <deque>
+#include <functional>
+
+#include "Services.h"
+
+class ScriptedServices : public TServices {
+public:
+  ScriptedServices() { SetServices(this); }
+  ~ScriptedServices() override { SetServices(nullptr); }
+
+  bool Confirm(const QString& text) override {
+    shown.push_back(QStringLiteral("confirm:") + text);
+    if (answers.empty()) throw std::logic_error("unexpected question: " + text.toStdString());
+    const bool yes = answers.front();
+    answers.pop_front();
+    return yes;
+  }
+  void Inform(const QString& text) override {
+    shown.push_back(QStringLiteral("inform:") + text);
+    if (onInform) onInform(text);
+  }
+  void ShowError(const QString& title, const QString& message) override {
+    shown.push_back(QStringLiteral("error:") + title + QStringLiteral("|") + message);
+  }
+  void ProcessMessages() override { ++pumps; }
+  void Sleep(int milliseconds) override {
+    sleeps.push_back(milliseconds);
+    if (onSleep) onSleep(milliseconds);
+  }
+  QDate Today() override { return today; }
+  bool OpenUrl(const QUrl& url) override {
+    opened.push_back(url);
+    return openResult;
+  }
+
+  std::deque<bool> answers;  // for Confirm, in order
+  QStringList shown;         // every box, prefixed by its kind
+  std::vector<int> sleeps;
+  int pumps = 0;
+  QDate today{2026, 12, 15};
+  std::vector<QUrl> opened;
+  bool openResult = true;
+  std::function<void(int)> onSleep;
+  std::function<void(const QString&)> onInform;
+};
