@@ -1,5 +1,240 @@
 #include "UfrmSetField.h"
 
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QToolButton>
+
+#include "Common.h"
+#include "FormLib.h"
+#include "Services.h"
+#include "StrLib.h"
+
 TfrmSetField* frmSetField = nullptr;
 
-TfrmSetField::TfrmSetField(QWidget* mainForm) : QDialog(mainForm) { setObjectName(QStringLiteral("frmSetField")); }
+namespace {
+
+// What OK stores for an entry whose text is not a whole number.
+constexpr int32_t UnreadableSide = 5;
+
+QString Utf8(const std::string& s) { return QString::fromStdString(s); }
+
+int32_t Clamp(int64_t v, int32_t min, int32_t max) {
+  return v < min ? min : v > max ? max : static_cast<int32_t>(v);
+}
+
+int32_t EntryNumber(const QPlainTextEdit& entry, int32_t fallback) {
+  return StrToIntDef(entry.toPlainText().toStdString(), fallback);
+}
+
+}  // namespace
+
+// ---- TFieldEntry -------------------------------------------------------------
+
+TFieldEntry::TFieldEntry(QWidget* parent) : QPlainTextEdit(parent) {
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTabChangesFocus(true);
+  // Composed text would slip past the key filter; the entries take digits only.
+  setAttribute(Qt::WA_InputMethodEnabled, false);
+  QTextOption option = document()->defaultTextOption();
+  option.setAlignment(Qt::AlignRight);
+  document()->setDefaultTextOption(option);
+  document()->setDocumentMargin(2);
+}
+
+void TFieldEntry::keyPressEvent(QKeyEvent* event) {
+  if (OnKeyPress && OnKeyPress(*event)) {
+    event->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+// The window coming back to the front, or a context menu closing, is no
+// entering: selecting then would make a paste replace the whole text.
+void TFieldEntry::focusInEvent(QFocusEvent* event) {
+  QPlainTextEdit::focusInEvent(event);
+  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason && OnEnter)
+    OnEnter();
+}
+
+// ---- TUpDown -----------------------------------------------------------------
+
+TUpDown::TUpDown(QWidget* parent) : QWidget(parent) {
+  UpButton = new QToolButton(this);
+  DownButton = new QToolButton(this);
+  UpButton->setArrowType(Qt::UpArrow);
+  DownButton->setArrowType(Qt::DownArrow);
+  for (QToolButton* b : {UpButton, DownButton}) {
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoRepeat(true);
+  }
+  connect(UpButton, &QToolButton::clicked, this, [this] { Guarded([&] { Step(1); }); });
+  connect(DownButton, &QToolButton::clicked, this, [this] { Guarded([&] { Step(-1); }); });
+}
+
+void TUpDown::SetRange(int32_t min, int32_t max) {
+  min_ = min;
+  max_ = max;
+}
+
+void TUpDown::SetFallback(int32_t fallback) { fallback_ = fallback; }
+
+// Steps from the number the entry shows, not from a position of its own, so
+// that a typed number is where the next step starts. A number outside the
+// range steps to the nearer limit.
+void TUpDown::Step(int32_t delta) {
+  if (!associate_) return;
+  const int64_t from = EntryNumber(*associate_, fallback_);
+  associate_->setPlainText(Utf8(IntToStr(Clamp(from + delta, min_, max_))));
+}
+
+void TUpDown::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const int half = height() / 2;
+  UpButton->setGeometry(0, 0, width(), half);
+  DownButton->setGeometry(0, half, width(), height() - half);
+}
+
+// ---- TfrmSetField ------------------------------------------------------------
+
+TfrmSetField::TfrmSetField(QWidget* mainForm) : QDialog(mainForm) {
+  setObjectName(QStringLiteral("frmSetField"));
+  setWindowTitle(QStringLiteral("フィールドの設定"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  resize(181, 118);
+  QFont font;
+  font.setFamilies({QStringLiteral("Tahoma")});
+  font.setPixelSize(11);
+  setFont(font);
+
+  gbxFieldSize = new QGroupBox(QStringLiteral("サイズ(&S)"), this);
+  gbxFieldSize->setObjectName(QStringLiteral("gbxFieldSize"));
+  gbxFieldSize->setGeometry(4, 4, 173, 73);
+
+  const auto makeEntry = [this](const char* name, int top) {
+    auto* entry = new TFieldEntry(gbxFieldSize);
+    entry->setObjectName(QString::fromLatin1(name));
+    entry->setGeometry(102, top, 39, 21);
+    entry->setPlainText(QStringLiteral("0"));
+    connect(entry, &QPlainTextEdit::textChanged, this, [this, entry] { Guarded([&] { txtFieldChange(*entry); }); });
+    entry->OnKeyPress = [this, entry](QKeyEvent& key) { return txtFieldKeyPress(*entry, key); };
+    entry->OnEnter = [this, entry] { Guarded([&] { txtFieldEnter(*entry); }); };
+    return entry;
+  };
+  const auto makeLabel = [this](const char* name, const QString& text, int top) {
+    auto* label = new QLabel(text, gbxFieldSize);
+    label->setObjectName(QString::fromLatin1(name));
+    // Wider than the 77 pixels the layout was drawn with: our fallback fonts
+    // set the range text wider, and the room up to the entry is free.
+    label->setGeometry(12, top, 89, 13);
+    return label;
+  };
+  const auto makeUpDown = [this](const char* name, TFieldEntry* entry) {
+    auto* upDown = new TUpDown(gbxFieldSize);
+    upDown->setObjectName(QString::fromLatin1(name));
+    upDown->setGeometry(entry->geometry().right() + 1, entry->y(), 15, 21);
+    upDown->SetAssociate(entry);
+    upDown->SetFallback(UnreadableSide);
+    return upDown;
+  };
+  txtFieldX = makeEntry("txtFieldX", 16);
+  txtFieldY = makeEntry("txtFieldY", 43);
+  lblFieldX = makeLabel("lblFieldX", QStringLiteral("よこ幅 (3 ~ 20)"), 19);
+  lblFieldY = makeLabel("lblFieldY", QStringLiteral("たて幅 (3 ~ 20)"), 46);
+  udbFieldX = makeUpDown("udbFieldX", txtFieldX);
+  udbFieldY = makeUpDown("udbFieldY", txtFieldY);
+
+  btnOK = new QPushButton(QStringLiteral("&OK"), this);
+  btnOK->setObjectName(QStringLiteral("btnOK"));
+  btnOK->setGeometry(12, 88, 73, 22);
+  btnOK->setDefault(true);
+  connect(btnOK, &QPushButton::clicked, this, [this] {
+    Guarded([&] { btnOKClick(); });
+    done(mrOK);
+  });
+
+  Button1 = new QPushButton(QStringLiteral("キャンセル(&C)"), this);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setGeometry(95, 88, 73, 22);
+  connect(Button1, &QPushButton::clicked, this, [this] { done(mrCancel); });
+
+  setTabOrder(txtFieldX, txtFieldY);
+  setTabOrder(txtFieldY, btnOK);
+  setTabOrder(btnOK, Button1);
+}
+
+void TfrmSetField::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  Guarded([&] { FormShow(); });
+}
+
+void TfrmSetField::FormShow() {
+  const QString range =
+      QStringLiteral(" (") + Utf8(IntToStr(MinFieldSide)) + QStringLiteral(" ～ ") + Utf8(IntToStr(MaxFieldSide)) + ")";
+  lblFieldX->setText(QStringLiteral("よこ幅") + range);
+  lblFieldY->setText(QStringLiteral("たて幅") + range);
+  udbFieldX->SetRange(MinFieldSide, MaxFieldSide);
+  udbFieldY->SetRange(MinFieldSide, MaxFieldSide);
+  txtFieldX->setPlainText(Utf8(IntToStr(FieldSize.X)));
+  txtFieldY->setPlainText(Utf8(IntToStr(FieldSize.Y)));
+  CenterOnMainForm(*parentWidget(), *this);
+  // The window is not active yet, so the focus event comes only when it is,
+  // and as a window activation; select here as entering the entry would.
+  txtFieldX->setFocus(Qt::OtherFocusReason);
+  txtFieldEnter(*txtFieldX);
+}
+
+bool TfrmSetField::txtFieldKeyPress(QPlainTextEdit& sender, QKeyEvent& key) {
+  const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+  switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      if (mods != Qt::NoModifier) return false;
+      Guarded([&] { (&sender == txtFieldX ? udbFieldX : udbFieldY)->Step(key.key() == Qt::Key_Up ? 1 : -1); });
+      return true;
+    case Qt::Key_Escape:
+      // The cancel button takes Escape before the entry sees it as a character.
+      Button1->click();
+      return true;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return false;
+    default:
+      break;
+  }
+  const QString text = key.text();
+  // Keys that type nothing (arrows, Home, End, Shift+Insert, ...) keep their
+  // editing and moving.
+  if (text.isEmpty()) return false;
+  const bool digit = text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9');
+  const bool commandKey = mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  return !(digit && !commandKey);
+}
+
+void TfrmSetField::txtFieldChange(QPlainTextEdit& sender) {
+  const QString text = sender.toPlainText();
+  qsizetype cut = text.indexOf(QLatin1Char('\r'));
+  if (cut < 0) cut = text.indexOf(QLatin1Char('\n'));
+  if (cut < 0) return;
+  // Removing the rest is a change too and comes back here for the next break.
+  QTextCursor cursor(sender.document());
+  cursor.setPosition(static_cast<int>(cut));
+  cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+  cursor.removeSelectedText();
+}
+
+void TfrmSetField::txtFieldEnter(QPlainTextEdit& sender) { sender.selectAll(); }
+
+void TfrmSetField::btnOKClick() {
+  FieldSize.X = Clamp(EntryNumber(*txtFieldX, UnreadableSide), MinFieldSide, MaxFieldSide);
+  FieldSize.Y = Clamp(EntryNumber(*txtFieldY, UnreadableSide), MinFieldSide, MaxFieldSide);
+}
+
+void TfrmSetField::reject() { done(mrCancel); }

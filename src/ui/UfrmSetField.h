@@ -1,12 +1,91 @@
+// The field size dialog: two number entries, each with an up-down spinner,
+// for the lamps across and down. Only OK writes FieldSize.
 #pragma once
 
 #include <QDialog>
+#include <QPlainTextEdit>
+#include <functional>
 
-// Placeholder until the dialog is built: shown modally from the main window.
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+// A multi-line entry whose typed keys pass a filter first and which reports
+// getting the focus from the keyboard, a click or the program.
+class TFieldEntry : public QPlainTextEdit {
+  Q_OBJECT
+public:
+  explicit TFieldEntry(QWidget* parent);
+
+  // Returns true when it dealt with the key itself, which then goes no further.
+  std::function<bool(QKeyEvent&)> OnKeyPress;
+  std::function<void()> OnEnter;
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+};
+
+// Up and down arrows bound to an entry: a step reads the entry's number,
+// moves it by one within the range (no wrap-around) and writes it back.
+class TUpDown : public QWidget {
+  Q_OBJECT
+public:
+  explicit TUpDown(QWidget* parent);
+
+  void SetAssociate(QPlainTextEdit* entry) { associate_ = entry; }
+  // min <= max.
+  void SetRange(int32_t min, int32_t max);
+  int32_t Min() const { return min_; }
+  int32_t Max() const { return max_; }
+  // The number a text that is not a whole number counts as.
+  void SetFallback(int32_t fallback);
+  // Steps up (+1) or down (-1) from the number the entry holds.
+  void Step(int32_t delta);
+
+  QToolButton* UpButton = nullptr;
+  QToolButton* DownButton = nullptr;
+
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+private:
+  QPlainTextEdit* associate_ = nullptr;
+  int32_t min_ = 0;
+  int32_t max_ = 100;
+  int32_t fallback_ = 0;
+};
+
 class TfrmSetField : public QDialog {
   Q_OBJECT
 public:
   explicit TfrmSetField(QWidget* mainForm);
+
+  // Cuts the entry's text at its first line break.
+  void txtFieldChange(QPlainTextEdit& sender);
+  // Returns true when the key is dropped or handled here: only digits and
+  // backspace are typed; Up and Down step the spinner.
+  bool txtFieldKeyPress(QPlainTextEdit& sender, QKeyEvent& key);
+  void FormShow();
+  void btnOKClick();
+  void txtFieldEnter(QPlainTextEdit& sender);
+
+  QGroupBox* gbxFieldSize = nullptr;
+  TFieldEntry* txtFieldX = nullptr;
+  TFieldEntry* txtFieldY = nullptr;
+  QLabel* lblFieldX = nullptr;
+  QLabel* lblFieldY = nullptr;
+  TUpDown* udbFieldX = nullptr;
+  TUpDown* udbFieldY = nullptr;
+  QPushButton* btnOK = nullptr;
+  QPushButton* Button1 = nullptr;
+
+public slots:
+  void reject() override;
+
+protected:
+  void showEvent(QShowEvent* event) override;
 };
 
 extern TfrmSetField* frmSetField;

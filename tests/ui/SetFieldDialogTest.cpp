@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "Common.h"
+#include "ScriptedServices.h"
+#include "UfrmSetField.h"
+
+namespace {
+
+class SetFieldDialogTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    FieldSize = {7, 12};
+    main.resize(250, 300);
+    dlg = new TfrmSetField(&main);
+  }
+  void TearDown() override { FieldSize = {5, 5}; }
+
+  // Shows the dialog and leaves the caret at the end of the width entry.
+  TFieldEntry& ShownEntry(const QString& text) {
+    dlg->show();
+    dlg->txtFieldX->setPlainText(text);
+    dlg->txtFieldX->moveCursor(QTextCursor::End);
+    return *dlg->txtFieldX;
+  }
+
+  ScriptedServices services;
+  QWidget main;
+  TfrmSetField* dlg = nullptr;  // owned by main
+};
+
+TEST_F(SetFieldDialogTest, ShowingFillsFromFieldSizeAndSelectsTheWidth) {
+  dlg->show();
+  EXPECT_EQ(dlg->lblFieldX->text(), QStringLiteral("よこ幅 (3 ～ 20)"));
+  EXPECT_EQ(dlg->lblFieldY->text(), QStringLiteral("たて幅 (3 ～ 20)"));
+  EXPECT_EQ(dlg->txtFieldX->toPlainText(), QStringLiteral("7"));
+  EXPECT_EQ(dlg->txtFieldY->toPlainText(), QStringLiteral("12"));
+  EXPECT_EQ(dlg->udbFieldX->Min(), 3);
+  EXPECT_EQ(dlg->udbFieldX->Max(), 20);
+  EXPECT_EQ(dlg->udbFieldY->Min(), 3);
+  EXPECT_EQ(dlg->udbFieldY->Max(), 20);
+  EXPECT_EQ(dlg->focusWidget(), dlg->txtFieldX);
+  EXPECT_EQ(dlg->txtFieldX->textCursor().selectedText(), QStringLiteral("7"));
+  EXPECT_TRUE(services.shown.isEmpty());
+}
+
+TEST_F(SetFieldDialogTest, EnteringAnEntrySelectsItButComingBackFromAMenuDoesNot) {
+  dlg->show();
+  QApplication::setActiveWindow(dlg);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+  dlg->txtFieldY->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(dlg->txtFieldY->textCursor().selectedText(), QStringLiteral("12"));
+  dlg->txtFieldX->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(dlg->txtFieldX->textCursor().selectedText(), QStringLiteral("7"));
+  dlg->txtFieldX->moveCursor(QTextCursor::End);
+  dlg->txtFieldY->setFocus(Qt::PopupFocusReason);
+  dlg->txtFieldX->setFocus(Qt::PopupFocusReason);
+  EXPECT_EQ(dlg->txtFieldX->textCursor().selectedText(), QString());
+}
+
+TEST_F(SetFieldDialogTest, OnlyDigitsAndBackspaceAreTyped) {
+  TFieldEntry& entry = ShownEntry(QStringLiteral("5"));
+  QApplication::clipboard()->setText(QStringLiteral("9"));
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    const char* after;
+  } steps[] = {
+      {Qt::Key_1, {}, "51"},
+      {Qt::Key_A, {}, "51"},
+      {Qt::Key_Minus, {}, "51"},
+      {Qt::Key_Space, {}, "51"},
+      {Qt::Key_Return, {}, "51"},
+      {Qt::Key_Enter, Qt::KeypadModifier, "51"},
+      {Qt::Key_Period, {}, "51"},
+      {Qt::Key_Plus, {}, "51"},
+      {Qt::Key_1, Qt::ControlModifier, "51"},
+      // Ctrl+V is a typed control character and goes the same way; Shift+Insert
+      // still pastes.
+      {Qt::Key_V, Qt::ControlModifier, "51"},
+      {Qt::Key_Backspace, {}, "5"},
+      {Qt::Key_2, Qt::KeypadModifier, "52"},
+      {Qt::Key_Left, {}, "52"},
+      {Qt::Key_3, {}, "532"},
+      {Qt::Key_Home, {}, "532"},
+      {Qt::Key_Delete, {}, "32"},
+      {Qt::Key_Insert, Qt::ShiftModifier, "932"},
+  };
+  for (const auto& s : steps) {
+    QTest::keyClick(&entry, s.key, s.mods);
+    EXPECT_EQ(entry.toPlainText().toStdString(), s.after) << QKeySequence(s.key | s.mods).toString().toStdString();
+  }
+  EXPECT_TRUE(dlg->isVisible());  // Enter typed into an entry is no OK
+}
+
+TEST_F(SetFieldDialogTest, TextArrivingWithLineBreaksIsCutAtTheFirstOne) {
+  const struct {
+    const char* text;
+    const char* kept;        // set into an empty entry
+    const char* pastedInto;  // pasted between the digits of "48"
+  } cases[] = {
+      {"12\r\n", "12", "412"}, {"12\n34", "12", "412"}, {"1\n2\r3", "1", "41"}, {"7\r8", "7", "47"},
+      {"\r\n5", "", "4"},      {"\n", "", "4"},          {"15", "15", "4158"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    TFieldEntry& entry = ShownEntry(QString());
+    entry.insertPlainText(QString::fromUtf8(c.text));
+    EXPECT_EQ(entry.toPlainText().toStdString(), c.kept);
+    entry.setPlainText(QStringLiteral("48"));
+    QTextCursor cursor = entry.textCursor();
+    cursor.setPosition(1);
+    entry.setTextCursor(cursor);
+    QApplication::clipboard()->setText(QString::fromUtf8(c.text));
+    entry.paste();
+    EXPECT_EQ(entry.toPlainText().toStdString(), c.pastedInto);
+    dlg->hide();
+  }
+}
+
+TEST_F(SetFieldDialogTest, OkReadsEachEntryAsAWholeNumberWithinTheLimits) {
+  const struct {
+    const char* text;
+    int32_t stored;
+  } cases[] = {
+      {"", 5},         {"0", 3},     {"1", 3},      {"2", 3},   {"3", 3},     {"20", 20},  {"21", 20},
+      {"99", 20},      {"007", 7},   {"99999999999", 5},        {"2147483647", 20},       {"12abc", 5},
+      {" 9", 9},       {"-4", 3},    {"$C", 12},    {"0x10", 16}, {"１２", 5}, {"\r\n9", 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    FieldSize = {7, 12};
+    dlg->show();
+    dlg->txtFieldX->setPlainText(QString::fromUtf8(c.text));
+    dlg->txtFieldY->setPlainText(QString::fromUtf8(c.text));
+    dlg->btnOK->click();
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(dlg->result(), mrOK);
+    EXPECT_EQ(FieldSize.X, c.stored);
+    EXPECT_EQ(FieldSize.Y, c.stored);
+  }
+}
+
+TEST_F(SetFieldDialogTest, OkWithTheValuesUnchangedStillEndsWithOk) {
+  QTimer::singleShot(0, dlg, [&] { QTest::keyClick(dlg->btnOK, Qt::Key_Space); });
+  EXPECT_EQ(dlg->exec(), mrOK);
+  EXPECT_EQ(FieldSize, (TPoint{7, 12}));
+}
+
+TEST_F(SetFieldDialogTest, CancelChangesNothingAndTheNextShowingShowsTheOldSize) {
+  const std::function<void()> cancels[] = {
+      [&] { dlg->Button1->click(); },
+      [&] { QTest::keyClick(dlg->txtFieldY, Qt::Key_Escape); },
+      [&] { QTest::keyClick(dlg->btnOK, Qt::Key_Escape); },
+      [&] { dlg->close(); },
+  };
+  for (std::size_t i = 0; i < std::size(cancels); ++i) {
+    SCOPED_TRACE(i);
+    QTimer::singleShot(0, dlg, [&] {
+      dlg->txtFieldX->setPlainText(QStringLiteral("15"));
+      dlg->txtFieldY->setPlainText(QStringLiteral("4"));
+      cancels[i]();
+    });
+    EXPECT_EQ(dlg->exec(), mrCancel);
+    EXPECT_EQ(FieldSize, (TPoint{7, 12}));
+    dlg->show();
+    EXPECT_EQ(dlg->txtFieldX->toPlainText(), QStringLiteral("7"));
+    EXPECT_EQ(dlg->txtFieldY->toPlainText(), QStringLiteral("12"));
+    dlg->hide();
+  }
+}
+
+TEST_F(SetFieldDialogTest, SpinnersStepFromTheEntryAndStopAtTheLimits) {
+  const struct {
+    const char* from;
+    int steps;  // up when positive
+    const char* to;
+  } cases[] = {
+      {"7", 1, "8"},   {"7", -1, "6"},  {"19", 3, "20"}, {"20", 1, "20"}, {"4", -3, "3"}, {"3", -1, "3"},
+      // Outside the range a step lands on the nearer limit.
+      {"99", -1, "20"}, {"0", 1, "3"},  {"2147483647", 1, "20"},
+      // Text that is no whole number counts as 5, as OK would read it.
+      {"", 1, "6"},    {"abc", -1, "4"}, {"99999999999", 1, "6"},
+      // Hexadecimal is a number too; the spinner writes decimal.
+      {"$a", 1, "11"},
+  };
+  dlg->show();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.from);
+    dlg->txtFieldY->setPlainText(QString::fromUtf8(c.from));
+    QToolButton* arrow = c.steps > 0 ? dlg->udbFieldY->UpButton : dlg->udbFieldY->DownButton;
+    for (int i = 0; i < std::abs(c.steps); ++i) QTest::mouseClick(arrow, Qt::LeftButton);
+    EXPECT_EQ(dlg->txtFieldY->toPlainText().toStdString(), c.to);
+    EXPECT_EQ(dlg->txtFieldX->toPlainText(), QStringLiteral("7"));
+  }
+  // The arrow keys in an entry step its own spinner.
+  dlg->txtFieldX->setPlainText(QStringLiteral("19"));
+  QTest::keyClick(dlg->txtFieldX, Qt::Key_Up);
+  QTest::keyClick(dlg->txtFieldX, Qt::Key_Up);
+  EXPECT_EQ(dlg->txtFieldX->toPlainText(), QStringLiteral("20"));
+  dlg->txtFieldY->setPlainText(QStringLiteral("4"));
+  QTest::keyClick(dlg->txtFieldY, Qt::Key_Down);
+  QTest::keyClick(dlg->txtFieldY, Qt::Key_Down);
+  EXPECT_EQ(dlg->txtFieldY->toPlainText(), QStringLiteral("3"));
+  EXPECT_EQ(dlg->txtFieldX->toPlainText(), QStringLiteral("20"));
+}
+
+TEST_F(SetFieldDialogTest, DesignedFormWithoutTitleBarButtonsAndNothingCutOff) {
+  EXPECT_EQ(dlg->windowTitle(), QStringLiteral("フィールドの設定"));
+  EXPECT_EQ(dlg->size(), QSize(181, 118));
+  EXPECT_FALSE(dlg->windowFlags() &
+               (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint));
+  EXPECT_EQ(dlg->gbxFieldSize->geometry(), QRect(4, 4, 173, 73));
+  EXPECT_EQ(dlg->gbxFieldSize->title(), QStringLiteral("サイズ(&S)"));
+  EXPECT_EQ(dlg->txtFieldX->geometry(), QRect(102, 16, 39, 21));
+  EXPECT_EQ(dlg->txtFieldY->geometry(), QRect(102, 43, 39, 21));
+  EXPECT_EQ(dlg->udbFieldX->geometry(), QRect(141, 16, 15, 21));
+  EXPECT_EQ(dlg->udbFieldY->geometry(), QRect(141, 43, 15, 21));
+  EXPECT_EQ(dlg->btnOK->geometry(), QRect(12, 88, 73, 22));
+  EXPECT_EQ(dlg->Button1->geometry(), QRect(95, 88, 73, 22));
+  EXPECT_EQ(dlg->btnOK->text(), QStringLiteral("&OK"));
+  EXPECT_EQ(dlg->Button1->text(), QStringLiteral("キャンセル(&C)"));
+  EXPECT_TRUE(dlg->btnOK->isDefault());
+  dlg->show();
+  for (QLabel* label : {dlg->lblFieldX, dlg->lblFieldY}) {
+    EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
+    EXPECT_LT(label->geometry().right(), dlg->txtFieldX->x());
+  }
+  for (const char* name : {"gbxFieldSize", "txtFieldX", "txtFieldY", "lblFieldX", "lblFieldY", "udbFieldX",
+                           "udbFieldY", "btnOK", "Button1"})
+    EXPECT_NE(dlg->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+}
+
+}  // namespace
