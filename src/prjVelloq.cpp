@@ -1,8 +1,32 @@
 #include <QApplication>
+#include <chrono>
+#include <cstdio>
 
+#include "FieldImage.h"
 #include "FieldPaint.h"
 #include "Services.h"
+#include "ShutdownSignals.h"
 #include "UfrmMain.h"
+
+namespace {
+
+// With LUMO_REPORT_STARTUP set, prints the wall clock (microseconds since the
+// epoch) when the field first reaches the screen, so start-up can be timed
+// from outside the process.
+void ReportFirstPaint(TFieldImage& image) {
+  if (qEnvironmentVariableIsEmpty("LUMO_REPORT_STARTUP")) return;
+  QObject::connect(
+      &image, &TFieldImage::Painted, &image,
+      [] {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        std::fprintf(stderr, "LUMO_FIRST_PAINT %lld\n",
+                     static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+        std::fflush(stderr);
+      },
+      Qt::SingleShotConnection);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -10,6 +34,13 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
   QApplication::setWindowIcon(ApplicationIcon());
   const auto main = CreateForms(QApplication::applicationFilePath());
+  ReportFirstPaint(*main->imgField);
+  // Ends the run as the close button does, also from inside a dialog, a
+  // message box or the replay: every nested loop is left, then the main one.
+  InstallShutdownSignals([&main](int) {
+    main->close();
+    QCoreApplication::exit(0);
+  });
   main->show();
   return QApplication::exec();
 }

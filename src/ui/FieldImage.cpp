@@ -17,6 +17,18 @@ void TFieldImage::SetImageSize(int width, int height) {
 
 void TFieldImage::FillWithBrush() { canvas_.fill(brush_); }
 
+void TFieldImage::FillWithBrushOutside(int width, int height) {
+  if (width >= canvas_.width() && height >= canvas_.height()) return;
+  if (width <= 0 || height <= 0) {
+    FillWithBrush();
+    return;
+  }
+  QPainter p(&canvas_);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.fillRect(QRect(width, 0, canvas_.width() - width, canvas_.height()), brush_);
+  p.fillRect(QRect(0, height, width, canvas_.height() - height), brush_);
+}
+
 void TFieldImage::Draw(int x, int y, const QImage& image) {
   QPainter p(&canvas_);
   p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -26,8 +38,12 @@ void TFieldImage::Draw(int x, int y, const QImage& image) {
 void TFieldImage::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   const QRect r = event->rect();
-  p.fillRect(r, brush_);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
   p.drawImage(r.topLeft(), canvas_, r);
+  // The widget never shrinks below its minimum, which can exceed the bitmap.
+  const QRegion outside = QRegion(r) - QRegion(canvas_.rect());
+  for (const QRect& rest : outside) p.fillRect(rest, brush_);
+  emit Painted();
 }
 
 void TFieldImage::mousePressEvent(QMouseEvent* event) {

@@ -21,6 +21,8 @@ public:
 
   // Fills the whole bitmap with the brush colour.
   void FillWithBrush();
+  // Fills what lies outside the top-left `width` by `height` pixels.
+  void FillWithBrushOutside(int width, int height);
   // Copies `image` unscaled with its top-left at (x, y).
   void Draw(int x, int y, const QImage& image);
   // Shows what was drawn before returning.
@@ -29,6 +31,8 @@ public:
 signals:
   // Every button and modifier alike; x and y are pixels on the bitmap.
   void MouseDown(int x, int y);
+  // After the widget was painted on the screen.
+  void Painted();
 
 protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,8 @@
 #include "FieldPaint.h"
 
 #include <QHash>
+#include <algorithm>
+#include <cstring>
 #include <QString>
 #include <stdexcept>
 
@@ -23,13 +25,32 @@ const QImage& LoadLampImage(const char* name) {
   return *it;
 }
 
+namespace {
+// Copies a lamp into the canvas row by row: both are 32-bit images, and a
+// click must reach the screen well inside a frame even on a 20 by 20 field.
+void CopyCell(uchar* canvas, qsizetype stride, QSize size, int x, int y, const QImage& lamp) {
+  const int w = std::min(lamp.width(), size.width() - x);
+  const int h = std::min(lamp.height(), size.height() - y);
+  if (x < 0 || y < 0 || w <= 0 || h <= 0) return;
+  for (int row = 0; row < h; ++row) {
+    std::memcpy(canvas + (y + row) * stride + static_cast<qsizetype>(x) * 4, lamp.constScanLine(row),
+                static_cast<std::size_t>(w) * 4);
+  }
+}
+}  // namespace
+
 void PaintField(TFieldImage& image) {
-  image.FillWithBrush();
+  const int32_t X = FieldSize.X;
+  const int32_t Y = Lamps.Length() / std::max(X, 1);
+  // Only what the cells leave uncovered needs the brush.
+  image.FillWithBrushOutside(CheckedMul(X, CellPixels), CheckedMul(Y, CellPixels));
   const QImage& on = LoadLampImage("LUMO_ON");
   const QImage& off = LoadLampImage("LUMO_OFF");
-  const int32_t X = FieldSize.X;
+  QImage& canvas = image.Canvas();
+  uchar* bits = canvas.bits();
   for (int32_t i = 0; i < Lamps.Length(); ++i) {
-    image.Draw(CheckedMul(i % X, CellPixels), CheckedMul(i / X, CellPixels), Lamps[i] ? on : off);
+    CopyCell(bits, canvas.bytesPerLine(), canvas.size(), CheckedMul(i % X, CellPixels), CheckedMul(i / X, CellPixels),
+             Lamps[i] ? on : off);
   }
   image.RepaintNow();
 }

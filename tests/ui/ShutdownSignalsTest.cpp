@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <csignal>
+
+#include "Common.h"
+#include "ScriptedServices.h"
+#include "ShutdownSignals.h"
+#include "TempDir.h"
+#include "UfrmMain.h"
+
+namespace {
+
+// The signal reaches the event loop that is running at that moment: a
+// dialog's, a message box's or the replay's. The game then closes and saves.
+class ShutdownSignalsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    main = CreateForms(QString::fromStdString(dir.File("lumo")));
+    main->show();
+    ASSERT_TRUE(InstallShutdownSignals([this](int sig) {
+      received.push_back(sig);
+      modalAtSignal = QApplication::activeModalWidget();
+      main->close();
+      // The game leaves every loop with QCoreApplication::exit; a test must
+      // keep its own loops, so it only ends the modal one.
+      if (modalAtSignal) modalAtSignal->close();
+    }));
+  }
+  void TearDown() override {
+    InstallShutdownSignals({});
+    main.reset();
+    FieldSize = {5, 5};
+    PatternType = 1;
+  }
+  bool Saved() const {
+    return TempDir::Read(dir.File("lumo.ini")) == "[Field]\r\nWidth=5\r\nHeight=5\r\n[Pattern]\r\nType=1\r\n" &&
+           std::filesystem::exists(dir.File("lumo.rnk"));
+  }
+
+  TempDir dir;
+  std::unique_ptr<TfrmMain> main;
+  std::vector<int> received;
+  QWidget* modalAtSignal = nullptr;
+};
+
+TEST_F(ShutdownSignalsTest, ASignalDuringAModalDialogClosesTheGame) {
+  QDialog dialog(main.get());
+  QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+  QTimer::singleShot(5000, &dialog, &QDialog::reject);  // never hang the suite
+  dialog.exec();
+  EXPECT_EQ(received, std::vector<int>{SIGTERM});
+  EXPECT_EQ(modalAtSignal, &dialog);
+  EXPECT_TRUE(Saved());
+  EXPECT_FALSE(main->isVisible());
+}
+
+TEST_F(ShutdownSignalsTest, ASignalDuringAMessageBoxClosesTheGame) {
+  SetServices(nullptr);  // the real boxes
+  QTimer::singleShot(0, [] { ::raise(SIGHUP); });
+  QTimer::singleShot(5000, [] {
+    if (QWidget* w = QApplication::activeModalWidget()) w->close();
+  });
+  Services().Inform(QStringLiteral("くりあ"));
+  EXPECT_EQ(received, std::vector<int>{SIGHUP});
+  EXPECT_NE(modalAtSignal, nullptr);
+  EXPECT_TRUE(Saved());
+}
+
+TEST_F(ShutdownSignalsTest, ASignalDuringTheReplayStopsItAndClosesTheGame) {
+  ScriptedServices services;
+  main->mnuStart->trigger();
+  services.answers = {true, true};
+  services.onSleep = [&](int) {
+    if (received.empty()) {
+      ::raise(SIGINT);
+      QCoreApplication::processEvents();
+    }
+  };
+  main->mnuGiveUp->trigger();
+  EXPECT_EQ(received, std::vector<int>{SIGINT});
+  EXPECT_EQ(services.sleeps.size(), 1u);
+  EXPECT_FALSE(services.shown.contains(QStringLiteral("inform:以上です。\r\n次回も頑張ってください。")));
+  EXPECT_TRUE(Saved());
+}
+
+}  // namespace
