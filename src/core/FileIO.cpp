@@ -19,7 +19,10 @@ namespace fs = std::filesystem;
 bool ReadWholeFile(const std::string& path, std::string& content) {
   content.clear();
   std::error_code ec;
-  if (fs::is_directory(fs::path(path), ec)) return false;
+  // Only a regular file (or a link to one) is read: opening a named pipe
+  // would block the game's start-up until something writes to it, and a
+  // folder or device holds no settings or results.
+  if (!fs::is_regular_file(fs::path(path), ec)) return false;
   std::ifstream in(fs::path(path), std::ios::binary);
   if (!in) return false;
   in.seekg(0, std::ios::end);
@@ -71,6 +74,14 @@ void WriteFileAtomic(const std::string& path, const std::string& content) {
   if (fs::exists(target, ec) && !fs::is_regular_file(target, ec)) Fail(path, "it is not a regular file");
 
 #ifdef LUMO_POSIX
+  // A rename needs only the folder to be writable, so it would replace a file
+  // the player has made read-only without asking. Refuse instead, as any
+  // program that opens the file for writing would. Root passes every access
+  // check, so a file without any write bit counts as read-only as well.
+  struct stat st {};
+  const bool exists = ::stat(target.c_str(), &st) == 0;
+  if (exists && ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) Fail(path, "it is read-only");
+
   std::string tmpl = target.string() + ".XXXXXX";
   const int fd = ::mkstemp(tmpl.data());
   if (fd < 0) Fail(path, std::strerror(errno));
@@ -81,9 +92,8 @@ void WriteFileAtomic(const std::string& path, const std::string& content) {
     Fail(path, why);
   };
   // Keep the old file's permissions; a new file gets the usual ones.
-  struct stat st {};
   mode_t mode;
-  if (::stat(target.c_str(), &st) == 0) {
+  if (exists) {
     mode = st.st_mode & 07777;
   } else {
     const mode_t mask = ::umask(0);

@@ -1,0 +1,377 @@
+// Damaged, huge and hostile results and settings files, and places where they
+// cannot be written. The game keeps a player's history for years: whatever
+// it finds, it must start, keep every well-formed row in order, and never
+// destroy a file it could not replace properly.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <chrono>
+#include <climits>
+#include <csignal>
+#include <future>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "FileIO.h"
+#include "IniFile.h"
+#include "StrLib.h"
+#include "TempDir.h"
+#include "URecord.h"
+
+namespace {
+
+using Rows = std::vector<TRecordTable>;
+
+// The line the writer produces for a row, without its line end.
+std::string Line(const TRecordTable& r) {
+  return IntToStr(r.Seconds) + "," + IntToStr(r.Clicks) + "," + IntToStr(r.Pattern) + "," + IntToStr(r.Size.X) + "," +
+         IntToStr(r.Size.Y) + "," + r.Date;
+}
+
+std::string Canonical(const Rows& rows) {
+  std::string text;
+  for (const TRecordTable& r : rows) text += Line(r) + "\r\n";
+  return text;
+}
+
+::testing::AssertionResult HoldsRows(const TRecord& store, const Rows& expected) {
+  if (store.Count() != static_cast<int32_t>(expected.size())) {
+    return ::testing::AssertionFailure() << store.Count() << " rows, expected " << expected.size();
+  }
+  for (int32_t i = 0; i < store.Count(); ++i) {
+    if (!(store.GetRow(i) == expected[static_cast<std::size_t>(i)])) {
+      return ::testing::AssertionFailure() << "row " << i << " is \"" << Line(store.GetRow(i)).substr(0, 80)
+                                           << "\", expected \"" << Line(expected[static_cast<std::size_t>(i)]).substr(0, 80)
+                                           << '"';
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Loads `content` from a file, saves over that file and loads it again: each
+// stage must hold exactly `expected`, and the saved file is in the writer's form.
+void ExpectLoadSaveLoad(const std::string& content, const Rows& expected) {
+  TempDir dir;
+  const std::string path = dir.File("lumo.rnk");
+  TempDir::Write(path, content);
+  TRecord store;
+  store.LoadFromFile(path);
+  EXPECT_TRUE(HoldsRows(store, expected)) << "on loading";
+  store.SaveToFile(path);
+  EXPECT_TRUE(TempDir::Read(path) == Canonical(expected)) << "the saved file differs";
+  TRecord again;
+  again.LoadFromFile(path);
+  EXPECT_TRUE(HoldsRows(again, expected)) << "after saving";
+}
+
+// The same in memory, for tables too long to give each case its own file.
+void ExpectLoadSaveLoadText(const std::string& content, const Rows& expected) {
+  TRecord store;
+  store.LoadFromText(content);
+  EXPECT_TRUE(HoldsRows(store, expected)) << "on loading";
+  const std::string saved = store.SaveToText();
+  EXPECT_EQ(saved, Canonical(expected));
+  TRecord again;
+  again.LoadFromText(saved);
+  EXPECT_TRUE(HoldsRows(again, expected)) << "after saving";
+}
+
+TEST(HostileResults, GarbageAndMixedLineEndsBetweenRows) {
+  std::mt19937 rng(20080123);
+  const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  const char* const ends[] = {"\r\n", "\r", "\n", "\n\r", "\r\r\n", "\n\n"};
+  std::string content;
+  Rows expected;
+  for (int i = 0; i < 3000; ++i) {
+    if (pick(2) == 0) {
+      std::string date;
+      for (int n = pick(12); n > 0; --n) {
+        char c;
+        do c = static_cast<char>(1 + pick(255)); while (c == ',' || c == '\r' || c == '\n');
+        date += c;
+      }
+      const TRecordTable row = TRecord::MakeRow(static_cast<int32_t>(rng()), pick(100000) - 50, pick(9),
+                                                {pick(30) - 5, pick(30) - 5}, date);
+      expected.push_back(row);
+      content += Line(row);
+    } else {
+      // Any byte but NUL and a line end, with never exactly five commas: a
+      // line of six fields would be a row, however odd its fields.
+      std::string junk;
+      int commas = 0;
+      for (int n = pick(200); n > 0; --n) {
+        char c;
+        do c = static_cast<char>(1 + pick(255)); while (c == '\r' || c == '\n');
+        commas += c == ',';
+        junk += c;
+      }
+      if (commas == 5) junk += ',';
+      content += junk;
+    }
+    content += ends[pick(6)];
+  }
+  content += Line(expected.front());  // a last line without its line end
+  expected.push_back(expected.front());
+  ExpectLoadSaveLoad(content, expected);
+}
+
+TEST(HostileResults, NulBytesAndHugeLines) {
+  const TRecordTable a = TRecord::MakeRow(83, 21, 1, {5, 5}, "2008/01/23");
+  const TRecordTable b = TRecord::MakeRow(4000, 3, 6, {20, 12}, "2026/12/15");
+  const std::string ab = Line(a) + "\r\n" + Line(b) + "\r\n";
+  const std::size_t tenMB = 10 * 1024 * 1024;
+  struct Case {
+    const char* what;
+    std::string content;
+    Rows expected;
+  };
+  const Case cases[] = {
+      // A NUL ends the text: what stands after it was never part of the history.
+      {"NUL inside a date", Line(a) + "\r\n" + Line(b) + std::string("x\0y", 3) + "\r\n" + Line(a), {a, {4000, 3, 6, {20, 12}, "2026/12/15x"}}},
+      {"NUL at the start", std::string(1, '\0') + ab, {}},
+      {"NUL between lines", ab + std::string(1, '\0') + ab, {a, b}},
+      {"10 MB line without commas or line end", ab + std::string(tenMB, 'x'), {a, b}},
+      {"10 MB of commas", ab + std::string(tenMB, ',') + "\r\n" + Line(a), {a, b, a}},
+      {"10 MB of line ends", std::string(tenMB, '\n') + Line(b), {b}},
+      {"10 MB date without line end", ab + "1,2,3,4,5," + std::string(tenMB, 'd'), {a, b, {1, 2, 3, {4, 5}, std::string(tenMB, 'd')}}},
+      {"10 MB number", std::string(tenMB, '9') + ",1,1,5,5,d\r\n" + Line(a), {{INT_MAX, 1, 1, {5, 5}, "d"}, a}},
+      {"10 MB of blanks before a number", std::string(tenMB, ' ') + "7,1,1,5,5,d", {{7, 1, 1, {5, 5}, "d"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExpectLoadSaveLoad(c.content, c.expected);
+  }
+}
+
+TEST(HostileResults, NumbersAtAndBeyondThe32BitRange) {
+  struct Case {
+    const char* text;
+    bool readable;
+    int32_t value;
+  };
+  const Case cases[] = {
+      {"2147483647", true, INT_MAX},    {"-2147483648", true, INT_MIN},  {"$7fffffff", true, INT_MAX},
+      {"-0x80000000", true, INT_MIN},   {"2147483648", false, 0},        {"-2147483649", false, 0},
+      {"$80000000", false, 0},          {"0xFFFFFFFF", false, 0},        {"4294967296", false, 0},
+      {"4294967301", false, 0},         {"-4294967296", false, 0},       {"18446744073709551621", false, 0},
+      {"99999999999999999999999999999999999999", false, 0},
+  };
+  // What each of the five numeric fields reads as when it is unreadable.
+  const int32_t defaults[5] = {INT_MAX, INT_MAX, 0, 3, 3};
+  for (const Case& c : cases) {
+    for (int field = 0; field < 5; ++field) {
+      SCOPED_TRACE(std::string(c.text) + " in field " + std::to_string(field + 1));
+      std::string fields[5] = {"10", "11", "2", "6", "7"};
+      int32_t values[5] = {10, 11, 2, 6, 7};
+      fields[field] = c.text;
+      values[field] = c.readable ? c.value : defaults[field];
+      const std::string line = fields[0] + "," + fields[1] + "," + fields[2] + "," + fields[3] + "," + fields[4] + ",d";
+      // Values far outside the game's ranges stay as read and are saved so.
+      ExpectLoadSaveLoadText(line + "\r\n" + line, Rows(2, TRecord::MakeRow(values[0], values[1], values[2],
+                                                                        {values[3], values[4]}, "d")));
+    }
+  }
+}
+
+TEST(HostileResults, AMillionRowsLoadAndSaveWhole) {
+  constexpr int kRows = 1000000;
+  // Built with to_chars: the test should spend its time in the code under test.
+  std::string text(std::size_t{kRows} * 40, '\0');
+  char* out = text.data();
+  const auto put = [&](int v, const char* after) {
+    out = std::to_chars(out, out + 16, v).ptr;
+    while (*after) *out++ = *after++;
+  };
+  for (int i = 0; i < kRows; ++i) {
+    put(i, ",");
+    put(i % 977, ",");
+    put(1 + i % 6, ",");
+    put(3 + i % 18, ",");
+    put(3 + i / 7 % 18, ",2026/");
+    put(1 + i % 12, "/");
+    put(1 + i % 28, "\r\n");
+  }
+  text.resize(static_cast<std::size_t>(out - text.data()));
+  TRecord store;
+  store.LoadFromText(text);
+  ASSERT_EQ(store.Count(), kRows);
+  EXPECT_EQ(store.GetRow(0), TRecord::MakeRow(0, 0, 1, {3, 3}, "2026/1/1"));
+  EXPECT_EQ(store.GetRow(kRows - 1), TRecord::MakeRow(999999, 528, 4, {12, 12}, "2026/4/8"));
+  // Written back byte for byte: every row, in order.
+  EXPECT_TRUE(store.SaveToText() == text);
+}
+
+// A named pipe where a file should be: opening it for reading would wait for
+// a writer forever, and the game would never start.
+TEST(HostilePlaces, NamedPipesAreNeitherReadNorReplaced) {
+  TempDir dir;
+  const std::string rnk = dir.File("lumo.rnk"), ini = dir.File("lumo.ini");
+  ASSERT_EQ(::mkfifo(rnk.c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(ini.c_str(), 0600), 0);
+  auto load = std::async(std::launch::async, [&] {
+    TRecord store;
+    store.LoadFromFile(rnk);
+    return std::pair(store.Count(), TMemIniFile(ini).ReadInteger("Field", "Width", 5));
+  });
+  if (load.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    // Release the blocked reader so that the test fails instead of hanging.
+    do {
+      for (const std::string& p : {rnk, ini}) {
+        const int fd = ::open(p.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+      }
+    } while (load.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready);
+    FAIL() << "loading blocked on a named pipe";
+  }
+  EXPECT_EQ(load.get(), std::pair(0, 5));
+  TRecord store;
+  store.Add(TRecord::MakeRow(1, 1, 1, {5, 5}, "d"));
+  store.SaveToFile(rnk);
+  TMemIniFile settings(ini);
+  settings.WriteInteger("Field", "Width", 7);
+  EXPECT_THROW(settings.UpdateFile(), EFileWriteError);
+  struct stat st {};
+  EXPECT_TRUE(::stat(rnk.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
+  EXPECT_TRUE(::stat(ini.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
+}
+
+// Both files as the game left them last time, with a history to save over them.
+struct OldFiles {
+  TempDir dir;
+  std::string rnk = dir.File("lumo.rnk"), ini = dir.File("lumo.ini");
+  std::string rnkText = "83,21,1,5,5,2008/01/23\r\n", iniText = "[Field]\r\nWidth=7\r\n";
+  TRecord store;
+  OldFiles() {
+    TempDir::Write(rnk, rnkText);
+    TempDir::Write(ini, iniText);
+    store.LoadFromFile(rnk);
+    for (int i = 0; i < 1000; ++i) store.Add(TRecord::MakeRow(i, i, 2, {20, 20}, "2026/12/15"));
+  }
+  // Saves both as the main window does at close; both saves must fail.
+  void SaveBothAndExpectOldFilesWhole() {
+    EXPECT_NO_THROW(store.SaveToFile(rnk));
+    TMemIniFile settings(ini);
+    settings.WriteInteger("Field", "Width", 9);
+    EXPECT_THROW(settings.UpdateFile(), EFileWriteError);
+    EXPECT_EQ(store.Count(), 1001);  // the rows in memory are kept for another try
+    EXPECT_EQ(TempDir::Read(rnk), rnkText);
+    EXPECT_EQ(TempDir::Read(ini), iniText);
+  }
+  std::size_t Entries() const { return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir.Path()), {})); }
+};
+
+TEST(HostilePlaces, AFullDiskLeavesBothFilesWhole) {
+  OldFiles files;
+  // The file-size limit makes writes fail part way, as a full disk does.
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit small = old;
+  small.rlim_cur = 8;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  files.SaveBothAndExpectOldFilesWhole();
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(files.Entries(), 2u) << "a temporary file was left behind";
+}
+
+TEST(HostilePlaces, ReadOnlyFilesAreLeftWhole) {
+  OldFiles files;
+  ASSERT_EQ(::chmod(files.rnk.c_str(), 0444), 0);
+  ASSERT_EQ(::chmod(files.ini.c_str(), 0444), 0);
+  files.SaveBothAndExpectOldFilesWhole();
+  EXPECT_EQ(files.Entries(), 2u);
+}
+
+TEST(HostilePlaces, AReadOnlyFolderLeavesBothFilesWhole) {
+  OldFiles files;
+  // Root ignores folder permissions but not the immutable flag, where the
+  // file system has one and the process may set it.
+  const int fd = ::open(files.dir.Path().c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(fd, 0);
+  int flags = 0;
+  bool immutable = false;
+  if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+    flags |= FS_IMMUTABLE_FL;
+    immutable = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  if (immutable) {
+    files.SaveBothAndExpectOldFilesWhole();
+    flags &= ~FS_IMMUTABLE_FL;
+    ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+  } else if (::geteuid() != 0) {
+    std::filesystem::permissions(files.dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    files.SaveBothAndExpectOldFilesWhole();
+  }
+  ::close(fd);
+  if (!immutable && ::geteuid() == 0) {
+    GTEST_SKIP() << "root without the immutable flag: no folder can be made read-only to this process";
+  }
+}
+
+TEST(HostilePlaces, UnreadableFilesAreLeftWhole) {
+  OldFiles files;
+  ASSERT_EQ(::chmod(files.rnk.c_str(), 0), 0);
+  ASSERT_EQ(::chmod(files.ini.c_str(), 0), 0);
+  TRecord fresh;
+  fresh.LoadFromFile(files.rnk);
+  if (::geteuid() == 0) {
+    files.SaveBothAndExpectOldFilesWhole();
+    GTEST_SKIP() << "root reads a file whatever its mode; only the save over it was checked";
+  }
+  EXPECT_EQ(fresh.Count(), 0);
+  EXPECT_EQ(TMemIniFile(files.ini).ReadInteger("Field", "Width", 5), 5);
+  files.SaveBothAndExpectOldFilesWhole();
+}
+
+TEST(HostileSettings, DamagedFilesReadAsDefaultsAndTakeTheNewValues) {
+  std::mt19937 rng(5);
+  std::string garbage;
+  for (int i = 0; i < 100000; ++i) garbage += static_cast<char>(rng());
+  const std::string hugeValue(10 * 1024 * 1024, '7');
+  static const char withNuls[] = "[Field]\nWidth=\0" "8\nHeight=6\0\n[Patt\0ern]\nType=2";
+  struct Case {
+    const char* what;
+    std::string text;
+    int32_t width, height, type;
+  };
+  const Case cases[] = {
+      {"binary garbage", garbage, 5, 5, 1},
+      {"garbage, then the sections without a last line end", garbage + "\n[Field]\nHeight=4\n[Pattern]\r\nType=6", 5, 4, 6},
+      {"duplicate sections and keys", "[Pattern]\nType=2\n[Field]\nHeight=4\nheight=9\n[FIELD]\nWidth=8\nHeight=10\n[Pattern]\nType=3\n", 8, 4, 2},
+      {"a 10 MB value", "[Field]\nWidth=" + hugeValue + "\nHeight=12\n", 5, 12, 1},
+      {"a 10 MB line without a line end", "[Field]\nHeight=12\n[Pattern]\nType=4" + hugeValue, 5, 12, 1},
+      {"NUL bytes", std::string(withNuls, sizeof withNuls - 1), 5, 5, 1},
+      {"an empty file", "", 5, 5, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::string path = dir.File("lumo.ini");
+    TempDir::Write(path, c.text);
+    TMemIniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger("Field", "Width", 5), c.width);
+    EXPECT_EQ(ini.ReadInteger("Field", "Height", 5), c.height);
+    EXPECT_EQ(ini.ReadInteger("Pattern", "Type", 1), c.type);
+    // The close writes the three keys; the next start must read them back.
+    ini.WriteInteger("Field", "Width", 20);
+    ini.WriteInteger("Field", "Height", 3);
+    ini.WriteInteger("Pattern", "Type", 5);
+    ini.UpdateFile();
+    const TMemIniFile next(path);
+    EXPECT_EQ(next.ReadInteger("Field", "Width", 5), 20);
+    EXPECT_EQ(next.ReadInteger("Field", "Height", 5), 3);
+    EXPECT_EQ(next.ReadInteger("Pattern", "Type", 1), 5);
+  }
+}
+
+}  // namespace
