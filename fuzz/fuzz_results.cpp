@@ -1,0 +1,60 @@
+// The results file reader, fed arbitrary bytes.
+//
+// Checks that (1) the reader's own fast field cutting keeps exactly the rows
+// the plain line and comma helpers describe, and (2) saving what was loaded
+// and loading it again gives the same rows, which is what keeps a history
+// whole across runs.
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "FuzzCheck.h"
+#include "StrLib.h"
+#include "URecord.h"
+
+namespace {
+
+// The rows the file should give, built the slow and obvious way.
+TRecord ReferenceLoad(const std::string& text) {
+  constexpr int32_t Unreadable = std::numeric_limits<int32_t>::max();
+  TRecord store;
+  for (const std::string& line : SplitLines(text)) {
+    const TSplits f = SplitText(line, ",");
+    if (f.size() != 6) continue;
+    store.Add(TRecord::MakeRow(StrToIntDef(f[0], Unreadable), StrToIntDef(f[1], Unreadable), StrToIntDef(f[2], 0),
+                               {StrToIntDef(f[3], 3), StrToIntDef(f[4], 3)}, f[5]));
+  }
+  return store;
+}
+
+bool SameRows(const TRecord& a, const TRecord& b) {
+  if (a.Count() != b.Count()) return false;
+  for (int32_t i = 0; i < a.Count(); ++i) {
+    if (!(a.GetRow(i) == b.GetRow(i))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+
+  TRecord loaded;
+  loaded.LoadFromText(text);
+  FUZZ_CHECK(SameRows(loaded, ReferenceLoad(text)));
+
+  bool commaInDate = false;
+  for (int32_t i = 0; i < loaded.Count(); ++i) {
+    commaInDate = commaInDate || loaded.GetRow(i).Date.find(',') != std::string::npos;
+  }
+  const std::string saved = loaded.SaveToText();
+  if (!commaInDate) {
+    TRecord reloaded;
+    reloaded.LoadFromText(saved);
+    FUZZ_CHECK(SameRows(loaded, reloaded));
+    FUZZ_CHECK(reloaded.SaveToText() == saved);
+  }
+  return 0;
+}
