@@ -263,7 +263,7 @@ struct OldFiles {
     settings.WriteInteger("Field", "Width", 9);
     EXPECT_THROW(settings.UpdateFile(), EFileWriteError);
     EXPECT_EQ(store.Count(), 1001);  // the rows in memory are kept for another try
-    EXPECT_EQ(TempDir::Read(rnk), rnkText);
+    EXPECT_TRUE(TempDir::Read(rnk) == rnkText) << "the old results file was replaced";
     EXPECT_EQ(TempDir::Read(ini), iniText);
   }
   std::size_t Entries() const { return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir.Path()), {})); }
