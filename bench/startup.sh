@@ -15,7 +15,7 @@ run_once() {  # prints "<startup ms> <peak KiB>"
   local err=$work/err
   local t0
   t0=$(date +%s%6N)
-  LUMO_REPORT_STARTUP=1 QT_QPA_PLATFORM=offscreen /usr/bin/time -f "PEAK_KIB %M" "$work/lumo" 2>"$err" &
+  LUMO_REPORT_STARTUP=1 QT_QPA_PLATFORM=offscreen "$work/lumo" 2>"$err" &
   local pid=$!
   local painted=""
   for _ in $(seq 1 200); do
@@ -23,10 +23,11 @@ run_once() {  # prints "<startup ms> <peak KiB>"
     [ -n "$painted" ] && break
     sleep 0.02
   done
-  pkill -TERM -P "$pid" 2>/dev/null || true
-  wait "$pid" || true
+  sleep 0.3  # let the window settle before reading its high-water mark
   local peak
-  peak=$(grep -m1 -o 'PEAK_KIB [0-9]*' "$err" | cut -d' ' -f2)
+  peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
+  kill -TERM "$pid"
+  wait "$pid" || true
   echo "$(( (painted - t0) / 1000 )) $peak"
 }
 

@@ -49,18 +49,19 @@ private:
   std::vector<TRecordTable> rows_;
 };
 
-// The lines of a text: CR LF, a lone CR or a lone LF ends a line, a NUL byte
-// ends the text, and a last line without an end still counts.
+// The lines of a text: CR LF, a lone CR or a lone LF ends a line, and a last
+// line without an end still counts. A NUL byte, which only damage puts into
+// the file, ends its line too: ending the whole text there would drop every
+// row after it at the next save.
 std::vector<std::string> SplitLines(const std::string& text);
 
 // Calls `line` with each line of `text`, cut by the rules of SplitLines.
 template <typename F>
 void ForEachLine(std::string_view text, F&& line) {
-  text = text.substr(0, text.find('\0'));
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (c != '\r' && c != '\n') continue;
+    if (c != '\r' && c != '\n' && c != '\0') continue;
     line(text.substr(start, i - start));
     if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
     start = i + 1;

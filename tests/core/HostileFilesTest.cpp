@@ -135,10 +135,13 @@ TEST(HostileResults, NulBytesAndHugeLines) {
     Rows expected;
   };
   const Case cases[] = {
-      // A NUL ends the text: what stands after it was never part of the history.
-      {"NUL inside a date", Line(a) + "\r\n" + Line(b) + std::string("x\0y", 3) + "\r\n" + Line(a), {a, {4000, 3, 6, {20, 12}, "2026/12/15x"}}},
-      {"NUL at the start", std::string(1, '\0') + ab, {}},
-      {"NUL between lines", ab + std::string(1, '\0') + ab, {a, b}},
+      // A NUL ends its line; the rows after it are still the player's history.
+      {"NUL inside a date", Line(a) + "\r\n" + Line(b) + std::string("x\0y", 3) + "\r\n" + Line(a),
+       {a, {4000, 3, 6, {20, 12}, "2026/12/15x"}, a}},
+      {"NUL at the start", std::string(1, '\0') + ab, {a, b}},
+      {"NUL between lines", ab + std::string(1, '\0') + ab, {a, b, a, b}},
+      {"NUL inside a number", std::string("8\0", 2) + "3,21,1,5,5,2008/01/23\r\n" + Line(b),
+       {{3, 21, 1, {5, 5}, "2008/01/23"}, b}},
       {"10 MB line without commas or line end", ab + std::string(tenMB, 'x'), {a, b}},
       {"10 MB of commas", ab + std::string(tenMB, ',') + "\r\n" + Line(a), {a, b, a}},
       {"10 MB of line ends", std::string(tenMB, '\n') + Line(b), {b}},

@@ -76,11 +76,12 @@ TEST(URecord, UnreadableFieldsTakeTheirDefaults) {
   EXPECT_EQ(store.GetRow(3), TRecord::MakeRow(INT_MAX, INT_MAX, 0, {3, 3}, "日付"));
 }
 
-TEST(URecord, NulEndsTheText) {
+TEST(URecord, NulEndsItsLineAndTheRowsAfterItStillLoad) {
   TRecord store;
   store.LoadFromText(std::string("1,1,1,5,5,a\r\n2,2,2,5,5,b\0\r\n3,3,3,5,5,c\r\n", 40));
-  ASSERT_EQ(store.Count(), 2);
+  ASSERT_EQ(store.Count(), 3);
   EXPECT_EQ(store.GetRow(1).Date, "b");
+  EXPECT_EQ(store.GetRow(2).Date, "c");
 }
 
 TEST(URecord, GetRowIsGuardedAndClearEmpties) {
@@ -120,7 +121,7 @@ TEST(SplitLines, LineEnds) {
   EXPECT_EQ(SplitLines("a\r\n"), std::vector<std::string>{"a"});
   EXPECT_EQ(SplitLines("a\r\r\nb"), (std::vector<std::string>{"a", "", "b"}));
   EXPECT_EQ(SplitLines("a\n\rb"), (std::vector<std::string>{"a", "", "b"}));
-  EXPECT_EQ(SplitLines(std::string("\0abc", 4)), std::vector<std::string>{});
+  EXPECT_EQ(SplitLines(std::string("\0abc", 4)), (std::vector<std::string>{"", "abc"}));
 }
 
 }  // namespace
