@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
   // Ends the run as the close button does, also from inside a dialog, a
   // message box or the replay: every nested loop is left, then the main one.
   InstallShutdownSignals([&main](int) {
-    main->close();
+    main->CloseUnattended();
     QCoreApplication::exit(0);
   });
   main->show();

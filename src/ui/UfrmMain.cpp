@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <cstdio>
 
 #include "Checked.h"
 #include "Common.h"
@@ -212,10 +213,16 @@ void TfrmMain::FormClose() {
       Settings->UpdateFile();
     } catch (const EFileWriteError& e) {
       // The results still deserve their save, and the window still closes.
-      Services().Inform(QString::fromUtf8(e.what()));
+      // A session that is ending has nobody to answer a box.
+      if (unattended_) {
+        std::fprintf(stderr, "%s\n", e.what());
+      } else {
+        Services().Inform(QString::fromUtf8(e.what()));
+      }
     }
     Settings.reset();
   }
+  RecordWin();
   if (Records) {
     Records->SaveToFile(RankFileName);
     Records.reset();
@@ -299,15 +306,22 @@ void TfrmMain::imgFieldMouseDown(int x, int y) {
 void TfrmMain::Win() {
   IsPlaying = false;
   timGame->stop();
+  // Should the game be closed while the box is open (a session ending), the
+  // close still records this win.
+  winPending_ = true;
   Services().Inform(QStringLiteral("くりあ\r\n\r\nクリック : ") + QString::number(ClickCount) + QStringLiteral(" 回"));
+  RecordWin();
+  EnableCommands(TCommands::Idle);
+  SetStatus(skWaiting);
+}
+
+void TfrmMain::RecordWin() {
+  if (!winPending_ || !Records) return;
+  winPending_ = false;
   // A comma would split the row in the results file; the full-width one reads the same.
   QString date = QLocale::system().toString(Services().Today(), QLocale::ShortFormat);
   date.replace(QLatin1Char(','), QStringLiteral("，"));
-  if (Records) {
-    Records->Add(TRecord::MakeRow(ElapsedSeconds, ClickCount, PatternType, FieldSize, date.toStdString()));
-  }
-  EnableCommands(TCommands::Idle);
-  SetStatus(skWaiting);
+  Records->Add(TRecord::MakeRow(ElapsedSeconds, ClickCount, PatternType, FieldSize, date.toStdString()));
 }
 
 void TfrmMain::mnuGiveUpClick() {
@@ -385,3 +399,8 @@ void TfrmMain::mnuAboutClick() {
 }
 
 void TfrmMain::mnuExitClick() { close(); }
+
+void TfrmMain::CloseUnattended() {
+  unattended_ = true;
+  close();
+}

@@ -48,6 +48,10 @@ public:
   void mnuAboutClick();
   void mnuExitClick();
 
+  // Closes as the close button does, for a session that is ending: failures
+  // go to the error output instead of a box nobody would answer.
+  void CloseUnattended();
+
   // The Tag the old menu items carried: a pattern item's type, the Pause state.
   static int Tag(const QAction* item);
   static void SetTag(QAction* item, int tag);
@@ -80,6 +84,8 @@ private:
   void SizeToField();
   void ShowClock();
   void Win();
+  // Adds the row of a win whose message box was open, once.
+  void RecordWin();
   // Which game commands may be chosen: between games, during a game (running
   // or paused), or while the answer is replayed.
   enum class TCommands { Idle, InGame, Answering };
@@ -88,6 +94,8 @@ private:
   unsigned statusKind_ = skWaiting;
   bool shown_ = false;
   bool closed_ = false;
+  bool unattended_ = false;
+  bool winPending_ = false;
 };
 
 extern TfrmMain* frmMain;

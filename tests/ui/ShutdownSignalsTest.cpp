@@ -2,13 +2,16 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTest>
 #include <QTimer>
 #include <csignal>
 
 #include "Common.h"
+#include "FieldImage.h"
 #include "ScriptedServices.h"
 #include "ShutdownSignals.h"
 #include "TempDir.h"
+#include "UVelloq.h"
 #include "UfrmMain.h"
 
 namespace {
@@ -23,7 +26,7 @@ protected:
     ASSERT_TRUE(InstallShutdownSignals([this](int sig) {
       received.push_back(sig);
       modalAtSignal = QApplication::activeModalWidget();
-      main->close();
+      main->CloseUnattended();
       // The game leaves every loop with QCoreApplication::exit; a test must
       // keep its own loops, so it only ends the modal one.
       if (modalAtSignal) modalAtSignal->close();
@@ -84,6 +87,25 @@ TEST_F(ShutdownSignalsTest, ASignalDuringTheReplayStopsItAndClosesTheGame) {
   EXPECT_EQ(services.sleeps.size(), 1u);
   EXPECT_FALSE(services.shown.contains(QStringLiteral("inform:以上です。\r\n次回も頑張ってください。")));
   EXPECT_TRUE(Saved());
+}
+
+TEST_F(ShutdownSignalsTest, ASignalDuringTheWinBoxStillRecordsTheWin) {
+  ScriptedServices services;
+  std::filesystem::create_directory(dir.File("lumo.ini"));  // the settings cannot be saved
+  main->mnuStart->trigger();
+  NewField();
+  PressAt({36, 36});
+  services.onInform = [&](const QString&) {
+    ::raise(SIGTERM);
+    QCoreApplication::processEvents();
+  };
+  QTest::mouseClick(main->imgField, Qt::LeftButton, {}, QPoint(40, 40));
+  EXPECT_EQ(received, std::vector<int>{SIGTERM});
+  // Only the win box: nobody is left to answer one about the settings file.
+  EXPECT_EQ(services.shown, QStringList{QStringLiteral("inform:くりあ\r\n\r\nクリック : 1 回")});
+  const std::string rows = TempDir::Read(dir.File("lumo.rnk"));
+  EXPECT_EQ(rows.rfind("0,1,1,5,5,", 0), 0u) << rows;
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 1);
 }
 
 }  // namespace
