@@ -31,7 +31,6 @@ void ReportFirstPaint(TFieldImage& image) {
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
-  QApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
   QApplication::setWindowIcon(ApplicationIcon());
   const auto main = CreateForms(QApplication::applicationFilePath());
   ReportFirstPaint(*main->imgField);
