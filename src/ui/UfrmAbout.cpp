@@ -36,10 +36,11 @@ const QColor HoverColor(128, 0, 128);
 constexpr int MailTag = 0;
 constexpr int WebTag = 1;
 
-QFont LabelFont() {
+// MS PGothic where the machine has it, else the IPA font that stands in for it.
+QFont GothicFont(int pixelSize) {
   QFont font;
   font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic")});
-  font.setPixelSize(13);
+  font.setPixelSize(pixelSize);
   return font;
 }
 
@@ -71,15 +72,12 @@ TfrmAbout::TfrmAbout(QWidget* mainForm) : QDialog(mainForm) {
   setWindowTitle(QStringLiteral("バージョン情報"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(302, 118);
-  QFont font;
-  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic")});
-  font.setPixelSize(12);
-  setFont(font);
+  setFont(GothicFont(12));
 
   const auto makeLabel = [this](const char* name, const QString& caption, int left, int top) {
     auto* label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(LabelFont());
+    label->setFont(GothicFont(13));
     label->move(left, top);
     SetCaption(*label, caption);
     return label;
