@@ -2,7 +2,7 @@
 # configure and build into build/. Sourced, not run.
 
 LUMO_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
-               fonts-ipafont-gothic)
+               fonts-ipafont-gothic fonts-wine fonts-dejavu-core)
 
 lumo_install_packages() {
   command -v dpkg-query >/dev/null 2>&1 || return 0  # not Debian: trust the machine

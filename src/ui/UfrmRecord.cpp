@@ -7,6 +7,7 @@
 
 #include "Checked.h"
 #include "Common.h"
+#include "Fonts.h"
 #include "FormLib.h"
 #include "Services.h"
 #include "StrLib.h"
@@ -23,10 +24,7 @@ TfrmRecord::TfrmRecord(QWidget* mainForm) : QDialog(mainForm) {
   // A fixed frame with a title and no title-bar buttons: OK is the way out.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(474, 335);
-  QFont font;
-  font.setFamilies({QStringLiteral("Tahoma")});
-  font.setPixelSize(11);
-  setFont(font);
+  setFont(TahomaFont());
 
   lvwRecord = new QTreeWidget(this);
   lvwRecord->setObjectName(QStringLiteral("lvwRecord"));

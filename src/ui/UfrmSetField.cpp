@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "Common.h"
+#include "Fonts.h"
 #include "FormLib.h"
 #include "Services.h"
 #include "StrLib.h"
@@ -107,10 +108,7 @@ TfrmSetField::TfrmSetField(QWidget* mainForm) : QDialog(mainForm) {
   setWindowTitle(QStringLiteral("フィールドの設定"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   resize(181, 118);
-  QFont font;
-  font.setFamilies({QStringLiteral("Tahoma")});
-  font.setPixelSize(11);
-  setFont(font);
+  setFont(TahomaFont());
 
   gbxFieldSize = new QGroupBox(QStringLiteral("サイズ(&S)"), this);
   gbxFieldSize->setObjectName(QStringLiteral("gbxFieldSize"));
