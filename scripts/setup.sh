@@ -2,7 +2,8 @@
 # configure and build into build/. Sourced, not run.
 
 LUMO_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
-               fonts-ipafont-gothic fonts-wine fonts-dejavu-core)
+               fonts-ipafont-gothic fonts-wine fonts-dejavu-core
+               zlib1g-dev desktop-file-utils appstream dpkg-dev file groff-base)
 
 lumo_install_packages() {
   command -v dpkg-query >/dev/null 2>&1 || return 0  # not Debian: trust the machine
@@ -22,12 +23,35 @@ lumo_install_packages() {
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# lumo_build DIR [cmake options...]
-lumo_build() {
+# lumo_configure DIR [cmake options...]
+# Runs CMake's configure step every time: it costs little when nothing has
+# changed, and it is what notices new or changed CMake files. A build folder
+# whose cache belongs to another source tree (the tree was moved or copied
+# together with build/) would compile that other tree's sources, so its cache
+# is dropped and the folder configured afresh for this tree.
+lumo_configure() {
   local dir=$1
   shift
-  if [ ! -f "$dir/build.ninja" ]; then
+  local cache=$dir/CMakeCache.txt
+  if [ -f "$cache" ]; then
+    local home
+    home=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache")
+    # The same folder, whatever path (or symbolic link) names it.
+    if [ ! "$home" -ef . ]; then
+      echo "$dir was configured for $home; configuring it afresh for $PWD"
+      rm -rf "$cache" "$dir/CMakeFiles"
+    fi
+  fi
+  if [ -f "$cache" ]; then
+    # Keep the generator the folder was made with.
+    cmake -S . -B "$dir" "$@"
+  else
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
   fi
-  cmake --build "$dir" -j 2
+}
+
+# lumo_build DIR [cmake options...]: configure, then build everything.
+lumo_build() {
+  lumo_configure "$@"
+  cmake --build "$1" -j 2
 }

@@ -32,6 +32,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
   QApplication::setWindowIcon(ApplicationIcon());
+  QGuiApplication::setDesktopFileName(QStringLiteral(LUMO_APP_ID));
   const auto main = CreateForms(QApplication::applicationFilePath());
   ReportFirstPaint(*main->imgField);
   // Ends the run as the close button does, also from inside a dialog, a

@@ -1,6 +1,8 @@
 // Draws Lumo's lamp images and application icon, pixel by pixel.
 // Rerun after changing the drawing:
-//   g++ -std=c++20 -O2 tools/drawlamps.cpp -o /tmp/drawlamps && /tmp/drawlamps res
+//   g++ -std=c++20 -O2 tools/drawlamps.cpp -lz -o /tmp/drawlamps && /tmp/drawlamps res
+// The build also makes it (target drawlamps) and a test checks that res/
+// holds exactly what it draws.
 //
 // Output is byte-for-byte deterministic so regenerating never produces a
 // spurious diff in res/.
@@ -13,6 +15,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <zlib.h>
 
 using Rgb = std::uint32_t; // 0xRRGGBB
 
@@ -297,6 +301,254 @@ static bool writeIco(const std::string &path, const std::vector<Image> &sizes)
     return save(path, b.s);
 }
 
+// ---- The icon for the desktop: PNG at the theme's sizes, and SVG ----
+
+// The bulb's own pixels, and transparency everywhere else. Decided by the
+// bulb mask for the same reason as in the .ico.
+struct Rgba {
+    int size;
+    std::vector<std::uint8_t> px; // R, G, B, A per pixel, rows top-down
+};
+
+static Rgba withAlpha(const Image &img)
+{
+    Rgba out{img.size, {}};
+    for (std::size_t i = 0; i < img.px.size(); ++i) {
+        const Rgb c = img.px[i];
+        const bool opaque = img.bulb[i];
+        out.px.insert(out.px.end(), {static_cast<std::uint8_t>(opaque ? c >> 16 : 0),
+                                     static_cast<std::uint8_t>(opaque ? c >> 8 : 0),
+                                     static_cast<std::uint8_t>(opaque ? c : 0),
+                                     static_cast<std::uint8_t>(opaque ? 255 : 0)});
+    }
+    return out;
+}
+
+// The 32-px icon's design as shapes rather than pixels, in that icon's
+// coordinates (0..32). The glass is the ellipse drawLamp rasterises (with
+// the same slight generosity), its rings are one design pixel wide each, and
+// the neck and base are the same rectangles. A point off the bulb gives
+// nothing.
+static bool iconDesignAt(double u, double v, Rgb &out)
+{
+    const Layout &l = icon32Layout;
+    const Glass &g = orangeGlass;
+    const double rx = (l.glassRight - l.glassLeft + 1) / 2.0;
+    const double ry = (l.glassBottom - l.glassTop + 1) / 2.0;
+    const double nx = (u - l.glassLeft - rx) / rx;
+    const double ny = (v - l.glassTop - ry) / ry;
+    const double r2 = nx * nx + ny * ny;
+    if (r2 <= 1.05) {
+        const double r = std::sqrt(r2);
+        // Distance in from the outline, in design pixels, along the radius.
+        const double outline = std::sqrt(1.05);
+        const double radius = r > 0 ? std::hypot(rx * nx / r, ry * ny / r) : std::min(rx, ry);
+        const double in = (outline - r) / outline * radius * outline;
+        const int d = in < 1 ? 1 : in < 2 ? 2 : 3;
+        const double away = (nx + ny) / std::sqrt(2.0);
+        const double s = std::hypot(nx + 0.38, ny + 0.40);
+        if (d == 1 && away > 0.15)
+            out = g.darkest();
+        else if ((d == 1 && away > -0.35) || (d == 2 && away > 0.3))
+            out = g.rim();
+        else if (s < 0.17)
+            out = g.highlight();
+        else if (s < 0.34)
+            out = g.shade(1);
+        else if (s < 0.52)
+            out = g.shade(2);
+        else if (s < 0.72)
+            out = g.shade(3);
+        else
+            out = g.body();
+        return true;
+    }
+    const int x = static_cast<int>(std::floor(u));
+    const int y = static_cast<int>(std::floor(v));
+    if (y == l.neckRow() && x >= l.neckLeft && x <= l.neckRight) {
+        out = g.darkest();
+        return true;
+    }
+    if (y >= l.baseTop() && y <= l.baseBottom && x >= l.baseLeft && x <= l.baseRight) {
+        const auto &thread = (y - l.baseTop()) % 2 == 0 ? threadLight : threadDark;
+        const int lit = l.baseRight - l.baseLeft;
+        out = x == l.baseRight ? baseEdge : thread[(x - l.baseLeft) * 3 / lit];
+        return true;
+    }
+    return false;
+}
+
+// The design at `size` px, each pixel the average of an 8 x 8 grid of
+// samples: the outline is smooth and its edge pixels partly transparent.
+static Rgba drawIconScaled(int size)
+{
+    constexpr int k = 8;
+    Rgba out{size, {}};
+    const double unit = 32.0 / size;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            int hits = 0;
+            long r = 0, g = 0, b = 0;
+            for (int j = 0; j < k; ++j)
+                for (int i = 0; i < k; ++i) {
+                    Rgb c;
+                    if (!iconDesignAt((x + (i + 0.5) / k) * unit, (y + (j + 0.5) / k) * unit, c))
+                        continue;
+                    ++hits;
+                    r += c >> 16;
+                    g += (c >> 8) & 0xFF;
+                    b += c & 0xFF;
+                }
+            const auto avg = [&](long sum) {
+                return static_cast<std::uint8_t>(hits ? (sum + hits / 2) / hits : 0);
+            };
+            out.px.insert(out.px.end(),
+                          {avg(r), avg(g), avg(b), static_cast<std::uint8_t>((hits * 255 + k * k / 2) / (k * k))});
+        }
+    return out;
+}
+
+struct BigEndian {
+    std::string s;
+    void u8(unsigned v) { s.push_back(static_cast<char>(v & 0xFF)); }
+    void u32(std::uint32_t v) { u8(v >> 24); u8(v >> 16); u8(v >> 8); u8(v); }
+};
+
+static void pngChunk(BigEndian &b, const char *type, const std::string &data)
+{
+    b.u32(static_cast<std::uint32_t>(data.size()));
+    const std::string typed = std::string(type, 4) + data;
+    b.s += typed;
+    b.u32(static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef *>(typed.data()), static_cast<uInt>(typed.size()))));
+}
+
+// 8-bit RGBA, no filtering, zlib at its best level: byte-for-byte the same on
+// every run with the same zlib.
+static bool writePng(const std::string &path, const Rgba &img)
+{
+    std::string raw;
+    const auto row = static_cast<std::size_t>(img.size) * 4;
+    for (int y = 0; y < img.size; ++y) {
+        raw.push_back(0); // filter: none
+        raw.append(reinterpret_cast<const char *>(img.px.data()) + y * row, row);
+    }
+    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+    std::string packed(packedSize, '\0');
+    if (compress2(reinterpret_cast<Bytef *>(packed.data()), &packedSize,
+                  reinterpret_cast<const Bytef *>(raw.data()), static_cast<uLong>(raw.size()), 9) != Z_OK) {
+        std::fprintf(stderr, "drawlamps: cannot compress %s\n", path.c_str());
+        return false;
+    }
+    packed.resize(packedSize);
+
+    BigEndian header;
+    header.u32(static_cast<std::uint32_t>(img.size));
+    header.u32(static_cast<std::uint32_t>(img.size));
+    header.u8(8); // bits per channel
+    header.u8(6); // RGBA
+    header.u8(0); // deflate
+    header.u8(0); // adaptive filtering (each row says none)
+    header.u8(0); // not interlaced
+    BigEndian b{"\x89PNG\r\n\x1A\n"};
+    pngChunk(b, "IHDR", header.s);
+    pngChunk(b, "IDAT", packed);
+    pngChunk(b, "IEND", "");
+    return save(path, b.s);
+}
+
+static std::string hex(Rgb c)
+{
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%06X", static_cast<unsigned>(c));
+    return buf;
+}
+
+static std::string num(double v)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.4g", v);
+    return buf;
+}
+
+// The same shapes as iconDesignAt, as SVG in the 32-px icon's coordinates.
+// Painted back to front: glass body, highlight rings, rim, darkest rim, then
+// neck and base.
+static std::string iconSvg()
+{
+    const Layout &l = icon32Layout;
+    const Glass &g = orangeGlass;
+    const double rx = (l.glassRight - l.glassLeft + 1) / 2.0;
+    const double ry = (l.glassBottom - l.glassTop + 1) / 2.0;
+    const double cx = l.glassLeft + rx, cy = l.glassTop + ry;
+    const double grow = std::sqrt(1.05);
+    const auto ellipse = [&](double ex, double ey, double erx, double ery, const std::string &attrs) {
+        return "<ellipse cx=\"" + num(ex) + "\" cy=\"" + num(ey) + "\" rx=\"" + num(erx) + "\" ry=\"" +
+               num(ery) + "\" " + attrs + "/>\n";
+    };
+    // A ring `from`..`to` design pixels in from the outline, along the radius.
+    const auto ring = [&](double from, double to) {
+        std::string d;
+        for (double in : {from, to}) {
+            const double a = rx * grow - in, b = ry * grow - in;
+            d += "M" + num(cx - a) + " " + num(cy) + "A" + num(a) + " " + num(b) + " 0 1 0 " + num(cx + a) + " " +
+                 num(cy) + "A" + num(a) + " " + num(b) + " 0 1 0 " + num(cx - a) + " " + num(cy) + "Z";
+        }
+        return d;
+    };
+    // Everything whose `away` (as in drawLamp) exceeds t: the side of the
+    // line nx + ny = t * sqrt 2 away from the light.
+    const auto awayFrom = [&](double t) {
+        const double n = t / std::sqrt(2.0);
+        const double px = cx + n * rx, py = cy + n * ry; // on the line
+        const double dx = rx * 4, dy = -ry * 4;          // along it
+        const double ox = ry * 4, oy = rx * 4;           // away from the light
+        return num(px - dx) + "," + num(py - dy) + " " + num(px + dx) + "," + num(py + dy) + " " +
+               num(px + dx + ox) + "," + num(py + dy + oy) + " " + num(px - dx + ox) + "," + num(py - dy + oy);
+    };
+
+    std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">\n"
+                    "<defs>\n";
+    s += "<clipPath id=\"glass\">" + ellipse(cx, cy, rx * grow, ry * grow, "") + "</clipPath>\n";
+    for (double t : {-0.35, 0.15, 0.3}) {
+        const std::string id = "away" + std::to_string(static_cast<int>(std::lround((t + 1) * 100)));
+        s += "<clipPath id=\"" + id + "\"><polygon points=\"" + awayFrom(t) + "\"/></clipPath>\n";
+    }
+    s += "</defs>\n";
+    s += ellipse(cx, cy, rx * grow, ry * grow, "fill=\"" + hex(g.body()) + "\"");
+    s += "<g clip-path=\"url(#glass)\">\n";
+    const double hx = cx - 0.38 * rx, hy = cy - 0.40 * ry;
+    const double radii[] = {0.72, 0.52, 0.34, 0.17};
+    for (int i = 0; i < 4; ++i)
+        s += ellipse(hx, hy, radii[i] * rx, radii[i] * ry, "fill=\"" + hex(g.c[3 - i]) + "\"");
+    s += "</g>\n";
+    s += "<path clip-path=\"url(#away65)\" fill-rule=\"evenodd\" fill=\"" + hex(g.rim()) + "\" d=\"" + ring(0, 1) + "\"/>\n";
+    s += "<path clip-path=\"url(#away130)\" fill-rule=\"evenodd\" fill=\"" + hex(g.rim()) + "\" d=\"" + ring(1, 2) + "\"/>\n";
+    s += "<path clip-path=\"url(#away115)\" fill-rule=\"evenodd\" fill=\"" + hex(g.darkest()) + "\" d=\"" + ring(0, 1) + "\"/>\n";
+
+    const auto rect = [](int x0, int y0, int w, int h, Rgb c) {
+        return "<rect x=\"" + std::to_string(x0) + "\" y=\"" + std::to_string(y0) + "\" width=\"" +
+               std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" fill=\"" + hex(c) + "\"/>\n";
+    };
+    s += rect(l.neckLeft, l.neckRow(), l.neckRight - l.neckLeft + 1, 1, g.darkest());
+    const int lit = l.baseRight - l.baseLeft;
+    for (int y = l.baseTop(); y <= l.baseBottom; ++y) {
+        const auto &thread = (y - l.baseTop()) % 2 == 0 ? threadLight : threadDark;
+        int x = l.baseLeft;
+        while (x < l.baseRight) { // one rect per run of one thread colour
+            const Rgb c = thread[(x - l.baseLeft) * 3 / lit];
+            int end = x;
+            while (end < l.baseRight && thread[(end - l.baseLeft) * 3 / lit] == c)
+                ++end;
+            s += rect(x, y, end - x, 1, c);
+            x = end;
+        }
+    }
+    s += rect(l.baseRight, l.baseTop(), 1, l.baseBottom - l.baseTop() + 1, baseEdge);
+    return s + "</svg>\n";
+}
+
 int main(int argc, char **argv)
 {
     if (argc != 2) {
@@ -318,5 +570,14 @@ int main(int argc, char **argv)
     ok &= writeBmp(dir + "LUMO_ICON16.bmp", icon16);
     ok &= writeBmp(dir + "LUMO_ICON32.bmp", icon32);
     ok &= writeIco(dir + "lumo.ico", {icon16, icon32});
+
+    // The desktop's icon theme: the two drawn sizes as they are, the larger
+    // ones from the 32-px design, and the design itself as SVG.
+    std::filesystem::create_directories(dir + "icons", ec);
+    ok &= writePng(dir + "icons/lumo-16.png", withAlpha(icon16));
+    ok &= writePng(dir + "icons/lumo-32.png", withAlpha(icon32));
+    for (int size : {48, 64, 128, 256})
+        ok &= writePng(dir + "icons/lumo-" + std::to_string(size) + ".png", drawIconScaled(size));
+    ok &= save(dir + "icons/lumo.svg", iconSvg());
     return ok ? 0 : 1;
 }
