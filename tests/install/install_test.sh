@@ -6,6 +6,7 @@
 #   install_test.sh BUILD_DIR APP_ID GAME_DIR
 set -euo pipefail
 build=$1 id=$2 gamedir=$3
+source "$(dirname "$0")/readonly_build.sh"
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/lumo-install.XXXXXX")
 game_pid=
@@ -20,13 +21,9 @@ prefix=$tmp/prefix
 if [ -w "$build" ]; then
   cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" || { cat "$tmp/install.log"; fail "cmake --install"; }
 else
-  # A player who may not write the build folder (the suite run as nobody):
-  # cmake --install would install everything, then fail to write its list of
-  # installed files there. Run the same install script with that list sent
-  # to the temporary folder instead.
-  sed "s|^file(WRITE \"$build/|file(WRITE \"$tmp/|" "$build/cmake_install.cmake" >"$tmp/cmake_install.cmake"
-  grep -q "file(WRITE \"$tmp/" "$tmp/cmake_install.cmake" || fail "unexpected shape of cmake_install.cmake"
-  cmake -DCMAKE_INSTALL_PREFIX="$prefix" -P "$tmp/cmake_install.cmake" >"$tmp/install.log" ||
+  # A read-only build folder: the same install script, its manifest elsewhere.
+  shadow_install_script "$build" "$tmp/shadow"
+  cmake -DCMAKE_INSTALL_PREFIX="$prefix" -P "$tmp/shadow/cmake_install.cmake" >"$tmp/install.log" ||
     { cat "$tmp/install.log"; fail "installing with cmake -P"; }
 fi
 

@@ -5,12 +5,22 @@
 #   package_test.sh BUILD_DIR APP_ID GAME_DIR
 set -euo pipefail
 build=$1 id=$2 gamedir=$3
+source "$(dirname "$0")/readonly_build.sh"
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/lumo-package.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-(cd "$tmp" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$tmp/out") >"$tmp/cpack.log" 2>&1 ||
+config=$build/CPackConfig.cmake
+if [ ! -w "$build" ]; then
+  # A read-only build folder: the same configuration, installing through a
+  # copy of the install script whose manifest goes elsewhere.
+  shadow_install_script "$build" "$tmp/shadow"
+  sed "s|^set(CPACK_INSTALL_CMAKE_PROJECTS \"$build;|set(CPACK_INSTALL_CMAKE_PROJECTS \"$tmp/shadow;|" "$config" >"$tmp/CPackConfig.cmake"
+  grep -q "^set(CPACK_INSTALL_CMAKE_PROJECTS \"$tmp/shadow;" "$tmp/CPackConfig.cmake" || fail "cannot point CPack at the copy"
+  config=$tmp/CPackConfig.cmake
+fi
+(cd "$tmp" && cpack --config "$config" -G DEB -B "$tmp/out") >"$tmp/cpack.log" 2>&1 ||
   { cat "$tmp/cpack.log"; fail "cpack -G DEB"; }
 debs=("$tmp"/out/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { cat "$tmp/cpack.log"; fail "cpack made no single .deb"; }
