@@ -10,9 +10,7 @@ seconds=${1:-60}
 source scripts/setup.sh
 lumo_install_packages clang-14 libclang-rt-14-dev
 
-if [ ! -f build-fuzz/build.ninja ]; then
-  cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14
-fi
+lumo_configure_source fuzz build-fuzz -DCMAKE_CXX_COMPILER=clang++-14
 cmake --build build-fuzz -j 2
 
 mkdir -p build-fuzz/artifacts

@@ -30,23 +30,29 @@ lumo_install_packages() {
 # together with build/) would compile that other tree's sources, so its cache
 # is dropped and the folder configured afresh for this tree.
 lumo_configure() {
-  local dir=$1
-  shift
+  lumo_configure_source . "$@"
+}
+
+# lumo_configure_source SOURCE DIR [cmake options...]: the same for a
+# project in another folder of the tree (fuzz/).
+lumo_configure_source() {
+  local src=$1 dir=$2
+  shift 2
   local cache=$dir/CMakeCache.txt
   if [ -f "$cache" ]; then
     local home
     home=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache")
     # The same folder, whatever path (or symbolic link) names it.
-    if [ ! "$home" -ef . ]; then
-      echo "$dir was configured for $home; configuring it afresh for $PWD"
+    if [ ! "$home" -ef "$src" ]; then
+      echo "$dir was configured for $home; configuring it afresh for $(cd "$src" && pwd)"
       rm -rf "$cache" "$dir/CMakeFiles"
     fi
   fi
   if [ -f "$cache" ]; then
     # Keep the generator the folder was made with.
-    cmake -S . -B "$dir" "$@"
+    cmake -S "$src" -B "$dir" "$@"
   else
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake -S "$src" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
   fi
 }
 
