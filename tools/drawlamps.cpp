@@ -7,6 +7,7 @@
 // Output is byte-for-byte deterministic so regenerating never produces a
 // spurious diff in res/.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -343,7 +344,7 @@ static bool iconDesignAt(double u, double v, Rgb &out)
         // Distance in from the outline, in design pixels, along the radius.
         const double outline = std::sqrt(1.05);
         const double radius = r > 0 ? std::hypot(rx * nx / r, ry * ny / r) : std::min(rx, ry);
-        const double in = (outline - r) / outline * radius * outline;
+        const double in = (outline - r) * radius;
         const int d = in < 1 ? 1 : in < 2 ? 2 : 3;
         const double away = (nx + ny) / std::sqrt(2.0);
         const double s = std::hypot(nx + 0.38, ny + 0.40);
