@@ -16,6 +16,12 @@ void TFieldCursor::SetFieldSize(TPoint cells) {
   cell_.Y = std::min(cell_.Y, cells_.Y - 1);
 }
 
+bool TFieldCursor::Show() {
+  const bool wasHidden = !visible_;
+  visible_ = true;
+  return wasHidden;
+}
+
 bool TFieldCursor::Move(TMove move) {
   const TPoint before = cell_;
   const bool wasVisible = visible_;

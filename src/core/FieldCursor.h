@@ -22,6 +22,8 @@ public:
   TPoint Cell() const { return cell_; }
   bool Visible() const { return visible_; }
   void Hide() { visible_ = false; }
+  // Returns whether it was hidden.
+  bool Show();
 
   // Shows the cursor. An arrow that finds it hidden only shows it where it
   // was, so that the player sees the cell before moving off it; Home and End

@@ -76,6 +76,10 @@ TEST(FieldCursorTest, MoveReportsWhetherAnythingChangedForTheRepaint) {
   EXPECT_FALSE(c.Visible());
   EXPECT_TRUE(c.Move(TMove::Down));  // shown again, still at (1, 0)
   EXPECT_EQ(c.Cell(), (TPoint{1, 0}));
+  EXPECT_FALSE(c.Show());
+  c.Hide();
+  EXPECT_TRUE(c.Show());
+  EXPECT_EQ(c.Cell(), (TPoint{1, 0}));
 }
 
 TEST(FieldCursorTest, ASmallerFieldPullsTheCursorInside) {
