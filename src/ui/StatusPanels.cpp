@@ -9,7 +9,8 @@
 
 TStatusPanels::TStatusPanels(QStatusBar& bar, QLabel& state, QLabel& clock, int clockMinimumWidth)
     : QObject(&bar), bar_(bar), state_(state), clock_(clock), clockMinimumWidth_(clockMinimumWidth) {
-  bar_.installEventFilter(this);
+  // The window decides the room: the bar itself grows to its panels' minimum.
+  if (QWidget* window = bar_.parentWidget()) window->installEventFilter(this);
   clock_.installEventFilter(this);
   Refit();
 }
@@ -41,7 +42,7 @@ void TStatusPanels::ShowHint() {
 }
 
 bool TStatusPanels::eventFilter(QObject* watched, QEvent* event) {
-  if ((watched == &bar_ && event->type() == QEvent::Resize) ||
+  if ((watched == bar_.parentWidget() && event->type() == QEvent::Resize) ||
       (watched == &clock_ && event->type() == QEvent::FontChange))
     Refit();
   return QObject::eventFilter(watched, event);
@@ -56,7 +57,8 @@ void TStatusPanels::Refit() {
   const bool wasShown = StateShown();
   if (!wasShown) state_.show();
   layout->invalidate();
-  const bool fits = layout->minimumSize().width() <= bar_.width();
+  const int room = bar_.parentWidget() ? bar_.parentWidget()->contentsRect().width() : bar_.width();
+  const bool fits = layout->minimumSize().width() <= room;
   if (!fits) state_.hide();
   if (fits != wasShown) {
     layout->invalidate();

@@ -16,8 +16,9 @@ public:
   // The longest clock text that must always be readable.
   static constexpr const char* LongestClock = "99:59:59#9999";
 
-  // `state` and `clock` are panels of `bar`; this object becomes a child of
-  // `bar`, so all three outlive it.
+  // `state` and `clock` are panels of `bar`, and `bar` is a child of the
+  // window whose width it spans; this object becomes a child of `bar`, so
+  // all of them outlive it.
   TStatusPanels(QStatusBar& bar, QLabel& state, QLabel& clock, int clockMinimumWidth);
 
   // The bar's hint as the game words it. It is shown as given while the state

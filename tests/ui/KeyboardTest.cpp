@@ -283,10 +283,15 @@ TEST_F(KeyboardTest, ShortcutsStartAndPauseAndShowInTheMenu) {
 TEST_F(KeyboardTest, EscapeDuringTheReplayEndsItAtOnceAndLeavesTheField) {
   Open();
   main->mnuStart->trigger();
-  ASSERT_GE(Answer.CountTrue(), 2);
+  NewField();
+  PressAt({0, 0});
+  PressAt({3 * 36, 3 * 36});
+  PaintField(*main->imgField);
   std::string lampsAtEscape;
   int sleeps = 0;
-  const int escapeAt = 9;  // the first cell pressed, the second one blinking
+  // The first cell blinked and pressed (seven waits), the second on its
+  // first, highlighted frame.
+  const int escapeAt = 8;
   services.onSleep = [&](int) {
     ++sleeps;
     EXPECT_TRUE(main->actStopAnswer->isEnabled());
