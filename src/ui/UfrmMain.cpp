@@ -153,6 +153,7 @@ void TfrmMain::BuildMenu() {
   mnuOthers->setObjectName(QStringLiteral("mnuOthers"));
   mnuAbout = item(mnuOthers, "mnuAbout", "バージョン情報(&A)...", &TfrmMain::mnuAboutClick);
 
+  // The menus look as they always did, in the desktop's menu font.
   menuBar()->setFont(QApplication::font(menuBar()));
 
   actStopAnswer = new QAction(this);
