@@ -135,6 +135,12 @@ TEST_F(KeyboardTest, TheCursorIsAFrameOverTheFieldThatAMousePressHides) {
   Key(Qt::Key_Up);
   EXPECT_EQ(main->imgField->Cursor().Cell(), (TPoint{1, 1}));
   EXPECT_NE(Screen(), Rgb(canvas));
+  Key(Qt::Key_End);
+  EXPECT_EQ(main->imgField->Cursor().Cell(), (TPoint{4, 1}));
+  Key(Qt::Key_Home);
+  EXPECT_EQ(main->imgField->Cursor().Cell(), (TPoint{0, 1}));
+  EXPECT_EQ(Screen().pixel(0, 36), qRgb(0, 0, 0));
+  EXPECT_EQ(Screen().pixel(4 * 36 + 1, 36 + 1), canvas.pixel(4 * 36 + 1, 36 + 1));
 }
 
 TEST_F(KeyboardTest, SpaceAndEnterPressTheCursorsCellAsAClickAtItsCentre) {
