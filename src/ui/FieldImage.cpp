@@ -13,8 +13,8 @@ TFieldImage::TFieldImage(QWidget* parent) : QWidget(parent), brush_(palette().co
   setFocusPolicy(Qt::StrongFocus);
   // In the game's language, like every caption a player reads.
   setAccessibleName(QStringLiteral("フィールド"));
-  setAccessibleDescription(
-      QStringLiteral("ランプの並ぶ盤面です。矢印キーでカーソルを動かし、スペースキーかEnterキーでランプを押します。"));
+  setAccessibleDescription(QStringLiteral("ランプの並ぶ盤面です。") +
+                           QStringLiteral("矢印キーでカーソルを動かし、スペースキーかEnterキーでランプを押します。"));
   SetImageSize(96, 96);
 }
 

@@ -19,9 +19,11 @@ int TStatusPanels::ClockWidth() const {
   // A label with a frame indents its text by half an "x" (QLabel's documented
   // rule); the same room on the right keeps the last digit off the frame.
   const QFontMetrics fm(clock_.font());
-  const int indent = clock_.indent() >= 0 ? clock_.indent() : (clock_.frameWidth() > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2 : 0);
+  int indent = clock_.indent();
+  if (indent < 0) indent = clock_.frameWidth() > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
   const QMargins m = clock_.contentsMargins();
-  return m.left() + m.right() + 2 * clock_.margin() + 2 * indent + fm.horizontalAdvance(QString::fromLatin1(LongestClock));
+  return m.left() + m.right() + 2 * clock_.margin() + 2 * indent +
+         fm.horizontalAdvance(QString::fromLatin1(LongestClock));
 }
 
 bool TStatusPanels::StateShown() const { return !state_.isHidden(); }
