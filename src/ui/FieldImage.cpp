@@ -1,11 +1,20 @@
 #include "FieldImage.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+
+#include "Common.h"
 
 TFieldImage::TFieldImage(QWidget* parent) : QWidget(parent), brush_(palette().color(QPalette::Button)) {
   setMinimumSize(96, 96);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+  // In the game's language, like every caption a player reads.
+  setAccessibleName(QStringLiteral("フィールド"));
+  setAccessibleDescription(QStringLiteral("ランプの並ぶ盤面です。") +
+                           QStringLiteral("矢印キーでカーソルを動かし、スペースキーかEnterキーでランプを押します。"));
   SetImageSize(96, 96);
 }
 
@@ -13,6 +22,7 @@ void TFieldImage::SetImageSize(int width, int height) {
   canvas_ = QImage(width, height, QImage::Format_RGB32);
   canvas_.fill(brush_);
   setFixedSize(std::max(width, minimumWidth()), std::max(height, minimumHeight()));
+  cursor_.SetFieldSize({std::max(width / CellPixels, 1), std::max(height / CellPixels, 1)});
 }
 
 void TFieldImage::FillWithBrush() { canvas_.fill(brush_); }
@@ -43,12 +53,79 @@ void TFieldImage::paintEvent(QPaintEvent* event) {
   // The widget never shrinks below its minimum, which can exceed the bitmap.
   const QRegion outside = QRegion(r) - QRegion(canvas_.rect());
   for (const QRect& rest : outside) p.fillRect(rest, brush_);
+  if (cursor_.Visible()) PaintCursor(p);
   emit Painted();
 }
 
+QRect TFieldImage::CursorRect() const {
+  const TPoint cell = cursor_.Cell();
+  return QRect(cell.X * CellPixels, cell.Y * CellPixels, CellPixels, CellPixels);
+}
+
+// Black, white, black, one pixel each, just inside the cell: the white line
+// stands out on the navy of a dark lamp, the black ones on the cream of a lit one.
+void TFieldImage::PaintCursor(QPainter& painter) const {
+  const QRect r = CursorRect();
+  const QColor rings[] = {Qt::black, Qt::white, Qt::black};
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  for (int i = 0; i < 3; ++i) {
+    const QRect ring = r.adjusted(i, i, -i, -i);
+    const QColor& c = rings[i];
+    painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), 1), c);
+    painter.fillRect(QRect(ring.left(), ring.bottom(), ring.width(), 1), c);
+    painter.fillRect(QRect(ring.left(), ring.top(), 1, ring.height()), c);
+    painter.fillRect(QRect(ring.right(), ring.top(), 1, ring.height()), c);
+  }
+}
+
 void TFieldImage::mousePressEvent(QMouseEvent* event) {
+  // A mouse player sees the field exactly as the game drew it.
+  if (cursor_.Visible()) {
+    cursor_.Hide();
+    update(CursorRect());
+  }
   const QPoint pos = event->position().toPoint();
   emit MouseDown(pos.x(), pos.y());
+}
+
+void TFieldImage::keyPressEvent(QKeyEvent* event) {
+  // Ctrl, Alt and Meta belong to the menus and the window.
+  if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  const QRect before = CursorRect();
+  const auto move = [&](TFieldCursor::TMove m) {
+    if (cursor_.Move(m)) {
+      update(before);
+      update(CursorRect());
+    }
+  };
+  switch (event->key()) {
+    case Qt::Key_Left: move(TFieldCursor::TMove::Left); break;
+    case Qt::Key_Right: move(TFieldCursor::TMove::Right); break;
+    case Qt::Key_Up: move(TFieldCursor::TMove::Up); break;
+    case Qt::Key_Down: move(TFieldCursor::TMove::Down); break;
+    case Qt::Key_Home: move(TFieldCursor::TMove::RowStart); break;
+    case Qt::Key_End: move(TFieldCursor::TMove::RowEnd); break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // A held key presses once, as a held mouse button does; a hidden
+      // cursor is only shown, so that no unseen cell is pressed.
+      if (event->isAutoRepeat()) break;
+      if (cursor_.Show()) {
+        update(CursorRect());
+      } else {
+        const TPoint p = cursor_.PressPoint();
+        emit MouseDown(p.X, p.Y);
+      }
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
+  }
+  event->accept();
 }
 
 // Qt delivers the second press of a double click as a double click only; it

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
@@ -17,9 +18,11 @@
 #include "FieldImage.h"
 #include "FieldPaint.h"
 #include "FileIO.h"
+#include "Fonts.h"
 #include "FormLib.h"
 #include "RandLib.h"
 #include "Services.h"
+#include "StatusPanels.h"
 #include "StrLib.h"
 #include "UVelloq.h"
 #include "UfrmAbout.h"
@@ -62,6 +65,8 @@ TfrmMain::TfrmMain(const QString& exePath) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setAttribute(Qt::WA_DeleteOnClose, false);
+  // The status bar's font; the menu bar keeps the desktop's menu font.
+  setFont(TahomaFont());
 
   BuildMenu();
 
@@ -69,6 +74,8 @@ TfrmMain::TfrmMain(const QString& exePath) {
   imgField->setObjectName(QStringLiteral("imgField"));
   setCentralWidget(imgField);
   connect(imgField, &TFieldImage::MouseDown, this, [this](int x, int y) { Guarded([&] { imgFieldMouseDown(x, y); }); });
+  // The field takes the keys from the moment the window shows.
+  imgField->setFocus();
 
   barStatus = new QStatusBar(this);
   barStatus->setObjectName(QStringLiteral("barStatus"));
@@ -81,11 +88,11 @@ TfrmMain::TfrmMain(const QString& exePath) {
     panel[i]->setFrameShadow(QFrame::Sunken);
   }
   panel[0]->setFixedWidth(48);
-  panel[1]->setMinimumWidth(50);
   barStatus->addWidget(panel[0]);
   // The last panel runs to the window's edge, so a long clock is never cut.
   barStatus->addWidget(panel[1], 1);
   setStatusBar(barStatus);
+  barStatusPanels = new TStatusPanels(*barStatus, *panel[0], *panel[1], 50);
 
   timGame = new QTimer(this);
   timGame->setObjectName(QStringLiteral("timGame"));
@@ -117,6 +124,9 @@ void TfrmMain::BuildMenu() {
   SetTag(mnuPause, 0);
   mnuGiveUp = item(mnuGame, "mnuGiveUp", "ギブアップ(&G)", &TfrmMain::mnuGiveUpClick);
   mnuGiveUp->setEnabled(false);
+  // The captions stay as they are; the menu shows the keys beside them.
+  mnuStart->setShortcuts({QKeySequence(Qt::Key_F2)});
+  mnuPause->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
   separator(mnuGame, "N1");
   mnuField = item(mnuGame, "mnuField", "フィールド(&F)...", &TfrmMain::mnuFieldClick);
   mnuPatterns = mnuGame->addMenu(QStringLiteral("パターン(&P)"));
@@ -142,6 +152,16 @@ void TfrmMain::BuildMenu() {
   mnuOthers = menuBar()->addMenu(QStringLiteral("その他(&O)"));
   mnuOthers->setObjectName(QStringLiteral("mnuOthers"));
   mnuAbout = item(mnuOthers, "mnuAbout", "バージョン情報(&A)...", &TfrmMain::mnuAboutClick);
+
+  // The menus look as they always did, in the desktop's menu font.
+  menuBar()->setFont(QApplication::font(menuBar()));
+
+  actStopAnswer = new QAction(this);
+  actStopAnswer->setObjectName(QStringLiteral("actStopAnswer"));
+  actStopAnswer->setShortcut(QKeySequence(Qt::Key_Escape));
+  actStopAnswer->setEnabled(false);
+  connect(actStopAnswer, &QAction::triggered, this, [this] { Guarded([&] { actStopAnswerTrigger(); }); });
+  addAction(actStopAnswer);
 }
 
 int TfrmMain::Tag(const QAction* item) { return item->data().toInt(); }
@@ -235,9 +255,9 @@ void TfrmMain::SetStatus(unsigned kind) {
   if (kind > skAnswering) throw ERangeError(kind, 5);
   statusKind_ = kind;
   panel[0]->setText(QString::fromUtf8(StatusTexts[kind]));
-  barStatus->setToolTip(QStringLiteral("Now Status\r\nPattern : ") + Utf8(TRecord::PatternName(PatternType)) +
-                        QStringLiteral(", ") + QStringLiteral("Field : ") +
-                        Utf8(TRecord::FieldSizeText(FieldSize)));
+  barStatusPanels->SetHint(QStringLiteral("Now Status\r\nPattern : ") + Utf8(TRecord::PatternName(PatternType)) +
+                           QStringLiteral(", ") + QStringLiteral("Field : ") +
+                           Utf8(TRecord::FieldSizeText(FieldSize)));
 }
 
 void TfrmMain::ShowClock() {
@@ -251,6 +271,7 @@ void TfrmMain::EnableCommands(TCommands commands) {
   mnuStart->setEnabled(idle);
   mnuPause->setEnabled(commands == TCommands::InGame);
   mnuGiveUp->setEnabled(commands == TCommands::InGame);
+  actStopAnswer->setEnabled(commands == TCommands::Answering);
 }
 
 // ---- The game ---------------------------------------------------------------
@@ -350,24 +371,32 @@ void TfrmMain::mnuGiveUpClick() {
 }
 
 void TfrmMain::ShowAnswer() {
-  // Closing the window ends the replay at its next step; the files are
-  // already saved by then.
-  const auto stop = [this] { return closed_; };
+  // Closing the window or Escape ends the replay at its next step, without
+  // the closing message. A close has saved the files by then; after Escape
+  // the field stays as the replay left it.
+  answerStopped_ = false;
+  const auto stop = [this] { return closed_ || answerStopped_; };
+  const auto stopped = [&] {
+    if (!stop()) return false;
+    // A blink cut short can leave its highlighted frame on the cell.
+    if (!closed_) PaintField(*imgField);
+    return true;
+  };
   while (!IsSolved()) {
     TPoint P;
     const bool found = BlinkNextAnswer(*imgField, P, stop);
-    if (stop()) return;
+    if (stopped()) return;
     // Marks always cover an unsolved field; without one there is nothing to replay.
     if (!found) break;
     PressAt(P);
     PaintField(*imgField);
     Services().ProcessMessages();
     Services().Sleep(250);
-    if (stop()) return;
+    if (stopped()) return;
   }
   Services().ProcessMessages();
   Services().Sleep(500);
-  if (stop()) return;
+  if (stopped()) return;
   Services().Inform(QStringLiteral("以上です。\r\n次回も頑張ってください。"));
 }
 
@@ -399,6 +428,8 @@ void TfrmMain::mnuAboutClick() {
 }
 
 void TfrmMain::mnuExitClick() { close(); }
+
+void TfrmMain::actStopAnswerTrigger() { answerStopped_ = true; }
 
 void TfrmMain::CloseUnattended() {
   unattended_ = true;

@@ -15,6 +15,7 @@ class QMenu;
 class QStatusBar;
 class QTimer;
 class TFieldImage;
+class TStatusPanels;
 
 // Game state of the running game, owned by this module.
 extern bool IsPlaying;
@@ -47,6 +48,8 @@ public:
   void mnuShowRankClick();
   void mnuAboutClick();
   void mnuExitClick();
+  // Escape while the answer is replayed: the replay ends at its next step.
+  void actStopAnswerTrigger();
 
   // Closes as the close button does, for a session that is ending: failures
   // go to the error output instead of a box nobody would answer.
@@ -67,9 +70,12 @@ public:
   QAction* mnuExit = nullptr;
   QMenu* mnuOthers = nullptr;
   QAction* mnuAbout = nullptr;
+  // Not in the menu: Escape, enabled only while the answer is replayed.
+  QAction* actStopAnswer = nullptr;
   TFieldImage* imgField = nullptr;
   QStatusBar* barStatus = nullptr;
   std::array<QLabel*, 2> panel{};
+  TStatusPanels* barStatusPanels = nullptr;
   QTimer* timGame = nullptr;
 
 protected:
@@ -96,6 +102,7 @@ private:
   bool closed_ = false;
   bool unattended_ = false;
   bool winPending_ = false;
+  bool answerStopped_ = false;
 };
 
 extern TfrmMain* frmMain;

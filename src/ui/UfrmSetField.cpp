@@ -5,8 +5,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTextCursor>
 #include <QToolButton>
+#include <algorithm>
 
 #include "Common.h"
 #include "Fonts.h"
@@ -158,7 +161,16 @@ TfrmSetField::TfrmSetField(QWidget* mainForm) : QDialog(mainForm) {
 
   Button1 = new QPushButton(QStringLiteral("キャンセル(&C)"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setGeometry(95, 88, 73, 22);
+  // Wider than the 73 pixels the layout was drawn with, just enough for the
+  // caption in our fallback fonts: the style's margin and frame around the
+  // text, as the style sizes a button for its text. It grows to the right,
+  // into the free margin, and stays clear of OK.
+  const int captionWidth = Button1->fontMetrics().size(Qt::TextShowMnemonic, Button1->text()).width();
+  QStyleOptionButton option;
+  option.initFrom(Button1);
+  const int chrome = Button1->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, Button1) +
+                     2 * Button1->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, Button1);
+  Button1->setGeometry(95, 88, std::max(73, captionWidth + chrome), 22);
   connect(Button1, &QPushButton::clicked, this, [this] { done(mrCancel); });
 
   setTabOrder(txtFieldX, txtFieldY);

@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -225,7 +227,9 @@ TEST_F(SetFieldDialogTest, DesignedFormWithoutTitleBarButtonsAndNothingCutOff) {
   EXPECT_EQ(dlg->udbFieldX->geometry(), QRect(141, 16, 15, 21));
   EXPECT_EQ(dlg->udbFieldY->geometry(), QRect(141, 43, 15, 21));
   EXPECT_EQ(dlg->btnOK->geometry(), QRect(12, 88, 73, 22));
-  EXPECT_EQ(dlg->Button1->geometry(), QRect(95, 88, 73, 22));
+  // Cancel: where it was drawn, widened for its caption (below).
+  EXPECT_EQ(dlg->Button1->geometry().topLeft(), QPoint(95, 88));
+  EXPECT_EQ(dlg->Button1->height(), 22);
   EXPECT_EQ(dlg->btnOK->text(), QStringLiteral("&OK"));
   EXPECT_EQ(dlg->Button1->text(), QStringLiteral("キャンセル(&C)"));
   EXPECT_TRUE(dlg->btnOK->isDefault());
@@ -237,6 +241,29 @@ TEST_F(SetFieldDialogTest, DesignedFormWithoutTitleBarButtonsAndNothingCutOff) {
   for (const char* name : {"gbxFieldSize", "txtFieldX", "txtFieldY", "lblFieldX", "lblFieldY", "udbFieldX",
                            "udbFieldY", "btnOK", "Button1"})
     EXPECT_NE(dlg->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+}
+
+TEST_F(SetFieldDialogTest, TheCancelCaptionFitsItsButton) {
+  dlg->show();
+  for (QPushButton* button : {dlg->btnOK, dlg->Button1}) {
+    SCOPED_TRACE(button->text().toStdString());
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    // The style draws the caption centred in the contents rectangle; it must
+    // keep the style's margin clear on both sides.
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const int caption = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+    const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+    EXPECT_LE(caption + margin, contents.width());
+  }
+  // Widened into the free margin: clear of OK, inside the group box's right
+  // edge, and no wider than the caption needs.
+  const QRect cancel = dlg->Button1->geometry();
+  EXPECT_GT(cancel.left(), dlg->btnOK->geometry().right() + 4);
+  EXPECT_LE(cancel.right(), dlg->gbxFieldSize->geometry().right());
+  EXPECT_GE(cancel.width(), 73);
+  EXPECT_LT(cancel.width(), dlg->Button1->sizeHint().width() + 8);
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+// Fits the two panels of the main window's status bar into its width: the
+// clock panel is always wide enough for the longest clock the game shows,
+// and when the window leaves no room for the state panel beside it, the
+// state panel steps aside and its text moves into the bar's hint.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLabel;
+class QStatusBar;
+
+class TStatusPanels : public QObject {
+  Q_OBJECT
+public:
+  // The longest clock text that must always be readable.
+  static constexpr const char* LongestClock = "99:59:59#9999";
+
+  // `state` and `clock` are panels of `bar`, and `bar` is a child of the
+  // window whose width it spans; this object becomes a child of `bar`, so
+  // all of them outlive it.
+  TStatusPanels(QStatusBar& bar, QLabel& state, QLabel& clock, int clockMinimumWidth);
+
+  // The bar's hint as the game words it. It is shown as given while the state
+  // panel is shown; otherwise the state text joins its first line.
+  void SetHint(const QString& hint);
+  bool StateShown() const;
+  // The width the clock panel needs to show LongestClock whole.
+  int ClockWidth() const;
+
+  // "Now Status\r\nPattern : …" with the state "待機中" gives
+  // "Now Status : 待機中\r\nPattern : …".
+  static QString NarrowHint(const QString& hint, const QString& state);
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void Refit();
+  void ShowHint();
+
+  QStatusBar& bar_;
+  QLabel& state_;
+  QLabel& clock_;
+  int clockMinimumWidth_;
+  QString hint_;
+};
