@@ -1,5 +1,8 @@
 // The field image: a widget showing a bitmap that the game draws into and
 // then repaints at once, and that reports every mouse press on it.
+// Positions and sizes are logical pixels (36 to a cell); the bitmap itself
+// holds device pixels and carries its device pixel ratio, so that a screen
+// at 2x shows lamps drawn at 2x rather than blown up.
 #pragma once
 
 #include <QColor>
@@ -11,10 +14,18 @@ class TFieldImage : public QWidget {
 public:
   explicit TFieldImage(QWidget* parent = nullptr);
 
-  // Gives the bitmap (and the widget) this size; the new bitmap is the brush colour.
+  // Gives the bitmap (and the widget) this logical size, at the widget's
+  // current device pixel ratio; the new bitmap is the brush colour.
   void SetImageSize(int width, int height);
+  // The bitmap in device pixels; at ratio 1 they are the logical pixels.
   QImage& Canvas() { return canvas_; }
   const QImage& Canvas() const { return canvas_; }
+  QSize ImageSize() const { return imageSize_; }
+  // Device pixels of one cell on the bitmap (36 at ratio 1).
+  int CellDevicePixels() const { return cellDevicePixels_; }
+  // Remakes the bitmap, blank, when the widget's device pixel ratio no longer
+  // matches it (the window went to another screen). Returns whether it did.
+  bool SyncScale();
 
   void SetBrushColor(const QColor& color) { brush_ = color; }
   QColor BrushColor() const { return brush_; }
@@ -23,14 +34,20 @@ public:
   void FillWithBrush();
   // Fills what lies outside the top-left `width` by `height` pixels.
   void FillWithBrushOutside(int width, int height);
-  // Copies `image` unscaled with its top-left at (x, y).
+  // Copies `image` with its top-left at logical (x, y), in its logical size
+  // (pixels over its device pixel ratio): an image made for the bitmap's
+  // ratio lands pixel for pixel.
   void Draw(int x, int y, const QImage& image);
   // Shows what was drawn before returning.
   void RepaintNow() { repaint(); }
 
 signals:
-  // Every button and modifier alike; x and y are pixels on the bitmap.
+  // Every button and modifier alike; x and y are logical pixels on the
+  // bitmap, rounded down so that a press stays in the cell it is in.
   void MouseDown(int x, int y);
+  // The device pixel ratio changed and the bitmap was remade blank: the
+  // field wants drawing again.
+  void ScaleChanged();
   // After the widget was painted on the screen.
   void Painted();
 
@@ -38,8 +55,11 @@ protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  bool event(QEvent* event) override;
 
 private:
   QImage canvas_;
+  QSize imageSize_;
+  int cellDevicePixels_ = 36;
   QColor brush_;
 };

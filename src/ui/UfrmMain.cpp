@@ -69,6 +69,7 @@ TfrmMain::TfrmMain(const QString& exePath) {
   imgField->setObjectName(QStringLiteral("imgField"));
   setCentralWidget(imgField);
   connect(imgField, &TFieldImage::MouseDown, this, [this](int x, int y) { Guarded([&] { imgFieldMouseDown(x, y); }); });
+  connect(imgField, &TFieldImage::ScaleChanged, this, [this] { Guarded([&] { PaintField(*imgField); }); });
 
   barStatus = new QStatusBar(this);
   barStatus->setObjectName(QStringLiteral("barStatus"));
