@@ -73,10 +73,21 @@ void TFieldImage::paintEvent(QPaintEvent* event) {
   const QRect part = r & logical;
   if (!part.isEmpty()) {
     const qreal scale = canvas_.devicePixelRatio();
-    // Only a ratio the cells could not follow exactly (say 1.04) stretches.
-    if (scale != devicePixelRatioF()) p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRectF(part), canvas_,
-                QRectF(part.x() * scale, part.y() * scale, part.width() * scale, part.height() * scale));
+    if (scale == devicePixelRatioF()) {
+      // Bitmap and screen agree: painting in device pixels lets Qt copy the
+      // rows as they are instead of sampling them through a scale.
+      const QRect device = QRectF(part.x() * scale, part.y() * scale, part.width() * scale, part.height() * scale)
+                               .toAlignedRect() & canvas_.rect();
+      p.save();
+      p.scale(1 / scale, 1 / scale);
+      p.drawImage(QRectF(device), canvas_, QRectF(device));
+      p.restore();
+    } else {
+      // Only a ratio the cells could not follow exactly (say 1.04) stretches.
+      p.setRenderHint(QPainter::SmoothPixmapTransform);
+      p.drawImage(QRectF(part), canvas_,
+                  QRectF(part.x() * scale, part.y() * scale, part.width() * scale, part.height() * scale));
+    }
   }
   // The widget never shrinks below its minimum, which can exceed the bitmap.
   const QRegion outside = QRegion(r) - QRegion(logical);
