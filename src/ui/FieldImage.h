@@ -20,7 +20,6 @@ public:
   // The bitmap in device pixels; at ratio 1 they are the logical pixels.
   QImage& Canvas() { return canvas_; }
   const QImage& Canvas() const { return canvas_; }
-  QSize ImageSize() const { return imageSize_; }
   // Device pixels of one cell on the bitmap (36 at ratio 1).
   int CellDevicePixels() const { return cellDevicePixels_; }
   // Remakes the bitmap, blank, when the widget's device pixel ratio no longer
@@ -32,7 +31,7 @@ public:
 
   // Fills the whole bitmap with the brush colour.
   void FillWithBrush();
-  // Fills what lies outside the top-left `width` by `height` pixels.
+  // Fills what lies outside the top-left `width` by `height` logical pixels.
   void FillWithBrushOutside(int width, int height);
   // Copies `image` with its top-left at logical (x, y), in its logical size
   // (pixels over its device pixel ratio): an image made for the bitmap's

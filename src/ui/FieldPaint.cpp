@@ -1,10 +1,7 @@
 #include "FieldPaint.h"
 
-#include <QHash>
 #include <algorithm>
 #include <cstring>
-#include <QString>
-#include <stdexcept>
 
 #include "Checked.h"
 #include "Common.h"
