@@ -127,17 +127,20 @@ TEST_F(ScaleTest, TheFieldShowsLampsDrawnForTheScreen) {
       ASSERT_EQ(ShotCell(shot, x, y), Rgb32(LampImage(Lamps[y * 5 + x] ? "LUMO_ON" : "LUMO_OFF", cell)))
           << x << "," << y;
 
-  // What the player would see if the 36-pixel lamp were simply blown up.
-  const QImage blownUp = Rgb32(LoadLampImage("LUMO_ON").scaled(cell, cell));
-  const QImage lit = ShotCell(shot, 0, 0);
+  // No lamp on the screen is what the player would see if the 36-pixel
+  // lamp were simply blown up.
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 5; ++x) {
+      const QImage& one = LoadLampImage(Lamps[y * 5 + x] ? "LUMO_ON" : "LUMO_OFF");
+      if (cell == 36) {
+        ASSERT_EQ(ShotCell(shot, x, y), Rgb32(one)) << x << "," << y;
+      } else {
+        ASSERT_NE(ShotCell(shot, x, y), Rgb32(one.scaled(cell, cell))) << x << "," << y;
+      }
+    }
   ASSERT_TRUE(Lamps[0]);
-  if (cell == 36) {
-    EXPECT_EQ(lit, Rgb32(LoadLampImage("LUMO_ON")));
-  } else {
-    EXPECT_NE(lit, blownUp);
-  }
   if (cell == 72) {
-    EXPECT_EQ(lit, Rgb32(QImage(QStringLiteral(":/res/LUMO_ON@2x.bmp"))));
+    EXPECT_EQ(ShotCell(shot, 0, 0), Rgb32(QImage(QStringLiteral(":/res/LUMO_ON@2x.bmp"))));
   }
 }
 
