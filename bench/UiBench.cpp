@@ -20,7 +20,9 @@ std::filesystem::path BenchDir() {
 }
 
 // What a player's click costs before the lamps are on the screen: the press,
-// the redraw of every cell, and the synchronous repaint.
+// the redraw of every cell, and the synchronous repaint. Run it with
+// QT_SCALE_FACTOR=2 for a HiDPI screen: the counters show the ratio the field
+// was really painted at (dpr) and a cell's size in device pixels (cell_px).
 void BM_PressToPixels20x20(benchmark::State& state) {
   std::filesystem::remove(BenchDir() / "lumo.ini");
   std::filesystem::remove(BenchDir() / "lumo.rnk");
@@ -43,6 +45,13 @@ void BM_PressToPixels20x20(benchmark::State& state) {
   }
   // The repaint is part of the cost only if it really happened each time.
   if (painted < i) state.SkipWithError("the field was not repainted synchronously");
+  // A figure for 2x must not quietly be one for 1x.
+  const qreal dpr = main->imgField->devicePixelRatioF();
+  const int cell = main->imgField->CellDevicePixels();
+  if (cell != CellDevicePixels(dpr) || main->imgField->Canvas().width() != 20 * cell)
+    state.SkipWithError("the field was not painted at the screen's device pixel ratio");
+  state.counters["dpr"] = dpr;
+  state.counters["cell_px"] = cell;
   main->close();
 }
 BENCHMARK(BM_PressToPixels20x20)->Unit(benchmark::kMicrosecond);

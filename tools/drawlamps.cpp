@@ -42,19 +42,37 @@ constexpr Rgb baseEdge = 0x505000;
 
 // Where the bulb sits in a square image. The glass is the ellipse inscribed
 // in [glassLeft, glassRight] x [glassTop, glassBottom]; the neck is one row
-// directly below it, and the base fills the rows after that.
+// directly below it, and the base fills the rows after that. `scale` is how
+// many pixels each of those rows and columns spans (see scaled()).
 struct Layout {
     int size;
     int glassLeft, glassRight, glassTop, glassBottom;
     int neckLeft, neckRight;
     int baseLeft, baseRight, baseBottom;
+    int scale = 1;
     int neckRow() const { return glassBottom + 1; }
-    int baseTop() const { return glassBottom + 2; }
+    int neckBottom() const { return glassBottom + scale; }
+    int baseTop() const { return glassBottom + 1 + scale; }
 };
 
 constexpr Layout cellLayout{36, 12, 23, 8, 18, 16, 19, 15, 20, 27};
 constexpr Layout icon32Layout{32, 7, 24, 2, 18, 13, 18, 12, 19, 29};
 constexpr Layout icon16Layout{16, 3, 12, 1, 9, 6, 9, 6, 9, 14};
+
+// The same bulb for a screen with `s` device pixels per pixel: every edge of
+// the layout moves to s times its place, so the shapes keep their geometry,
+// and drawLamp then rasterises them afresh at that resolution. A pixel-
+// doubled image would keep the staircase edges of the small one.
+constexpr Layout scaled(const Layout &l, int s)
+{
+    const auto first = [s](int v) { return v * s; };
+    const auto last = [s](int v) { return (v + 1) * s - 1; };
+    return {l.size * s,
+            first(l.glassLeft), last(l.glassRight), first(l.glassTop), last(l.glassBottom),
+            first(l.neckLeft), last(l.neckRight),
+            first(l.baseLeft), last(l.baseRight), last(l.baseBottom),
+            s};
+}
 
 struct Image {
     int size;
@@ -86,24 +104,28 @@ static bool inGlass(const Layout &l, int x, int y)
 
 // 0 outside the glass, 1 on its outline, 2 just inside that, 3 deeper.
 // Drives the rim so it stays one or two pixels wide however the ellipse
-// rasterises.
+// rasterises; at a larger scale each of those bands is `scale` pixels wide.
 static std::vector<int> glassDepth(const Layout &l)
 {
     const int n = l.size;
+    const int rings = 2 * l.scale;
+    const int deep = rings + 1;
     std::vector<int> depth(n * n, 0);
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x)
-            depth[y * n + x] = inGlass(l, x, y) ? 3 : 0;
-    for (int ring = 1; ring <= 2; ++ring)
+            depth[y * n + x] = inGlass(l, x, y) ? deep : 0;
+    for (int ring = 1; ring <= rings; ++ring)
         for (int y = 0; y < n; ++y)
             for (int x = 0; x < n; ++x)
-                for (int dy = -1; dy <= 1 && depth[y * n + x] == 3; ++dy)
+                for (int dy = -1; dy <= 1 && depth[y * n + x] == deep; ++dy)
                     for (int dx = -1; dx <= 1; ++dx) {
                         const int xx = x + dx, yy = y + dy;
                         const bool off = xx < 0 || yy < 0 || xx >= n || yy >= n;
                         if (off || depth[yy * n + xx] == ring - 1)
                             depth[y * n + x] = ring;
                     }
+    for (int &d : depth)
+        d = d == deep ? 3 : (d + l.scale - 1) / l.scale;
     return depth;
 }
 
@@ -142,18 +164,20 @@ static Image drawLamp(const Layout &l, const Glass &g, Rgb background)
             img.bulb[y * l.size + x] = true;
         }
 
-    for (int x = l.neckLeft; x <= l.neckRight; ++x) {
-        img.at(x, l.neckRow()) = g.darkest();
-        img.bulb[l.neckRow() * l.size + x] = true;
-    }
+    for (int y = l.neckRow(); y <= l.neckBottom(); ++y)
+        for (int x = l.neckLeft; x <= l.neckRight; ++x) {
+            img.at(x, y) = g.darkest();
+            img.bulb[y * l.size + x] = true;
+        }
 
     // Threads alternate light/dark row by row; within a row the brass is
     // lit from the left like the glass, and the right column is its shadow.
-    const int lit = l.baseRight - l.baseLeft; // columns left of the edge
+    const int edge = l.baseRight - l.scale + 1; // first column of the shadow
+    const int lit = edge - l.baseLeft;           // columns left of the edge
     for (int y = l.baseTop(); y <= l.baseBottom; ++y) {
-        const auto &thread = (y - l.baseTop()) % 2 == 0 ? threadLight : threadDark;
+        const auto &thread = (y - l.baseTop()) / l.scale % 2 == 0 ? threadLight : threadDark;
         for (int x = l.baseLeft; x <= l.baseRight; ++x) {
-            img.at(x, y) = x == l.baseRight ? baseEdge : thread[(x - l.baseLeft) * 3 / lit];
+            img.at(x, y) = x >= edge ? baseEdge : thread[(x - l.baseLeft) * 3 / lit];
             img.bulb[y * l.size + x] = true;
         }
     }
@@ -550,6 +574,21 @@ static std::string iconSvg()
     return s + "</svg>\n";
 }
 
+// The four lamps for a screen with s device pixels per pixel, as
+// LUMO_ON@2x.bmp and so on: the name Qt gives such variants.
+static bool writeScaledLamps(const std::string &dir, int s)
+{
+    const Layout l = scaled(cellLayout, s);
+    const Image off = drawLamp(l, blueGlass, 0x001950);
+    const Image on = drawLamp(l, orangeGlass, 0xFFF0D4);
+    const std::string at = "@" + std::to_string(s) + "x.bmp";
+    bool ok = writeBmp(dir + "LUMO_OFF" + at, off);
+    ok &= writeBmp(dir + "LUMO_ON" + at, on);
+    ok &= writeBmp(dir + "LUMO_OFF_ANS" + at, withBackground(off, 0xD4E3FF));
+    ok &= writeBmp(dir + "LUMO_ON_ANS" + at, withBackground(on, 0x503200));
+    return ok;
+}
+
 int main(int argc, char **argv)
 {
     if (argc != 2) {
@@ -568,6 +607,8 @@ int main(int argc, char **argv)
     ok &= writeBmp(dir + "LUMO_ON.bmp", on);
     ok &= writeBmp(dir + "LUMO_OFF_ANS.bmp", withBackground(off, 0xD4E3FF));
     ok &= writeBmp(dir + "LUMO_ON_ANS.bmp", withBackground(on, 0x503200));
+    for (int s : {2, 3})
+        ok &= writeScaledLamps(dir, s);
     ok &= writeBmp(dir + "LUMO_ICON16.bmp", icon16);
     ok &= writeBmp(dir + "LUMO_ICON32.bmp", icon32);
     ok &= writeIco(dir + "lumo.ico", {icon16, icon32});

@@ -4,8 +4,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "Common.h"
+#include "LampImages.h"
+
+namespace {
+// Device pixels for a logical length at `cell` device pixels per 36, rounded
+// up so that the bitmap always covers the widget.
+int DeviceLength(int logical, int cell) { return (logical * cell + 35) / 36; }
+}  // namespace
 
 TFieldImage::TFieldImage(QWidget* parent) : QWidget(parent), brush_(palette().color(QPalette::Button)) {
   setMinimumSize(96, 96);
@@ -19,24 +27,45 @@ TFieldImage::TFieldImage(QWidget* parent) : QWidget(parent), brush_(palette().co
 }
 
 void TFieldImage::SetImageSize(int width, int height) {
-  canvas_ = QImage(width, height, QImage::Format_RGB32);
+  imageSize_ = QSize(width, height);
+  cellDevicePixels_ = ::CellDevicePixels(devicePixelRatioF());
+  canvas_ = QImage(DeviceLength(width, cellDevicePixels_), DeviceLength(height, cellDevicePixels_),
+                   QImage::Format_RGB32);
+  // Exactly cells-to-logical, which is the screen's ratio except where that
+  // would put cells between device pixels.
+  canvas_.setDevicePixelRatio(cellDevicePixels_ / 36.0);
   canvas_.fill(brush_);
   setFixedSize(std::max(width, minimumWidth()), std::max(height, minimumHeight()));
   cursor_.SetFieldSize({std::max(width / CellPixels, 1), std::max(height / CellPixels, 1)});
 }
 
+bool TFieldImage::SyncScale() {
+  if (::CellDevicePixels(devicePixelRatioF()) == cellDevicePixels_) return false;
+  SetImageSize(imageSize_.width(), imageSize_.height());
+  return true;
+}
+
 void TFieldImage::FillWithBrush() { canvas_.fill(brush_); }
 
 void TFieldImage::FillWithBrushOutside(int width, int height) {
+  width = DeviceLength(width, cellDevicePixels_);
+  height = DeviceLength(height, cellDevicePixels_);
   if (width >= canvas_.width() && height >= canvas_.height()) return;
   if (width <= 0 || height <= 0) {
     FillWithBrush();
     return;
   }
-  QPainter p(&canvas_);
-  p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.fillRect(QRect(width, 0, canvas_.width() - width, canvas_.height()), brush_);
-  p.fillRect(QRect(0, height, width, canvas_.height() - height), brush_);
+  // Device pixels: the painter would otherwise scale these rectangles.
+  const QColor brush = brush_;
+  const auto fill = [this, &brush](const QRect& r) {
+    if (r.isEmpty()) return;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(canvas_.scanLine(y));
+      std::fill(line + r.left(), line + r.right() + 1, brush.rgb());
+    }
+  };
+  fill(QRect(width, 0, canvas_.width() - width, canvas_.height()));
+  fill(QRect(0, height, std::min(width, canvas_.width()), canvas_.height() - height));
 }
 
 void TFieldImage::Draw(int x, int y, const QImage& image) {
@@ -49,9 +78,28 @@ void TFieldImage::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   const QRect r = event->rect();
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(r.topLeft(), canvas_, r);
+  const QRect logical(QPoint(0, 0), imageSize_);
+  const QRect part = r & logical;
+  if (!part.isEmpty()) {
+    const qreal scale = canvas_.devicePixelRatio();
+    if (scale == devicePixelRatioF()) {
+      // Bitmap and screen agree: painting in device pixels lets Qt copy the
+      // rows as they are instead of sampling them through a scale.
+      const QRect device = QRectF(part.x() * scale, part.y() * scale, part.width() * scale, part.height() * scale)
+                               .toAlignedRect() & canvas_.rect();
+      p.save();
+      p.scale(1 / scale, 1 / scale);
+      p.drawImage(QRectF(device), canvas_, QRectF(device));
+      p.restore();
+    } else {
+      // Only a ratio the cells could not follow exactly (say 1.04) stretches.
+      p.setRenderHint(QPainter::SmoothPixmapTransform);
+      p.drawImage(QRectF(part), canvas_,
+                  QRectF(part.x() * scale, part.y() * scale, part.width() * scale, part.height() * scale));
+    }
+  }
   // The widget never shrinks below its minimum, which can exceed the bitmap.
-  const QRegion outside = QRegion(r) - QRegion(canvas_.rect());
+  const QRegion outside = QRegion(r) - QRegion(logical);
   for (const QRect& rest : outside) p.fillRect(rest, brush_);
   if (cursor_.Visible()) PaintCursor(p);
   emit Painted();
@@ -84,8 +132,10 @@ void TFieldImage::mousePressEvent(QMouseEvent* event) {
     cursor_.Hide();
     update(CursorRect());
   }
-  const QPoint pos = event->position().toPoint();
-  emit MouseDown(pos.x(), pos.y());
+  // At a fractional ratio a press near a cell's right or lower edge arrives
+  // as, say, 35.6: rounding would hand it to the next cell.
+  const QPointF pos = event->position();
+  emit MouseDown(static_cast<int>(std::floor(pos.x())), static_cast<int>(std::floor(pos.y())));
 }
 
 void TFieldImage::keyPressEvent(QKeyEvent* event) {
@@ -131,3 +181,15 @@ void TFieldImage::keyPressEvent(QKeyEvent* event) {
 // Qt delivers the second press of a double click as a double click only; it
 // is a press of its own.
 void TFieldImage::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+bool TFieldImage::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  if (event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+      || event->type() == QEvent::DevicePixelRatioChange
+#endif
+  ) {
+    if (SyncScale()) emit ScaleChanged();
+  }
+  return handled;
+}

@@ -2,6 +2,9 @@
 // then repaints at once, and that reports every mouse press on it. From the
 // keyboard it moves a cursor over the cells and presses the cell under it as
 // a click at the cell's centre would.
+// Positions and sizes are logical pixels (36 to a cell); the bitmap itself
+// holds device pixels and carries its device pixel ratio, so that a screen
+// at 2x shows lamps drawn at 2x rather than blown up.
 #pragma once
 
 #include <QColor>
@@ -15,20 +18,29 @@ class TFieldImage : public QWidget {
 public:
   explicit TFieldImage(QWidget* parent = nullptr);
 
-  // Gives the bitmap (and the widget) this size; the new bitmap is the brush
-  // colour. The cursor keeps to the cells of 36 pixels that fit in it.
+  // Gives the bitmap (and the widget) this logical size, at the widget's
+  // current device pixel ratio; the new bitmap is the brush colour. The
+  // cursor keeps to the cells of 36 pixels that fit in it.
   void SetImageSize(int width, int height);
+  // The bitmap in device pixels; at ratio 1 they are the logical pixels.
   QImage& Canvas() { return canvas_; }
   const QImage& Canvas() const { return canvas_; }
+  // Device pixels of one cell on the bitmap (36 at ratio 1).
+  int CellDevicePixels() const { return cellDevicePixels_; }
+  // Remakes the bitmap, blank, when the widget's device pixel ratio no longer
+  // matches it (the window went to another screen). Returns whether it did.
+  bool SyncScale();
 
   void SetBrushColor(const QColor& color) { brush_ = color; }
   QColor BrushColor() const { return brush_; }
 
   // Fills the whole bitmap with the brush colour.
   void FillWithBrush();
-  // Fills what lies outside the top-left `width` by `height` pixels.
+  // Fills what lies outside the top-left `width` by `height` logical pixels.
   void FillWithBrushOutside(int width, int height);
-  // Copies `image` unscaled with its top-left at (x, y).
+  // Copies `image` with its top-left at logical (x, y), in its logical size
+  // (pixels over its device pixel ratio): an image made for the bitmap's
+  // ratio lands pixel for pixel.
   void Draw(int x, int y, const QImage& image);
   // Shows what was drawn before returning.
   void RepaintNow() { repaint(); }
@@ -36,9 +48,13 @@ public:
   const TFieldCursor& Cursor() const { return cursor_; }
 
 signals:
-  // Every button and modifier alike; x and y are pixels on the bitmap. Space
+  // Every button and modifier alike; x and y are logical pixels on the
+  // bitmap, rounded down so that a press stays in the cell it is in. Space
   // and Enter send it too, with the centre of the cursor's cell.
   void MouseDown(int x, int y);
+  // The device pixel ratio changed and the bitmap was remade blank: the
+  // field wants drawing again.
+  void ScaleChanged();
   // After the widget was painted on the screen.
   void Painted();
 
@@ -47,6 +63,7 @@ protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;
 
 private:
   QRect CursorRect() const;
@@ -55,6 +72,8 @@ private:
   void PaintCursor(QPainter& painter) const;
 
   QImage canvas_;
+  QSize imageSize_;
+  int cellDevicePixels_ = 36;
   QColor brush_;
   TFieldCursor cursor_;
 };

@@ -1,29 +1,13 @@
 #include "FieldPaint.h"
 
-#include <QHash>
 #include <algorithm>
 #include <cstring>
-#include <QString>
-#include <stdexcept>
 
 #include "Checked.h"
 #include "Common.h"
 #include "FieldImage.h"
 #include "Services.h"
 #include "UVelloq.h"
-
-const QImage& LoadLampImage(const char* name) {
-  // Decoded once: the replay and every press redraw the whole field.
-  static QHash<QString, QImage> cache;
-  const QString key = QString::fromLatin1(name);
-  auto it = cache.find(key);
-  if (it == cache.end()) {
-    QImage image(QStringLiteral(":/res/%1.bmp").arg(key));
-    if (image.isNull()) throw std::runtime_error(std::string("Cannot load the image ") + name);
-    it = cache.insert(key, image.convertToFormat(QImage::Format_RGB32));
-  }
-  return *it;
-}
 
 namespace {
 // Copies a lamp into the canvas row by row: both are 32-bit images, and a
@@ -42,14 +26,16 @@ void CopyCell(uchar* canvas, qsizetype stride, QSize size, int x, int y, const Q
 void PaintField(TFieldImage& image) {
   const int32_t X = FieldSize.X;
   const int32_t Y = Lamps.Length() / std::max(X, 1);
+  image.SyncScale();
   // Only what the cells leave uncovered needs the brush.
   image.FillWithBrushOutside(CheckedMul(X, CellPixels), CheckedMul(Y, CellPixels));
-  const QImage& on = LoadLampImage("LUMO_ON");
-  const QImage& off = LoadLampImage("LUMO_OFF");
+  const int cell = image.CellDevicePixels();
+  const QImage& on = LampImage("LUMO_ON", cell);
+  const QImage& off = LampImage("LUMO_OFF", cell);
   QImage& canvas = image.Canvas();
   uchar* bits = canvas.bits();
   for (int32_t i = 0; i < Lamps.Length(); ++i) {
-    CopyCell(bits, canvas.bytesPerLine(), canvas.size(), CheckedMul(i % X, CellPixels), CheckedMul(i / X, CellPixels),
+    CopyCell(bits, canvas.bytesPerLine(), canvas.size(), CheckedMul(i % X, cell), CheckedMul(i / X, cell),
              Lamps[i] ? on : off);
   }
   image.RepaintNow();
@@ -71,7 +57,7 @@ bool BlinkNextAnswer(TFieldImage& image, TPoint& P, const std::function<bool()>&
     for (int frame = 0; frame < 6; ++frame) {
       const bool lit = Lamps[CheckedAdd(CheckedMul(P.Y, X), P.X)];
       const char* name = lit ? (highlighted ? "LUMO_ON_ANS" : "LUMO_ON") : (highlighted ? "LUMO_OFF_ANS" : "LUMO_OFF");
-      image.Draw(CheckedMul(P.X, CellPixels), CheckedMul(P.Y, CellPixels), LoadLampImage(name));
+      image.Draw(CheckedMul(P.X, CellPixels), CheckedMul(P.Y, CellPixels), LampImage(name, image.CellDevicePixels()));
       image.RepaintNow();
       Services().ProcessMessages();
       Services().Sleep(250);

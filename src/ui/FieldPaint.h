@@ -6,15 +6,13 @@
 #include <QImage>
 #include <functional>
 
+#include "LampImages.h"
 #include "Point.h"
 
 class TFieldImage;
 
-// One of LUMO_OFF, LUMO_ON, LUMO_OFF_ANS, LUMO_ON_ANS; throws when it cannot
-// be loaded.
-const QImage& LoadLampImage(const char* name);
-
 // Redraws every cell from Lamps, clears the rest to the brush, and shows it.
+// The lamps are the drawing for the image's device pixel ratio.
 void PaintField(TFieldImage& image);
 
 // Blinks the first cell marked in Answer three times (six 250 ms frames,

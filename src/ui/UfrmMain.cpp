@@ -74,6 +74,7 @@ TfrmMain::TfrmMain(const QString& exePath) {
   imgField->setObjectName(QStringLiteral("imgField"));
   setCentralWidget(imgField);
   connect(imgField, &TFieldImage::MouseDown, this, [this](int x, int y) { Guarded([&] { imgFieldMouseDown(x, y); }); });
+  connect(imgField, &TFieldImage::ScaleChanged, this, [this] { Guarded([&] { PaintField(*imgField); }); });
   // The field takes the keys from the moment the window shows.
   imgField->setFocus();
 

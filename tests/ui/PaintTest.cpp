@@ -51,6 +51,77 @@ TEST_F(PaintTest, LampImagesAreTheDescribedBitmaps) {
   EXPECT_THROW(LoadLampImage("NO_SUCH_LAMP"), std::runtime_error);
 }
 
+// Columns and rows that are not background, as (left, top, right, bottom).
+QRect BulbBounds(const QImage& img) {
+  const QRgb bg = img.pixel(0, 0);
+  QRect r;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (img.pixel(x, y) != bg) r |= QRect(x, y, 1, 1);
+  return r;
+}
+
+TEST(LampImagesTest, LargerDrawingsAreTheSameLampDrawnAfresh) {
+  for (const char* name : {"LUMO_OFF", "LUMO_ON", "LUMO_OFF_ANS", "LUMO_ON_ANS"}) {
+    const QImage& one = LoadLampImage(name);
+    for (int scale : {2, 3}) {
+      SCOPED_TRACE(testing::Message() << name << " at " << scale << "x");
+      const int n = 36 * scale;
+      const QImage& img = LampImage(name, n);
+      ASSERT_EQ(img.size(), QSize(n, n));
+      EXPECT_EQ(img.devicePixelRatio(), scale);
+      // Same background, and the bulb fills the same share of the cell: the
+      // glass from column 12 to 23 and row 8, the base down to row 27.
+      EXPECT_EQ(img.pixel(0, 0), one.pixel(0, 0));
+      EXPECT_EQ(img.pixel(n - 1, n - 1), one.pixel(35, 35));
+      EXPECT_EQ(BulbBounds(one), QRect(QPoint(12, 8), QPoint(23, 27)));
+      EXPECT_EQ(BulbBounds(img), QRect(QPoint(12 * scale, 8 * scale), QPoint(24 * scale - 1, 28 * scale - 1)));
+      // Drawn at this size, not blown up: the round glass has finer steps.
+      EXPECT_NE(img, one.scaled(n, n, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    }
+  }
+  // At every size the highlighted lamp differs from its normal one in the
+  // background alone.
+  for (int n : {36, 72, 108}) {
+    for (auto [normal, highlighted] : {std::pair{"LUMO_OFF", "LUMO_OFF_ANS"}, std::pair{"LUMO_ON", "LUMO_ON_ANS"}}) {
+      const QImage& a = LampImage(normal, n);
+      const QImage& b = LampImage(highlighted, n);
+      const QRgb bgA = a.pixel(0, 0), bgB = b.pixel(0, 0);
+      ASSERT_NE(bgA, bgB);
+      for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+          if (a.pixel(x, y) != b.pixel(x, y)) {
+            ASSERT_TRUE(a.pixel(x, y) == bgA && b.pixel(x, y) == bgB) << n << ": " << x << "," << y;
+          }
+    }
+  }
+}
+
+TEST(LampImagesTest, EachScreenRatioGetsItsDrawing) {
+  const struct {
+    qreal ratio;
+    int cell;    // device pixels per cell
+    int source;  // the drawing it is made from
+  } cases[] = {
+      {1.0, 36, 1}, {1.25, 45, 2}, {1.5, 54, 2}, {1.75, 63, 2}, {2.0, 72, 2},
+      {2.5, 90, 3}, {3.0, 108, 3}, {4.0, 144, 3}, {0.5, 18, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ratio);
+    EXPECT_EQ(CellDevicePixels(c.ratio), c.cell);
+    EXPECT_EQ(LampSourceScale(c.cell), c.source);
+    const QImage& img = LampImage("LUMO_ON", c.cell);
+    EXPECT_EQ(img.size(), QSize(c.cell, c.cell));
+    EXPECT_EQ(img.format(), QImage::Format_RGB32);
+    // It covers exactly one 36-pixel cell of a canvas at that ratio.
+    EXPECT_DOUBLE_EQ(img.devicePixelRatio() * 36, c.cell);
+    EXPECT_EQ(img.pixel(0, 0), 0xFFFFF0D4);
+  }
+  // A ratio no cell can follow exactly still lands cells on whole pixels.
+  EXPECT_EQ(CellDevicePixels(1.0416), 37);
+  EXPECT_THROW(LampImage("NO_SUCH_LAMP", 72), std::runtime_error);
+}
+
 TEST_F(PaintTest, PaintFieldDrawsEveryCellFromTheLamps) {
   PaintField(image);
   for (int y = 0; y < 4; ++y)

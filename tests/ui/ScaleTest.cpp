@@ -1,0 +1,162 @@
+// Runs once per screen scale (QT_SCALE_FACTOR 1, 1.5 and 2, set by CTest):
+// the field shows lamps drawn for that scale and presses find their cell.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <vector>
+
+#include "Common.h"
+#include "FieldImage.h"
+#include "FieldPaint.h"
+#include "ScriptedServices.h"
+#include "TempDir.h"
+#include "UVelloq.h"
+#include "UfrmMain.h"
+
+namespace {
+
+qreal AskedScale() {
+  bool ok = false;
+  const qreal s = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+  return ok ? s : 1.0;
+}
+
+std::vector<bool> LampsNow() {
+  std::vector<bool> v;
+  for (int32_t i = 0; i < Lamps.Length(); ++i) v.push_back(Lamps[i]);
+  return v;
+}
+
+QImage Rgb32(const QImage& image) {
+  QImage out = image.convertToFormat(QImage::Format_RGB32);
+  out.setDevicePixelRatio(1);
+  return out;
+}
+
+class ScaleTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    FieldSize = {5, 5};
+    PatternType = 1;
+    main = CreateForms(QString::fromStdString(dir.File("lumo")));
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    cell = main->imgField->CellDevicePixels();
+  }
+  void TearDown() override {
+    main->close();
+    main.reset();
+    FieldSize = {5, 5};
+  }
+  // A field no single press can solve: two crosses in opposite corners.
+  void StartOnKnownField() {
+    main->mnuStart->trigger();
+    NewField();
+    PressAt({0, 0});
+    PressAt({4 * 36, 4 * 36});
+    PaintField(*main->imgField);
+  }
+  QImage Shot() const { return Rgb32(main->imgField->grab().toImage()); }
+  QImage ShotCell(const QImage& shot, int x, int y) const { return shot.copy(x * cell, y * cell, cell, cell); }
+
+  TempDir dir;
+  ScriptedServices services;
+  std::unique_ptr<TfrmMain> main;
+  int cell = 36;
+};
+
+TEST_F(ScaleTest, TheScreenHasTheScaleAskedFor) {
+  // Without this the other tests could pass at 1x three times over.
+  EXPECT_DOUBLE_EQ(main->imgField->devicePixelRatioF(), AskedScale());
+  EXPECT_EQ(cell, qRound(36 * AskedScale()));
+  // Logical geometry is the same at every scale.
+  EXPECT_EQ(main->imgField->size(), QSize(180, 180));
+  EXPECT_EQ(main->imgField->Canvas().size(), QSize(5 * cell, 5 * cell));
+  EXPECT_DOUBLE_EQ(main->imgField->Canvas().devicePixelRatio(), cell / 36.0);
+}
+
+TEST_F(ScaleTest, EveryPressLandsInTheCellUnderIt) {
+  StartOnKnownField();
+  // The corners and the middle of every cell, in logical pixels.
+  for (int cy = 0; cy < 5; ++cy)
+    for (int cx = 0; cx < 5; ++cx)
+      for (const QPoint offset : {QPoint(0, 0), QPoint(35, 35), QPoint(35, 0), QPoint(0, 35), QPoint(18, 18)}) {
+        SCOPED_TRACE(testing::Message() << "cell " << cx << "," << cy << " +" << offset.x() << "," << offset.y());
+        const QPoint at = QPoint(cx * 36, cy * 36) + offset;
+        // QTest reads (0, 0) as "the widget's centre".
+        if (at.isNull()) continue;
+        const auto before = LampsNow();
+        const int32_t clicks = ClickCount;
+        QTest::mouseClick(main->imgField, Qt::LeftButton, {}, at);
+        ASSERT_EQ(ClickCount, clicks + 1);
+        ASSERT_TRUE(IsPlaying);
+        // A cross is its own undo: pressing the intended cell again must
+        // bring back the field as it was.
+        PressAt({cx * 36 + 18, cy * 36 + 18});
+        ASSERT_EQ(LampsNow(), before);
+      }
+}
+
+TEST_F(ScaleTest, FractionalPositionsStayInTheirCell) {
+  // At 1.5x a press on device pixel 53 arrives as 35.33; at 2.5x pixel 89
+  // arrives as 35.6, which rounding would give to the next cell.
+  std::vector<QPoint> got;
+  QObject::connect(main->imgField, &TFieldImage::MouseDown, [&got](int x, int y) { got.emplace_back(x, y); });
+  const struct {
+    QPointF at;
+    QPoint expected;
+  } cases[] = {{{35.6, 35.9}, {35, 35}}, {{36.0, 0.4}, {36, 0}}, {{71.5, 107.99}, {71, 107}}, {{0.5, 0.5}, {0, 0}}};
+  for (const auto& c : cases) {
+    QMouseEvent press(QEvent::MouseButtonPress, c.at, main->imgField->mapToGlobal(c.at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(main->imgField, &press);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got.back(), c.expected) << c.at.x() << "," << c.at.y();
+  }
+}
+
+TEST_F(ScaleTest, TheFieldShowsLampsDrawnForTheScreen) {
+  StartOnKnownField();
+  const QImage shot = Shot();
+  ASSERT_EQ(shot.size(), QSize(5 * cell, 5 * cell));
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 5; ++x)
+      ASSERT_EQ(ShotCell(shot, x, y), Rgb32(LampImage(Lamps[y * 5 + x] ? "LUMO_ON" : "LUMO_OFF", cell)))
+          << x << "," << y;
+
+  // No lamp on the screen is what the player would see if the 36-pixel
+  // lamp were simply blown up.
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 5; ++x) {
+      const QImage& one = LoadLampImage(Lamps[y * 5 + x] ? "LUMO_ON" : "LUMO_OFF");
+      if (cell == 36) {
+        ASSERT_EQ(ShotCell(shot, x, y), Rgb32(one)) << x << "," << y;
+      } else {
+        ASSERT_NE(ShotCell(shot, x, y), Rgb32(one.scaled(cell, cell))) << x << "," << y;
+      }
+    }
+  ASSERT_TRUE(Lamps[0]);
+  if (cell == 72) {
+    EXPECT_EQ(ShotCell(shot, 0, 0), Rgb32(QImage(QStringLiteral(":/res/LUMO_ON@2x.bmp"))));
+  }
+}
+
+TEST_F(ScaleTest, BlinkFramesAreDrawnForTheScreen) {
+  StartOnKnownField();
+  for (int32_t i = 0; i < Answer.Length(); ++i) Answer.Set(i, i == 6);  // (1, 1), dark
+  std::vector<QImage> frames;
+  services.onSleep = [&](int) { frames.push_back(ShotCell(Shot(), 1, 1)); };
+  TPoint P;
+  ASSERT_TRUE(BlinkNextAnswer(*main->imgField, P));
+  EXPECT_EQ(P, (TPoint{36, 36}));  // logical, whatever the scale
+  ASSERT_EQ(frames.size(), 6u);
+  for (std::size_t i = 0; i < 6; ++i)
+    EXPECT_EQ(frames[i], Rgb32(LampImage(i % 2 == 0 ? "LUMO_OFF_ANS" : "LUMO_OFF", cell))) << i;
+  // The neighbours were left alone.
+  EXPECT_EQ(ShotCell(Shot(), 2, 1), Rgb32(LampImage("LUMO_OFF", cell)));
+}
+
+}  // namespace
