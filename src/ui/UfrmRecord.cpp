@@ -116,6 +116,23 @@ TfrmRecord::TfrmRecord(QWidget* mainForm) : QDialog(mainForm) {
 
   setTabOrder(lvwRecord, btnOK);
   setTabOrder(btnOK, btnClear);
+  // The main window's close frees the store, also while this dialog is open
+  // (a session ending); the list must let go of it first.
+  mainForm->installEventFilter(this);
+}
+
+// The list reads Records only while it is shown: a hidden list holds neither
+// the store nor the memory of its order.
+TfrmRecord::~TfrmRecord() { recordModel->Refresh(nullptr); }
+
+void TfrmRecord::hideEvent(QHideEvent* event) {
+  recordModel->Refresh(nullptr);
+  QDialog::hideEvent(event);
+}
+
+bool TfrmRecord::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parent() && event->type() == QEvent::Close) recordModel->Refresh(nullptr);
+  return QDialog::eventFilter(watched, event);
 }
 
 void TfrmRecord::showEvent(QShowEvent* event) {

@@ -12,6 +12,7 @@ class TfrmRecord : public QDialog {
   Q_OBJECT
 public:
   explicit TfrmRecord(QWidget* mainForm);
+  ~TfrmRecord() override;
 
   // Shows Records afresh in file order, every column wide enough for its
   // widest text; runs at every showing.
@@ -29,6 +30,8 @@ public slots:
 
 protected:
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 };
 

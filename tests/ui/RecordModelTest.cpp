@@ -229,6 +229,25 @@ TEST_F(RecordListTest, NoTextIsCutAndWideColumnsScrollSideways) {
   EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
 }
 
+// A session that ends closes the main window, which frees the store, while
+// the list may still be open; nothing may read the store after that.
+TEST_F(RecordListTest, LetsGoOfTheStoreWhenTheMainWindowClosesOrItHides) {
+  *Records = SortFixture();
+  dlg->show();
+  ASSERT_EQ(Model().rowCount(), 5);
+  main.close();
+  EXPECT_EQ(Model().rowCount(), 0);
+  Records.reset();
+  dlg->lvwRecord->viewport()->repaint();
+
+  dlg->hide();
+  Records = std::make_unique<TRecord>(SortFixture());
+  dlg->show();
+  EXPECT_EQ(Model().rowCount(), 5);
+  dlg->hide();
+  EXPECT_EQ(Model().rowCount(), 0);
+}
+
 TEST(RecordModel, ColumnFormsBoundEveryText) {
   TRecord store;
   store.Add(TRecord::MakeRow(5, 7, 1, {5, 5}, "2026/12/15"));
