@@ -108,10 +108,11 @@ public:
 // The results dialog over a history of state.range(0) rows, from the menu
 // command to the list painted on the screen. The memory the first showing
 // adds is the process's resident growth across it (the rows themselves were
-// loaded at start-up and are not counted). Run one size per process for the
-// memory figure: memory freed by an earlier run is reused without growth.
+// loaded at start-up and are not counted). Only the process's first showing
+// is measured, as later ones reuse what earlier ones freed: run one size per
+// process for its memory figure.
 void BM_OpenRecordDialog(benchmark::State& state) {
-  bool measuredMemory = false;
+  static double firstShowMiB = -1;
   Records = BigHistory(state.range(0));
   QWidget main;
   main.resize(250, 300);
@@ -124,14 +125,12 @@ void BM_OpenRecordDialog(benchmark::State& state) {
     dlg->show();
     for (int n = 0; n < 10 && counter.paints <= shows; ++n) QCoreApplication::processEvents();
     state.PauseTiming();
-    if (!measuredMemory) {
-      measuredMemory = true;
-      state.counters["first_show_added_MiB"] = static_cast<double>(ResidentBytes() - before) / (1024.0 * 1024.0);
-    }
+    if (firstShowMiB < 0) firstShowMiB = static_cast<double>(ResidentBytes() - before) / (1024.0 * 1024.0);
     ++shows;
     dlg->hide();
     state.ResumeTiming();
   }
+  state.counters["first_show_added_MiB"] = firstShowMiB;
   if (counter.paints < shows) state.SkipWithError("the list was not painted at every showing");
   Records.reset();
 }

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 
 #include "Checked.h"
 #include "StrLib.h"
@@ -61,6 +62,26 @@ int Utf8Chars(std::string_view text) {
   for (const char c : text)
     if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
   return n;
+}
+
+// Sorts by `key`, keeping the present order among equal keys: a radix sort
+// by 16-bit digits, lowest first, which skips the digits all keys share (a
+// column of times or clicks needs two passes, not four). A million rows sort
+// in a few passes over one array, where a comparison sort takes ten times as
+// long.
+template <typename Entry>
+void SortStable(std::vector<Entry>& entries) {
+  std::vector<Entry> buffer(entries.size());
+  std::vector<std::size_t> count(std::size_t{1} << 16);
+  for (int shift = 0; shift < 64; shift += 16) {
+    std::fill(count.begin(), count.end(), 0);
+    for (const Entry& e : entries) ++count[(e.key >> shift) & 0xFFFF];
+    if (std::find(count.begin(), count.end(), entries.size()) != count.end()) continue;
+    std::size_t start = 0;
+    for (std::size_t& c : count) start += std::exchange(c, start);
+    for (const Entry& e : entries) buffer[count[(e.key >> shift) & 0xFFFF]++] = e;
+    entries.swap(buffer);
+  }
 }
 
 }  // namespace
@@ -159,12 +180,15 @@ QVariant TRecordModel::headerData(int section, Qt::Orientation orientation, int 
   return {};
 }
 
-std::vector<int64_t> TRecordModel::DateKeys() const {
+std::vector<uint64_t> TRecordModel::DateKeys() const {
   // Each distinct text is read once; most rows repeat their neighbour's day.
-  std::unordered_map<std::string_view, int64_t> known;
+  // Days that Qt can read lie within ±2^40, so they all come before 2^62,
+  // where the texts that are no date begin, in byte order.
+  constexpr uint64_t Unranked = std::numeric_limits<uint64_t>::max();
+  std::unordered_map<std::string_view, uint64_t> known;
   std::vector<std::string_view> unread;
   const int32_t n = store_->Count();
-  std::vector<int64_t> keys(static_cast<std::size_t>(n));
+  std::vector<uint64_t> keys(static_cast<std::size_t>(n));
   std::string_view previous;
   auto known_it = known.end();
   for (int32_t i = 0; i < n; ++i) {
@@ -175,21 +199,18 @@ std::vector<int64_t> TRecordModel::DateKeys() const {
         int64_t day = 0;
         const bool read = ReadDate(text, day);
         if (!read) unread.push_back(text);
-        known_it = known.emplace(text, read ? day : std::numeric_limits<int64_t>::min()).first;
+        known_it = known.emplace(text, read ? static_cast<uint64_t>(day + (int64_t{1} << 41)) : Unranked).first;
       }
       previous = text;
     }
     keys[static_cast<std::size_t>(i)] = known_it->second;
   }
-  // Texts that are no date come after all dates, in byte order.
+  if (unread.empty()) return keys;
   std::sort(unread.begin(), unread.end());
-  const int64_t afterDates = int64_t{1} << 40;  // beyond every Julian day Qt can read
-  for (std::size_t r = 0; r < unread.size(); ++r) known[unread[r]] = afterDates + static_cast<int64_t>(r);
-  if (!unread.empty()) {
-    for (int32_t i = 0; i < n; ++i) {
-      int64_t& key = keys[static_cast<std::size_t>(i)];
-      if (key == std::numeric_limits<int64_t>::min()) key = known[store_->RowAt(i).Date];
-    }
+  for (std::size_t r = 0; r < unread.size(); ++r) known[unread[r]] = (uint64_t{1} << 62) + r;
+  for (int32_t i = 0; i < n; ++i) {
+    uint64_t& key = keys[static_cast<std::size_t>(i)];
+    if (key == Unranked) key = known[store_->RowAt(i).Date];
   }
   return keys;
 }
@@ -203,38 +224,39 @@ void TRecordModel::sort(int column, Qt::SortOrder order) {
   emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
 
   const int32_t n = store_->Count();
+  const bool descending = order == Qt::DescendingOrder;
   order_.clear();
   if (column > colNo && column < ColumnCount) {
-    std::vector<int64_t> keys;
-    if (column == colDate) {
-      keys = DateKeys();
-    } else {
-      keys.resize(static_cast<std::size_t>(n));
-      for (int32_t i = 0; i < n; ++i) {
-        const TRecordTable& row = store_->RowAt(i);
-        int64_t key = 0;
-        switch (column) {
-          case colTime: key = row.Seconds; break;
-          case colClicks: key = row.Clicks; break;
-          case colPattern: key = ShownPattern(row.Pattern); break;
-          // As the text reads: width first, then height, both unsigned.
-          default:
-            key = static_cast<int64_t>((uint64_t{static_cast<uint32_t>(row.Size.X)} << 32) |
-                                       static_cast<uint32_t>(row.Size.Y));
-        }
-        keys[static_cast<std::size_t>(i)] = key;
-      }
-    }
-    order_.resize(static_cast<std::size_t>(n));
-    for (int32_t i = 0; i < n; ++i) order_[static_cast<std::size_t>(i)] = i;
+    // Every value becomes an unsigned key in the column's order, so that one
+    // contiguous array of (key, row) sorts without reaching into the rows.
     // Equal values stay in file order both ways.
-    const bool descending = order == Qt::DescendingOrder;
-    std::sort(order_.begin(), order_.end(), [&](int32_t a, int32_t b) {
-      const int64_t ka = keys[static_cast<std::size_t>(a)], kb = keys[static_cast<std::size_t>(b)];
-      if (ka != kb) return descending ? ka > kb : ka < kb;
-      return a < b;
-    });
-  } else if (column == colNo && order == Qt::DescendingOrder) {
+    struct Entry {
+      uint64_t key;
+      int32_t row;
+    };
+    const auto Signed = [](int32_t v) { return uint64_t{static_cast<uint32_t>(v) ^ 0x80000000u}; };
+    std::vector<uint64_t> dates;
+    if (column == colDate) dates = DateKeys();
+    std::vector<Entry> entries(static_cast<std::size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+      const TRecordTable& row = store_->RowAt(i);
+      uint64_t key = 0;
+      switch (column) {
+        case colTime: key = Signed(row.Seconds); break;
+        case colClicks: key = Signed(row.Clicks); break;
+        case colPattern: key = static_cast<uint64_t>(ShownPattern(row.Pattern)); break;
+        // As the text reads: width first, then height, both unsigned.
+        case colField:
+          key = uint64_t{static_cast<uint32_t>(row.Size.X)} << 32 | static_cast<uint32_t>(row.Size.Y);
+          break;
+        default: key = dates[static_cast<std::size_t>(i)];
+      }
+      entries[static_cast<std::size_t>(i)] = {descending ? ~key : key, i};
+    }
+    SortStable(entries);
+    order_.resize(static_cast<std::size_t>(n));
+    for (std::size_t v = 0; v < entries.size(); ++v) order_[v] = entries[v].row;
+  } else if (column == colNo && descending) {
     order_.resize(static_cast<std::size_t>(n));
     for (int32_t i = 0; i < n; ++i) order_[static_cast<std::size_t>(i)] = n - 1 - i;
   }

@@ -52,7 +52,7 @@ private:
     std::size_t operator()(const GroupKey& k) const noexcept;
   };
   static GroupKey KeyOf(const TRecordTable& row);
-  std::vector<int64_t> DateKeys() const;
+  std::vector<uint64_t> DateKeys() const;
 
   const TRecord* store_ = nullptr;
   // View row -> store row; empty while the list is in file order.

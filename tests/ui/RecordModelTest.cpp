@@ -96,6 +96,23 @@ TEST(RecordModel, SortsEachColumnBothWaysKeepingNumbersAndBack) {
   }
 }
 
+TEST(RecordModel, SortsDamagedValuesAsTheyAreShown) {
+  // A negative width shows as a ten-digit unsigned number, and a negative
+  // time or click count as what it is: each sorts where its text stands.
+  TRecord store;
+  store.Add(TRecord::MakeRow(-5, -2147483647 - 1, 1, {-1, 5}, "d"));
+  store.Add(TRecord::MakeRow(2147483647, 2147483647, 1, {20, 3}, "d"));
+  store.Add(TRecord::MakeRow(0, 0, 1, {20, -3}, "d"));
+  TRecordModel model;
+  model.Refresh(&store);
+  model.sort(Col::colField, Qt::AscendingOrder);
+  EXPECT_EQ(Numbers(model), (QStringList{"2", "3", "1"}));
+  model.sort(Col::colClicks, Qt::AscendingOrder);
+  EXPECT_EQ(Numbers(model), (QStringList{"1", "3", "2"}));
+  model.sort(Col::colTime, Qt::DescendingOrder);
+  EXPECT_EQ(Numbers(model), (QStringList{"2", "3", "1"}));
+}
+
 TEST(RecordModel, MarksTheBestTimeOfEachPatternAndSizeIncludingTies) {
   TRecord store;
   store.Add(TRecord::MakeRow(50, 1, 1, {5, 5}, "d"));  // tie for best of cross 5x5
