@@ -3,9 +3,12 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <algorithm>
 
@@ -62,6 +65,42 @@ int RowHeight(const QTableView& view) {
   return height;
 }
 
+// Cells draw no focus of their own: the view frames the whole current row.
+class TRowFocusDelegate : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->state &= ~QStyle::State_HasFocus;
+  }
+};
+
+// A table that shows the keyboard focus as the report-style list did: one
+// frame around the whole current row.
+class TRecordListView : public QTableView {
+public:
+  using QTableView::QTableView;
+
+protected:
+  void paintEvent(QPaintEvent* event) override {
+    QTableView::paintEvent(event);
+    const QModelIndex current = currentIndex();
+    if (!hasFocus() || !current.isValid()) return;
+    const QRect row = visualRect(current.siblingAtColumn(0))
+                          .united(visualRect(current.siblingAtColumn(model()->columnCount() - 1)));
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = row;
+    option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+    option.backgroundColor =
+        palette().color(selectionModel()->isSelected(current) ? QPalette::Highlight : QPalette::Window);
+    QPainter painter(viewport());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+  }
+};
+
 }  // namespace
 
 TfrmRecord::TfrmRecord(QWidget* mainForm) : QDialog(mainForm) {
@@ -74,7 +113,8 @@ TfrmRecord::TfrmRecord(QWidget* mainForm) : QDialog(mainForm) {
 
   // A table over the store, made to look like the report-style list it
   // replaces: no grid, whole rows selected, captions on the left.
-  lvwRecord = new QTableView(this);
+  lvwRecord = new TRecordListView(this);
+  lvwRecord->setItemDelegate(new TRowFocusDelegate(lvwRecord));
   lvwRecord->setObjectName(QStringLiteral("lvwRecord"));
   lvwRecord->setGeometry(0, 0, 474, 293);
   recordModel = new TRecordModel(lvwRecord);
