@@ -67,8 +67,7 @@ int Utf8Chars(std::string_view text) {
 // Sorts by `key`, keeping the present order among equal keys: a radix sort
 // by 16-bit digits, lowest first, which skips the digits all keys share (a
 // column of times or clicks needs two passes, not four). A million rows sort
-// in a few passes over one array, where a comparison sort takes ten times as
-// long.
+// in a few passes over one array, several times faster than std::sort.
 template <typename Entry>
 void SortStable(std::vector<Entry>& entries) {
   std::vector<Entry> buffer(entries.size());
