@@ -153,7 +153,7 @@ protected:
   }
   void TearDown() override {
     Records.reset();
-    QLocale::setDefault(QLocale::c());
+    QLocale::setDefault(locale);
   }
   void ClickCaption(int column) {
     QHeaderView* header = dlg->lvwRecord->horizontalHeader();
@@ -163,6 +163,7 @@ protected:
   const QAbstractItemModel& Model() const { return *dlg->lvwRecord->model(); }
 
   ScriptedServices services;
+  const QLocale locale;  // the default before a test changes it
   QWidget main;
   TfrmRecord* dlg = nullptr;  // owned by main
 };
