@@ -1,15 +1,20 @@
 #include <benchmark/benchmark.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QTableView>
 #include <QWindow>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "Common.h"
 #include "FieldImage.h"
 #include "FieldPaint.h"
+#include "RecordModel.h"
 #include "UVelloq.h"
 #include "UfrmMain.h"
+#include "UfrmRecord.h"
 
 namespace {
 
@@ -75,6 +80,91 @@ void BM_CreateAndShowMainWindow(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CreateAndShowMainWindow)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The process's resident memory, from the kernel's own count.
+int64_t ResidentBytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::stoll(line.substr(6)) * 1024;
+  return 0;
+}
+
+// A long-time player's history: a few hundred games a day over the years,
+// every pattern and size, in the Japanese short date format.
+std::unique_ptr<TRecord> BigHistory(int64_t rows) {
+  auto store = std::make_unique<TRecord>();
+  for (int64_t r = 0; r < rows; ++r) {
+    const int64_t day = r / 300;
+    const std::string date = std::to_string(2000 + day / 365) + "/" + std::to_string(1 + day / 31 % 12) + "/" +
+                             std::to_string(1 + day % 28);
+    store->Add(TRecord::MakeRow(static_cast<int32_t>(r * 7919 % 5000), static_cast<int32_t>(r % 300),
+                                static_cast<int32_t>(1 + r % 6),
+                                {static_cast<int32_t>(3 + r % 18), static_cast<int32_t>(3 + r / 18 % 18)}, date));
+  }
+  return store;
+}
+
+class PaintCounter : public QObject {
+public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// The results dialog over a history of state.range(0) rows, from the menu
+// command to the list painted on the screen. The memory the first showing
+// adds is the process's resident growth across it (the rows themselves were
+// loaded at start-up and are not counted). Only the process's first showing
+// is measured, as later ones reuse what earlier ones freed: run one size per
+// process for its memory figure.
+void BM_OpenRecordDialog(benchmark::State& state) {
+  static double firstShowMiB = -1;
+  Records = BigHistory(state.range(0));
+  QWidget main;
+  main.resize(250, 300);
+  auto* dlg = new TfrmRecord(&main);
+  PaintCounter counter;
+  dlg->lvwRecord->viewport()->installEventFilter(&counter);
+  int shows = 0;
+  for (auto _ : state) {
+    const int64_t before = ResidentBytes();
+    dlg->show();
+    for (int n = 0; n < 10 && counter.paints <= shows; ++n) QCoreApplication::processEvents();
+    state.PauseTiming();
+    if (firstShowMiB < 0) firstShowMiB = static_cast<double>(ResidentBytes() - before) / (1024.0 * 1024.0);
+    ++shows;
+    dlg->hide();
+    state.ResumeTiming();
+  }
+  state.counters["first_show_added_MiB"] = firstShowMiB;
+  if (counter.paints < shows) state.SkipWithError("the list was not painted at every showing");
+  Records.reset();
+}
+BENCHMARK(BM_OpenRecordDialog)->Arg(200000)->Arg(1000000)->Arg(2000000)->Unit(benchmark::kMillisecond);
+
+// A click on a caption with a million rows: the sort of the index vector and
+// the relayout of the model.
+void BM_SortRecordsByColumn(benchmark::State& state) {
+  const auto store = BigHistory(1000000);
+  TRecordModel model;
+  model.Refresh(store.get());
+  const int column = static_cast<int>(state.range(0));
+  bool descending = false;
+  for (auto _ : state) {
+    model.sort(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    descending = !descending;
+  }
+  if (model.rowCount() != 1000000) state.SkipWithError("rows lost");
+}
+BENCHMARK(BM_SortRecordsByColumn)
+    ->Arg(TRecordModel::colTime)
+    ->Arg(TRecordModel::colClicks)
+    ->Arg(TRecordModel::colField)
+    ->Arg(TRecordModel::colDate)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

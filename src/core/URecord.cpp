@@ -22,6 +22,11 @@ TRecordTable TRecord::GetRow(int32_t index) const {
   return rows_[static_cast<std::size_t>(index)];
 }
 
+const TRecordTable& TRecord::RowAt(int32_t index) const {
+  CheckIndex(index, Count());
+  return rows_[static_cast<std::size_t>(index)];
+}
+
 TRecordTable TRecord::MakeRow(int32_t seconds, int32_t clicks, int32_t pattern,
                               TPoint size, const std::string& date) {
   return TRecordTable{seconds, clicks, pattern, size, date};

@@ -32,6 +32,9 @@ public:
   void Add(const TRecordTable& row);
   // 0 <= index < Count(), else ERangeError.
   TRecordTable GetRow(int32_t index) const;
+  // GetRow without the copy, for readers that visit many rows; the reference
+  // lives until the store next changes. 0 <= index < Count(), else ERangeError.
+  const TRecordTable& RowAt(int32_t index) const;
 
   // Appends the rows of results-file text (what LoadFromFile reads).
   void LoadFromText(const std::string& text);

@@ -1,21 +1,106 @@
 #include "UfrmRecord.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <algorithm>
 
 #include "Checked.h"
 #include "Common.h"
 #include "Fonts.h"
 #include "FormLib.h"
+#include "RecordModel.h"
 #include "Services.h"
 #include "StrLib.h"
 
 TfrmRecord* frmRecord = nullptr;
 
 namespace {
-QString Utf8(const std::string& s) { return QString::fromStdString(s); }
+
+// The width a column needs so that none of its texts is cut: its widest form
+// with the font's widest digit (in bold for the time, where the best ones
+// are bold), plus the margins the item delegate keeps on both sides, and
+// room for its caption.
+int NeededWidth(const QTableView& view, int column, const TColumnForms& forms) {
+  QFont font = view.font();
+  font.setBold(column == TRecordModel::colTime);
+  const QFontMetrics fm(font);
+  QChar widestDigit = QLatin1Char('0');
+  for (char16_t d = u'1'; d <= u'9'; ++d)
+    if (fm.horizontalAdvance(QChar(d)) > fm.horizontalAdvance(widestDigit)) widestDigit = QChar(d);
+  int text = forms.unlistedChars * fm.maxWidth();
+  for (QString form : forms.forms)
+    text = std::max(text, fm.horizontalAdvance(form.replace(QLatin1Char('0'), widestDigit)));
+  // One pixel spare for rounding in the text layout.
+  const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+  const int cell = text + 2 * margin + 1;
+
+  const QString caption = view.model()->headerData(column, Qt::Horizontal).toString();
+  const int headerMargin = view.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view.horizontalHeader());
+  const int header = QFontMetrics(view.horizontalHeader()->font()).horizontalAdvance(caption) + 2 * headerMargin;
+  return std::max(cell, header);
+}
+
+// The height the item delegate gives a row of these texts, as a list view
+// with one item per row had.
+int RowHeight(const QTableView& view) {
+  QStyleOptionViewItem option;
+  option.initFrom(&view);
+  option.font = view.font();
+  option.fontMetrics = QFontMetrics(option.font);
+  option.features = QStyleOptionViewItem::HasDisplay;
+  option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+  int height = 0;
+  for (const char* sample : {"0", "＋", "□抜", "×"}) {
+    option.text = QString::fromUtf8(sample);
+    height = std::max(height, view.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &view).height());
+  }
+  return height;
+}
+
+// Cells draw no focus of their own: the view frames the whole current row.
+class TRowFocusDelegate : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->state &= ~QStyle::State_HasFocus;
+  }
+};
+
+// A table that shows the keyboard focus as the report-style list did: one
+// frame around the whole current row.
+class TRecordListView : public QTableView {
+public:
+  using QTableView::QTableView;
+
+protected:
+  void paintEvent(QPaintEvent* event) override {
+    QTableView::paintEvent(event);
+    const QModelIndex current = currentIndex();
+    if (!hasFocus() || !current.isValid()) return;
+    const QRect row = visualRect(current.siblingAtColumn(0))
+                          .united(visualRect(current.siblingAtColumn(model()->columnCount() - 1)));
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = row;
+    option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+    option.backgroundColor =
+        palette().color(selectionModel()->isSelected(current) ? QPalette::Highlight : QPalette::Window);
+    QPainter painter(viewport());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+  }
+};
+
 }  // namespace
 
 TfrmRecord::TfrmRecord(QWidget* mainForm) : QDialog(mainForm) {
@@ -26,16 +111,37 @@ TfrmRecord::TfrmRecord(QWidget* mainForm) : QDialog(mainForm) {
   setFixedSize(474, 335);
   setFont(TahomaFont());
 
-  lvwRecord = new QTreeWidget(this);
+  // A table over the store, made to look like the report-style list it
+  // replaces: no grid, whole rows selected, captions on the left.
+  lvwRecord = new TRecordListView(this);
+  lvwRecord->setItemDelegate(new TRowFocusDelegate(lvwRecord));
   lvwRecord->setObjectName(QStringLiteral("lvwRecord"));
   lvwRecord->setGeometry(0, 0, 474, 293);
-  lvwRecord->setRootIsDecorated(false);
-  lvwRecord->setUniformRowHeights(true);
-  lvwRecord->setAllColumnsShowFocus(true);
-  lvwRecord->setHeaderLabels({QStringLiteral("番号"), QStringLiteral("時間"), QStringLiteral("クリック"),
-                              QStringLiteral("パターン"), QStringLiteral("フィールド"), QStringLiteral("日付")});
-  lvwRecord->header()->setStretchLastSection(false);
-  lvwRecord->header()->setSectionsMovable(false);
+  recordModel = new TRecordModel(lvwRecord);
+  lvwRecord->setModel(recordModel);
+  lvwRecord->setShowGrid(false);
+  lvwRecord->setWordWrap(false);
+  lvwRecord->setSelectionBehavior(QAbstractItemView::SelectRows);
+  lvwRecord->setSelectionMode(QAbstractItemView::SingleSelection);
+  lvwRecord->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  lvwRecord->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  lvwRecord->setTabKeyNavigation(false);
+  lvwRecord->verticalHeader()->hide();
+  lvwRecord->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  lvwRecord->verticalHeader()->setMinimumSectionSize(1);
+  lvwRecord->verticalHeader()->setDefaultSectionSize(RowHeight(*lvwRecord));
+  QHeaderView* header = lvwRecord->horizontalHeader();
+  header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  header->setHighlightSections(false);
+  header->setStretchLastSection(false);
+  header->setSectionsMovable(false);
+  // A click on a caption sorts by that column, a second click reverses; the
+  // list opens in file order, without an arrow.
+  header->setSectionsClickable(true);
+  header->setSortIndicatorShown(true);
+  header->setSortIndicator(-1, Qt::AscendingOrder);
+  connect(header, &QHeaderView::sortIndicatorChanged, recordModel,
+          [this](int column, Qt::SortOrder order) { Guarded([&] { recordModel->sort(column, order); }); });
 
   btnOK = new QPushButton(QStringLiteral("OK"), this);
   btnOK->setObjectName(QStringLiteral("btnOK"));
@@ -50,6 +156,23 @@ TfrmRecord::TfrmRecord(QWidget* mainForm) : QDialog(mainForm) {
 
   setTabOrder(lvwRecord, btnOK);
   setTabOrder(btnOK, btnClear);
+  // The main window's close frees the store, also while this dialog is open
+  // (a session ending); the list must let go of it first.
+  mainForm->installEventFilter(this);
+}
+
+// The list reads Records only while it is shown: a hidden list holds neither
+// the store nor the memory of its order.
+TfrmRecord::~TfrmRecord() { recordModel->Refresh(nullptr); }
+
+void TfrmRecord::hideEvent(QHideEvent* event) {
+  recordModel->Refresh(nullptr);
+  QDialog::hideEvent(event);
+}
+
+bool TfrmRecord::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parent() && event->type() == QEvent::Close) recordModel->Refresh(nullptr);
+  return QDialog::eventFilter(watched, event);
 }
 
 void TfrmRecord::showEvent(QShowEvent* event) {
@@ -59,27 +182,26 @@ void TfrmRecord::showEvent(QShowEvent* event) {
 
 void TfrmRecord::FormShow() {
   CenterOnMainForm(*parentWidget(), *this);
-  lvwRecord->clear();
-  const int columns = lvwRecord->columnCount();
-  const int32_t width = CheckedSub(lvwRecord->width(), 20) / columns;
-  for (int i = 0; i < columns; ++i) lvwRecord->setColumnWidth(i, width);
-  for (int32_t i = 0; i < Records->Count(); ++i) {
-    const TRecordTable row = Records->GetRow(i);
-    auto* item = new QTreeWidgetItem(lvwRecord);
-    item->setText(0, Utf8(IntToStr(CheckedAdd(i, 1))));
-    item->setText(1, Utf8(SecondsToClock(row.Seconds)));
-    item->setText(2, Utf8(IntToStr(row.Clicks)));
-    item->setText(3, Utf8(TRecord::PatternName(row.Pattern)));
-    item->setText(4, Utf8(TRecord::FieldSizeText(row.Size)));
-    item->setText(5, Utf8(row.Date));
-  }
+  lvwRecord->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+  recordModel->Refresh(Records.get());
+  // Every column gets the same share of the list, as designed, and grows
+  // past it only where its widest text would not fit; the list then
+  // scrolls sideways.
+  const int columns = recordModel->columnCount();
+  const int32_t share = CheckedSub(lvwRecord->width(), 20) / columns;
+  const auto forms = Records ? ColumnForms(*Records) : std::array<TColumnForms, TRecordModel::ColumnCount>{};
+  for (int i = 0; i < columns; ++i)
+    lvwRecord->setColumnWidth(i, std::max(share, NeededWidth(*lvwRecord, i, forms[static_cast<std::size_t>(i)])));
+  lvwRecord->scrollToTop();
   lvwRecord->setFocus();
 }
 
 void TfrmRecord::btnClearClick() {
   if (!Services().Confirm(QStringLiteral("これまでの成績データを全て削除しますか？"))) return;
-  lvwRecord->clear();
+  // The list lets go of the rows before they go.
+  recordModel->Refresh(nullptr);
   Records->Clear();
+  recordModel->Refresh(Records.get());
 }
 
 // Without a cancel button Escape closes nothing; only a close request from

@@ -5,19 +5,23 @@
 #include <QDialog>
 
 class QPushButton;
-class QTreeWidget;
+class QTableView;
+class TRecordModel;
 
 class TfrmRecord : public QDialog {
   Q_OBJECT
 public:
   explicit TfrmRecord(QWidget* mainForm);
+  ~TfrmRecord() override;
 
-  // Rebuilds the list from Records, oldest first; runs at every showing.
+  // Shows Records afresh in file order, every column wide enough for its
+  // widest text; runs at every showing.
   void FormShow();
   // Asks before emptying the list and the store; the dialog stays open.
   void btnClearClick();
 
-  QTreeWidget* lvwRecord = nullptr;
+  QTableView* lvwRecord = nullptr;
+  TRecordModel* recordModel = nullptr;
   QPushButton* btnOK = nullptr;
   QPushButton* btnClear = nullptr;
 
@@ -26,6 +30,8 @@ public slots:
 
 protected:
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 };
 

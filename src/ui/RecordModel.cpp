@@ -1,0 +1,335 @@
+#include "RecordModel.h"
+
+#include <QDate>
+#include <QFont>
+#include <QLocale>
+#include <algorithm>
+#include <limits>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+
+#include "Checked.h"
+#include "StrLib.h"
+
+namespace {
+
+QString Utf8(const std::string& s) { return QString::fromStdString(s); }
+
+const std::array<QString, TRecordModel::ColumnCount>& Captions() {
+  static const std::array<QString, TRecordModel::ColumnCount> captions{
+      QStringLiteral("番号"),     QStringLiteral("時間"),       QStringLiteral("クリック"),
+      QStringLiteral("パターン"), QStringLiteral("フィールド"), QStringLiteral("日付")};
+  return captions;
+}
+
+// The pattern a row shows: PatternName reads every unknown type as the first.
+int32_t ShownPattern(int32_t pattern) { return pattern >= 1 && pattern <= 6 ? pattern : 1; }
+
+// A date text as a day number, where the system's short date format (which
+// wrote it), the default locale's, or year/month/day can read it.
+bool ReadDate(std::string_view text, int64_t& day) {
+  const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  for (const QDate& d : {QLocale::system().toDate(s, QLocale::ShortFormat), QLocale().toDate(s, QLocale::ShortFormat),
+                         QDate::fromString(s, QStringLiteral("yyyy/M/d"))}) {
+    if (d.isValid()) {
+      day = d.toJulianDay();
+      return true;
+    }
+  }
+  return false;
+}
+
+// "%.2u" and "%u" text lengths, without making the text.
+int DecimalDigits(uint32_t v) {
+  int n = 1;
+  for (; v >= 10; v /= 10) ++n;
+  return n;
+}
+
+QString Zeros(int n) { return QString(n, QLatin1Char('0')); }
+
+// Digits become "0"; everything else stays.
+std::string FormOf(std::string_view text) {
+  std::string form(text);
+  for (char& c : form)
+    if (c >= '0' && c <= '9') c = '0';
+  return form;
+}
+
+int Utf8Chars(std::string_view text) {
+  int n = 0;
+  for (const char c : text)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+// Sorts by `key`, keeping the present order among equal keys: a radix sort
+// by 16-bit digits, lowest first, which skips the digits all keys share (a
+// column of times or clicks needs two passes, not four). A million rows sort
+// in a few passes over one array, several times faster than std::sort.
+template <typename Entry>
+void SortStable(std::vector<Entry>& entries) {
+  std::vector<Entry> buffer(entries.size());
+  std::vector<std::size_t> count(std::size_t{1} << 16);
+  for (int shift = 0; shift < 64; shift += 16) {
+    std::fill(count.begin(), count.end(), 0);
+    for (const Entry& e : entries) ++count[(e.key >> shift) & 0xFFFF];
+    if (std::find(count.begin(), count.end(), entries.size()) != count.end()) continue;
+    std::size_t start = 0;
+    for (std::size_t& c : count) start += std::exchange(c, start);
+    for (const Entry& e : entries) buffer[count[(e.key >> shift) & 0xFFFF]++] = e;
+    entries.swap(buffer);
+  }
+}
+
+}  // namespace
+
+std::size_t TRecordModel::GroupHash::operator()(const GroupKey& k) const noexcept {
+  uint64_t h = static_cast<uint32_t>(k.pattern);
+  h = h * 0x9E3779B97F4A7C15ull + k.x;
+  h = h * 0x9E3779B97F4A7C15ull + k.y;
+  return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+TRecordModel::GroupKey TRecordModel::KeyOf(const TRecordTable& row) {
+  // Rows are grouped as the player sees them: by the shown pattern name and
+  // the shown (unsigned) field size.
+  return {ShownPattern(row.Pattern), static_cast<uint32_t>(row.Size.X), static_cast<uint32_t>(row.Size.Y)};
+}
+
+TRecordModel::TRecordModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void TRecordModel::Refresh(const TRecord* store) {
+  beginResetModel();
+  store_ = store;
+  order_.clear();
+  order_.shrink_to_fit();
+  best_.clear();
+  if (store_) {
+    // Histories grow game by game in runs of one pattern and size, so the
+    // last group looked up is usually the next one too.
+    auto last = best_.end();
+    for (int32_t i = 0; i < store_->Count(); ++i) {
+      const TRecordTable& row = store_->RowAt(i);
+      const GroupKey key = KeyOf(row);
+      if (last == best_.end() || !(last->first == key)) last = best_.try_emplace(key, row.Seconds).first;
+      last->second = std::min(last->second, row.Seconds);
+    }
+  }
+  endResetModel();
+}
+
+int TRecordModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() || !store_ ? 0 : store_->Count();
+}
+
+int TRecordModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+int32_t TRecordModel::StoreRow(int row) const {
+  if (order_.empty()) {
+    CheckIndex(row, rowCount());
+    return row;
+  }
+  CheckIndex(row, static_cast<int64_t>(order_.size()));
+  return order_[static_cast<std::size_t>(row)];
+}
+
+bool TRecordModel::IsBest(int32_t storeRow) const {
+  const TRecordTable& row = store_->RowAt(storeRow);
+  const auto it = best_.find(KeyOf(row));
+  return it != best_.end() && it->second == row.Seconds;
+}
+
+QString TRecordModel::CellText(const TRecordTable& row, int32_t storeRow, int column) {
+  switch (column) {
+    case colNo: return Utf8(IntToStr(CheckedAdd(storeRow, 1)));
+    case colTime: return Utf8(SecondsToClock(row.Seconds));
+    case colClicks: return Utf8(IntToStr(row.Clicks));
+    case colPattern: return Utf8(TRecord::PatternName(row.Pattern));
+    case colField: return Utf8(TRecord::FieldSizeText(row.Size));
+    case colDate: return Utf8(row.Date);
+    default: return {};
+  }
+}
+
+QVariant TRecordModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || !store_ || index.row() >= rowCount() || index.column() >= ColumnCount) return {};
+  const int32_t storeRow = StoreRow(index.row());
+  switch (role) {
+    case Qt::DisplayRole: return CellText(store_->RowAt(storeRow), storeRow, index.column());
+    case Qt::FontRole:
+      // The time is what is best; the other texts keep their plain look.
+      if (index.column() == colTime && IsBest(storeRow)) {
+        // Only the weight is set, so the view's own font supplies the rest.
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+      }
+      return {};
+    default: return {};
+  }
+}
+
+QVariant TRecordModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount) return {};
+  if (role == Qt::DisplayRole) return Captions()[static_cast<std::size_t>(section)];
+  // A newly clicked column starts from the smallest value.
+  if (role == Qt::InitialSortOrderRole) return static_cast<int>(Qt::AscendingOrder);
+  return {};
+}
+
+std::vector<uint64_t> TRecordModel::DateKeys() const {
+  // Each distinct text is read once; most rows repeat their neighbour's day.
+  // Days that Qt can read lie within ±2^40, so they all come before 2^62,
+  // where the texts that are no date begin, in byte order.
+  constexpr uint64_t Unranked = std::numeric_limits<uint64_t>::max();
+  std::unordered_map<std::string_view, uint64_t> known;
+  std::vector<std::string_view> unread;
+  const int32_t n = store_->Count();
+  std::vector<uint64_t> keys(static_cast<std::size_t>(n));
+  std::string_view previous;
+  auto known_it = known.end();
+  for (int32_t i = 0; i < n; ++i) {
+    const std::string_view text = store_->RowAt(i).Date;
+    if (known_it == known.end() || text != previous) {
+      known_it = known.find(text);
+      if (known_it == known.end()) {
+        int64_t day = 0;
+        const bool read = ReadDate(text, day);
+        if (!read) unread.push_back(text);
+        known_it = known.emplace(text, read ? static_cast<uint64_t>(day + (int64_t{1} << 41)) : Unranked).first;
+      }
+      previous = text;
+    }
+    keys[static_cast<std::size_t>(i)] = known_it->second;
+  }
+  if (unread.empty()) return keys;
+  std::sort(unread.begin(), unread.end());
+  for (std::size_t r = 0; r < unread.size(); ++r) known[unread[r]] = (uint64_t{1} << 62) + r;
+  for (int32_t i = 0; i < n; ++i) {
+    uint64_t& key = keys[static_cast<std::size_t>(i)];
+    if (key == Unranked) key = known[store_->RowAt(i).Date];
+  }
+  return keys;
+}
+
+void TRecordModel::sort(int column, Qt::SortOrder order) {
+  if (!store_) return;
+  const QModelIndexList persistent = persistentIndexList();
+  std::vector<int32_t> persistentRows;
+  persistentRows.reserve(static_cast<std::size_t>(persistent.size()));
+  for (const QModelIndex& i : persistent) persistentRows.push_back(StoreRow(i.row()));
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+
+  const int32_t n = store_->Count();
+  const bool descending = order == Qt::DescendingOrder;
+  order_.clear();
+  if (column > colNo && column < ColumnCount) {
+    // Every value becomes an unsigned key in the column's order, so that one
+    // contiguous array of (key, row) sorts without reaching into the rows.
+    // Equal values stay in file order both ways.
+    struct Entry {
+      uint64_t key;
+      int32_t row;
+    };
+    const auto Signed = [](int32_t v) { return uint64_t{static_cast<uint32_t>(v) ^ 0x80000000u}; };
+    std::vector<uint64_t> dates;
+    if (column == colDate) dates = DateKeys();
+    std::vector<Entry> entries(static_cast<std::size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+      const TRecordTable& row = store_->RowAt(i);
+      uint64_t key = 0;
+      switch (column) {
+        case colTime: key = Signed(row.Seconds); break;
+        case colClicks: key = Signed(row.Clicks); break;
+        case colPattern: key = static_cast<uint64_t>(ShownPattern(row.Pattern)); break;
+        // As the text reads: width first, then height, both unsigned.
+        case colField:
+          key = uint64_t{static_cast<uint32_t>(row.Size.X)} << 32 | static_cast<uint32_t>(row.Size.Y);
+          break;
+        default: key = dates[static_cast<std::size_t>(i)];
+      }
+      entries[static_cast<std::size_t>(i)] = {descending ? ~key : key, i};
+    }
+    SortStable(entries);
+    order_.resize(static_cast<std::size_t>(n));
+    for (std::size_t v = 0; v < entries.size(); ++v) order_[v] = entries[v].row;
+  } else if (column == colNo && descending) {
+    order_.resize(static_cast<std::size_t>(n));
+    for (int32_t i = 0; i < n; ++i) order_[static_cast<std::size_t>(i)] = n - 1 - i;
+  }
+  order_.shrink_to_fit();
+
+  if (!persistent.isEmpty()) {
+    std::vector<int32_t> viewRowOf;
+    if (!order_.empty()) {
+      viewRowOf.resize(static_cast<std::size_t>(n));
+      for (int32_t v = 0; v < n; ++v) viewRowOf[static_cast<std::size_t>(order_[static_cast<std::size_t>(v)])] = v;
+    }
+    QModelIndexList moved;
+    moved.reserve(persistent.size());
+    for (qsizetype i = 0; i < persistent.size(); ++i) {
+      const int32_t storeRow = persistentRows[static_cast<std::size_t>(i)];
+      const int viewRow = order_.empty() ? storeRow : viewRowOf[static_cast<std::size_t>(storeRow)];
+      moved.push_back(index(viewRow, persistent[i].column()));
+    }
+    changePersistentIndexList(persistent, moved);
+  }
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+std::array<TColumnForms, TRecordModel::ColumnCount> ColumnForms(const TRecord& store) {
+  std::array<TColumnForms, TRecordModel::ColumnCount> out;
+  const int32_t n = store.Count();
+  if (n == 0) return out;
+
+  // Numbers: the longest text of a column comes from its extreme values.
+  uint32_t hours = 0, minutes = 0, seconds = 0, width = 0, height = 0;
+  int32_t minClicks = std::numeric_limits<int32_t>::max(), maxClicks = std::numeric_limits<int32_t>::min();
+  bool patterns[7] = {};
+  // Dates: one form per way of writing them, which is a handful in any real
+  // history; a damaged file could hold a million, so the listing stops.
+  constexpr std::size_t MaxDateForms = 4096;
+  std::unordered_set<std::string> dateForms;
+  std::string_view previousDate;
+  bool first = true;
+  for (int32_t i = 0; i < n; ++i) {
+    const TRecordTable& row = store.RowAt(i);
+    // The parts as SecondsToClock prints them: each as an unsigned value.
+    const int32_t rest = row.Seconds % 3600;
+    hours = std::max(hours, static_cast<uint32_t>(row.Seconds / 3600));
+    minutes = std::max(minutes, static_cast<uint32_t>(rest / 60));
+    seconds = std::max(seconds, static_cast<uint32_t>(rest % 60));
+    minClicks = std::min(minClicks, row.Clicks);
+    maxClicks = std::max(maxClicks, row.Clicks);
+    patterns[ShownPattern(row.Pattern)] = true;
+    width = std::max(width, static_cast<uint32_t>(row.Size.X));
+    height = std::max(height, static_cast<uint32_t>(row.Size.Y));
+    if (first || row.Date != previousDate) {
+      first = false;
+      previousDate = row.Date;
+      TColumnForms& date = out[TRecordModel::colDate];
+      std::string form = FormOf(row.Date);
+      if (dateForms.contains(form)) continue;
+      if (dateForms.size() < MaxDateForms) {
+        date.forms << Utf8(form);
+        dateForms.insert(std::move(form));
+      } else {
+        date.unlistedChars = std::max(date.unlistedChars, Utf8Chars(row.Date));
+      }
+    }
+  }
+
+  out[TRecordModel::colNo].forms << Utf8(FormOf(IntToStr(n)));
+  out[TRecordModel::colTime].forms << Zeros(std::max(DecimalDigits(hours), 2)) + QLatin1Char(':') +
+                                          Zeros(std::max(DecimalDigits(minutes), 2)) + QLatin1Char(':') +
+                                          Zeros(std::max(DecimalDigits(seconds), 2));
+  out[TRecordModel::colClicks].forms << Utf8(FormOf(IntToStr(minClicks))) << Utf8(FormOf(IntToStr(maxClicks)));
+  for (int32_t p = 1; p <= 6; ++p)
+    if (patterns[p]) out[TRecordModel::colPattern].forms << Utf8(TRecord::PatternName(p));
+  // "%2u": a single digit is padded with a blank, never wider than a digit.
+  out[TRecordModel::colField].forms << Zeros(std::max(DecimalDigits(width), 2)) + QStringLiteral(" x ") +
+                                           Zeros(std::max(DecimalDigits(height), 2));
+  return out;
+}

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLocale>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
+#include <QTest>
+
+#include "Common.h"
+#include "RecordModel.h"
+#include "ScriptedServices.h"
+#include "UfrmRecord.h"
+
+namespace {
+
+using Col = TRecordModel::Column;
+
+// The file-order numbers down the list, as the player reads them.
+QStringList Numbers(const QAbstractItemModel& model) {
+  QStringList out;
+  for (int r = 0; r < model.rowCount(); ++r) out << model.index(r, Col::colNo).data().toString();
+  return out;
+}
+
+bool IsBold(const QAbstractItemModel& model, int row) {
+  return model.index(row, Col::colTime).data(Qt::FontRole).value<QFont>().bold();
+}
+
+// Rows whose order differs in every column, with ties where sorting must
+// keep file order, numbers that sort wrongly as text (9 before 10), and a
+// date that is no date.
+TRecord SortFixture() {
+  TRecord store;
+  store.Add(TRecord::MakeRow(75, 10, 3, {5, 5}, "2026/12/15"));       // 1
+  store.Add(TRecord::MakeRow(2147483647, 9, 0, {20, 3}, "2026/9/2"));  // 2
+  store.Add(TRecord::MakeRow(9, 100, 6, {12, 20}, "壊れた日付"));     // 3
+  store.Add(TRecord::MakeRow(75, -1, 2, {5, 5}, "2025/12/31"));       // 4
+  store.Add(TRecord::MakeRow(600, 9, 1, {3, 12}, "2026/12/15"));      // 5
+  return store;
+}
+
+TEST(RecordModel, ShowsTheStoreInFileOrderWithTheSameTextsAsTheList) {
+  TRecord store = SortFixture();
+  TRecordModel model;
+  EXPECT_EQ(model.rowCount(), 0);
+  model.Refresh(&store);
+  ASSERT_EQ(model.rowCount(), 5);
+  ASSERT_EQ(model.columnCount(), 6);
+  QStringList captions;
+  for (int c = 0; c < 6; ++c) captions << model.headerData(c, Qt::Horizontal).toString();
+  EXPECT_EQ(captions, (QStringList{"番号", "時間", "クリック", "パターン", "フィールド", "日付"}));
+  QStringList second;
+  for (int c = 0; c < 6; ++c) second << model.index(1, c).data().toString();
+  EXPECT_EQ(second, (QStringList{"2", "596523:14:07", "9", "＋", "20 x  3", "2026/9/2"}));
+  EXPECT_EQ(Numbers(model), (QStringList{"1", "2", "3", "4", "5"}));
+  model.Refresh(nullptr);
+  EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST(RecordModel, SortsEachColumnBothWaysKeepingNumbersAndBack) {
+  struct Case {
+    int column;
+    QStringList ascending, descending;
+  };
+  const Case cases[] = {
+      {Col::colNo, {"1", "2", "3", "4", "5"}, {"5", "4", "3", "2", "1"}},
+      // Equal times (rows 1 and 4) stay in file order both ways.
+      {Col::colTime, {"3", "1", "4", "5", "2"}, {"2", "5", "1", "4", "3"}},
+      // Numbers as numbers: -1 < 9 < 10 < 100.
+      {Col::colClicks, {"4", "2", "5", "1", "3"}, {"3", "1", "2", "5", "4"}},
+      // Pattern 0 shows as "＋" and sorts with the cross.
+      {Col::colPattern, {"2", "5", "4", "1", "3"}, {"3", "1", "4", "2", "5"}},
+      // Width first, then height: 3x12 < 5x5 < 12x20 < 20x3.
+      {Col::colField, {"5", "1", "4", "3", "2"}, {"2", "3", "1", "4", "5"}},
+      // Days, not text ("2026/9/2" before "2026/12/15"); no date goes last.
+      {Col::colDate, {"4", "2", "1", "5", "3"}, {"3", "1", "5", "2", "4"}},
+  };
+  TRecord store = SortFixture();
+  TRecordModel model;
+  model.Refresh(&store);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.column);
+    model.sort(c.column, Qt::AscendingOrder);
+    EXPECT_EQ(Numbers(model), c.ascending);
+    model.sort(c.column, Qt::DescendingOrder);
+    EXPECT_EQ(Numbers(model), c.descending);
+    // A row's cells travel together.
+    const int32_t storeRow = model.StoreRow(0);
+    EXPECT_EQ(model.index(0, Col::colTime).data().toString(),
+              TRecordModel::CellText(store.RowAt(storeRow), storeRow, Col::colTime));
+    model.sort(-1, Qt::AscendingOrder);
+    EXPECT_EQ(Numbers(model), (QStringList{"1", "2", "3", "4", "5"}));
+  }
+}
+
+TEST(RecordModel, SortsDamagedValuesAsTheyAreShown) {
+  // A negative width shows as a ten-digit unsigned number, and a negative
+  // time or click count as what it is: each sorts where its text stands.
+  TRecord store;
+  store.Add(TRecord::MakeRow(-5, -2147483647 - 1, 1, {-1, 5}, "d"));
+  store.Add(TRecord::MakeRow(2147483647, 2147483647, 1, {20, 3}, "d"));
+  store.Add(TRecord::MakeRow(0, 0, 1, {20, -3}, "d"));
+  TRecordModel model;
+  model.Refresh(&store);
+  model.sort(Col::colField, Qt::AscendingOrder);
+  EXPECT_EQ(Numbers(model), (QStringList{"2", "3", "1"}));
+  model.sort(Col::colClicks, Qt::AscendingOrder);
+  EXPECT_EQ(Numbers(model), (QStringList{"1", "3", "2"}));
+  model.sort(Col::colTime, Qt::DescendingOrder);
+  EXPECT_EQ(Numbers(model), (QStringList{"2", "3", "1"}));
+}
+
+TEST(RecordModel, MarksTheBestTimeOfEachPatternAndSizeIncludingTies) {
+  TRecord store;
+  store.Add(TRecord::MakeRow(50, 1, 1, {5, 5}, "d"));  // tie for best of cross 5x5
+  store.Add(TRecord::MakeRow(70, 1, 1, {5, 5}, "d"));
+  store.Add(TRecord::MakeRow(50, 9, 0, {5, 5}, "d"));  // pattern 0 shows as cross: the tie
+  store.Add(TRecord::MakeRow(90, 1, 1, {5, 6}, "d"));  // alone in its size: best
+  store.Add(TRecord::MakeRow(40, 1, 2, {5, 5}, "d"));  // another pattern: best
+  store.Add(TRecord::MakeRow(45, 1, 2, {5, 5}, "d"));
+  TRecordModel model;
+  model.Refresh(&store);
+  const bool expected[] = {true, false, true, true, true, false};
+  for (int r = 0; r < 6; ++r) {
+    EXPECT_EQ(IsBold(model, r), expected[r]) << r;
+    // Only the time is marked; the rest of the row keeps the list's font.
+    for (int c = 0; c < 6; ++c) {
+      if (c == Col::colTime) continue;
+      EXPECT_FALSE(model.index(r, c).data(Qt::FontRole).isValid()) << r << "," << c;
+    }
+  }
+  // The mark belongs to the row, wherever sorting puts it.
+  model.sort(Col::colTime, Qt::DescendingOrder);
+  for (int r = 0; r < 6; ++r) EXPECT_EQ(IsBold(model, r), expected[model.StoreRow(r)]) << r;
+  // A faster game won later takes the mark at the next showing.
+  store.Add(TRecord::MakeRow(30, 1, 1, {5, 5}, "d"));
+  model.Refresh(&store);
+  EXPECT_FALSE(IsBold(model, 0));
+  EXPECT_FALSE(IsBold(model, 2));
+  EXPECT_TRUE(IsBold(model, 6));
+}
+
+// The dialog, with a header a player clicks.
+class RecordListTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Records = std::make_unique<TRecord>();
+    main.resize(250, 300);
+    dlg = new TfrmRecord(&main);
+  }
+  void TearDown() override {
+    Records.reset();
+    QLocale::setDefault(locale);
+  }
+  void ClickCaption(int column) {
+    QHeaderView* header = dlg->lvwRecord->horizontalHeader();
+    const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+  }
+  const QAbstractItemModel& Model() const { return *dlg->lvwRecord->model(); }
+
+  ScriptedServices services;
+  const QLocale locale;  // the default before a test changes it
+  QWidget main;
+  TfrmRecord* dlg = nullptr;  // owned by main
+};
+
+TEST_F(RecordListTest, CaptionClicksSortAndReverseAndEachShowingStartsInFileOrder) {
+  *Records = SortFixture();
+  dlg->show();
+  EXPECT_EQ(Numbers(Model()), (QStringList{"1", "2", "3", "4", "5"}));
+  // The player's row stays selected while the list is sorted under it.
+  dlg->lvwRecord->selectRow(2);  // No. 3
+
+  ClickCaption(Col::colClicks);
+  EXPECT_EQ(Numbers(Model()), (QStringList{"4", "2", "5", "1", "3"}));
+  ClickCaption(Col::colClicks);
+  EXPECT_EQ(Numbers(Model()), (QStringList{"3", "1", "2", "5", "4"}));
+  EXPECT_EQ(dlg->lvwRecord->currentIndex().row(), 0);
+  EXPECT_EQ(dlg->lvwRecord->currentIndex().siblingAtColumn(Col::colNo).data().toString(), "3");
+
+  // Another column starts ascending, whatever the last order was.
+  ClickCaption(Col::colTime);
+  EXPECT_EQ(Numbers(Model()), (QStringList{"3", "1", "4", "5", "2"}));
+  // The number column takes the list back to file order.
+  ClickCaption(Col::colNo);
+  EXPECT_EQ(Numbers(Model()), (QStringList{"1", "2", "3", "4", "5"}));
+
+  ClickCaption(Col::colDate);
+  dlg->hide();
+  Records->Add(TRecord::MakeRow(1, 1, 1, {3, 3}, "2020/01/01"));
+  dlg->show();
+  EXPECT_EQ(Numbers(Model()), (QStringList{"1", "2", "3", "4", "5", "6"}));
+  EXPECT_EQ(dlg->lvwRecord->horizontalHeader()->sortIndicatorSection(), -1);
+
+  // A clear leaves an empty list that still sorts without complaint.
+  services.answers = {true};
+  dlg->btnClear->click();
+  ClickCaption(Col::colTime);
+  EXPECT_EQ(Model().rowCount(), 0);
+  EXPECT_TRUE(services.shown.filter(QStringLiteral("error:")).isEmpty());
+}
+
+TEST_F(RecordListTest, NoTextIsCutAndWideColumnsScrollSideways) {
+  // Dates as a British system writes them, short and long, stored beside
+  // Japanese ones; the longest time the file can hold; damaged values whose
+  // texts are as long as they get.
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+  const QDate day(2026, 12, 16);
+  const std::string ukShort = QLocale().toString(day, QLocale::ShortFormat).toStdString();
+  const std::string ukLong = QLocale().toString(day, QLocale::LongFormat).toStdString();
+  Records->Add(TRecord::MakeRow(83, 21, 1, {5, 5}, "2008/01/23"));
+  Records->Add(TRecord::MakeRow(2147483647, 2147483647, 4, {20, 20}, ukShort));
+  Records->Add(TRecord::MakeRow(-2147483647 - 1, -2147483647 - 1, 6, {-1, 50}, "16 Dec 2026"));
+  Records->Add(TRecord::MakeRow(100, 3, 5, {12, 7}, ukLong));
+  dlg->show();
+
+  const QTableView& view = *dlg->lvwRecord;
+  const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+  int total = 0;
+  for (int c = 0; c < 6; ++c) {
+    const int width = view.columnWidth(c);
+    total += width;
+    EXPECT_GE(width, 75) << c;
+    for (int r = 0; r < Model().rowCount(); ++r) {
+      QFont font = view.font();
+      font.setBold(Model().index(r, c).data(Qt::FontRole).value<QFont>().bold());
+      const QString text = Model().index(r, c).data().toString();
+      EXPECT_LE(QFontMetrics(font).horizontalAdvance(text) + 2 * margin, width) << r << "," << c << ": " << text.toStdString();
+    }
+    const QString caption = Model().headerData(c, Qt::Horizontal).toString();
+    EXPECT_LE(QFontMetrics(view.horizontalHeader()->font()).horizontalAdvance(caption), width) << c;
+  }
+  // The texts fill more than the list is wide: the list scrolls sideways.
+  ASSERT_GT(total, view.viewport()->width());
+  EXPECT_GT(view.horizontalScrollBar()->maximum(), 0);
+
+  // Back to rows that fit: the designed share, and no sideways scrolling.
+  dlg->hide();
+  Records->Clear();
+  Records->Add(TRecord::MakeRow(83, 21, 1, {5, 5}, "2008/01/23"));
+  dlg->show();
+  for (int c = 0; c < 6; ++c) EXPECT_EQ(view.columnWidth(c), 75) << c;
+  EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+}
+
+// A session that ends closes the main window, which frees the store, while
+// the list may still be open; nothing may read the store after that.
+TEST_F(RecordListTest, LetsGoOfTheStoreWhenTheMainWindowClosesOrItHides) {
+  *Records = SortFixture();
+  dlg->show();
+  ASSERT_EQ(Model().rowCount(), 5);
+  main.close();
+  EXPECT_EQ(Model().rowCount(), 0);
+  Records.reset();
+  dlg->lvwRecord->viewport()->repaint();
+
+  dlg->hide();
+  Records = std::make_unique<TRecord>(SortFixture());
+  dlg->show();
+  EXPECT_EQ(Model().rowCount(), 5);
+  dlg->hide();
+  EXPECT_EQ(Model().rowCount(), 0);
+}
+
+TEST(RecordModel, ColumnFormsBoundEveryText) {
+  TRecord store;
+  store.Add(TRecord::MakeRow(5, 7, 1, {5, 5}, "2026/12/15"));
+  store.Add(TRecord::MakeRow(-5, -12, 2, {-1, 3}, "2026/12/16"));  // same form as the date above
+  store.Add(TRecord::MakeRow(36000, 1234, 3, {10, 3}, "16 Dec 2026"));
+  const auto forms = ColumnForms(store);
+  EXPECT_EQ(forms[Col::colNo].forms, QStringList{"0"});
+  // Negative parts print as unsigned: ten digits for the seconds.
+  EXPECT_EQ(forms[Col::colTime].forms, QStringList{"00:00:0000000000"});
+  EXPECT_EQ(forms[Col::colClicks].forms, (QStringList{"-00", "0000"}));
+  EXPECT_EQ(forms[Col::colPattern].forms, (QStringList{"＋", "×", "□"}));
+  EXPECT_EQ(forms[Col::colField].forms, QStringList{"0000000000 x 00"});
+  EXPECT_EQ(forms[Col::colDate].forms, (QStringList{"0000/00/00", "00 Dec 0000"}));
+  EXPECT_EQ(forms[Col::colDate].unlistedChars, 0);
+}
+
+}  // namespace
