@@ -6,6 +6,7 @@
 #include "FieldPaint.h"
 #include "Services.h"
 #include "ShutdownSignals.h"
+#include "TestHook.h"
 #include "UfrmMain.h"
 
 namespace {
@@ -34,6 +35,7 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(ApplicationIcon());
   const auto main = CreateForms(QApplication::applicationFilePath());
   ReportFirstPaint(*main->imgField);
+  InstallTestHook(*main);
   // Ends the run as the close button does, also from inside a dialog, a
   // message box or the replay: every nested loop is left, then the main one.
   InstallShutdownSignals([&main](int) {

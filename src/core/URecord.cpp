@@ -8,13 +8,34 @@
 #include "FileIO.h"
 #include "StrLib.h"
 
-void TRecord::Clear() { rows_.clear(); }
+void TRecord::Clear() {
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    if (fromFile_[i]) clearedFileRows_.push_back(std::move(rows_[i]));
+  }
+  rows_.clear();
+  fromFile_.clear();
+}
 
 void TRecord::Add(const TRecordTable& row) {
   if (rows_.size() >= static_cast<std::size_t>(std::numeric_limits<int32_t>::max())) {
     throw EIntOverflow("the number of results");
   }
-  rows_.push_back(row);
+  // Both vectors grow together or not at all, also when memory runs out.
+  fromFile_.push_back(false);
+  try {
+    rows_.push_back(row);
+  } catch (...) {
+    fromFile_.pop_back();
+    throw;
+  }
+}
+
+std::vector<TRecordTable> TRecord::NewRows() const {
+  std::vector<TRecordTable> rows;
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    if (!fromFile_[i]) rows.push_back(rows_[i]);
+  }
+  return rows;
 }
 
 TRecordTable TRecord::GetRow(int32_t index) const {
@@ -51,6 +72,7 @@ void TRecord::LoadFromText(const std::string& text) {
     if (count != 6) return;
     Add(MakeRow(StrToIntDef(f[0], Unreadable), StrToIntDef(f[1], Unreadable), StrToIntDef(f[2], 0),
                 {StrToIntDef(f[3], 3), StrToIntDef(f[4], 3)}, std::string(f[5])));
+    fromFile_.back() = true;
   });
 }
 
