@@ -1,5 +1,9 @@
 #include "ResultsSave.h"
 
+#include <filesystem>
+#include <new>
+#include <utility>
+
 std::string MergeResults(const std::string& diskText, const std::vector<TRecordTable>& cleared,
                          const std::vector<TRecordTable>& wins) {
   TRecord disk;
@@ -22,4 +26,76 @@ std::string RecoveryFileName(const std::string& stamp, const std::function<bool(
   std::string name = "lumo-unsaved-" + stamp + ".rnk";
   for (int n = 2; exists(name); ++n) name = "lumo-unsaved-" + stamp + "-" + std::to_string(n) + ".rnk";
   return name;
+}
+
+namespace {
+
+using TStatus = TResultsSaveOutcome::TStatus;
+
+void WriteRecovery(const TRecord& records, const TPath& folder, const std::string& stamp,
+                   TResultsSaveOutcome& outcome) {
+  const std::vector<TRecordTable> wins = records.NewRows();
+  if (wins.empty()) return;
+  try {
+    if (folder.empty()) throw EFileError(folder, TFileError::NotFound);
+    CreateFolders(folder);
+    TRecord kept;
+    for (const TRecordTable& row : wins) kept.Add(row);
+    const std::string name = RecoveryFileName(stamp, [&](const std::string& n) {
+      std::error_code ec;
+      return std::filesystem::exists(folder / n, ec) || ec;
+    });
+    outcome.Recovery = folder / name;
+    WriteFileAtomic(outcome.Recovery, kept.SaveToText());
+  } catch (const EFileError& e) {
+    if (outcome.Recovery.empty()) outcome.Recovery = e.Path();
+    outcome.RecoveryError = e.Error();
+  } catch (const std::bad_alloc&) {
+    outcome.RecoveryError = TFileError::OutOfMemory;
+  }
+}
+
+// Reads the history as it is on disk now; false (with the outcome set) when
+// it cannot be read whole.
+bool ReadDisk(const TPath& rankFile, const TPath& readFrom, std::string& text, TResultsSaveOutcome& outcome) {
+  TReadResult disk = ReadWholeFile(rankFile);
+  TPath read = rankFile;
+  if (disk.Status == TReadStatus::Missing && !readFrom.empty() && readFrom != rankFile) {
+    disk = ReadWholeFile(readFrom);
+    read = readFrom;
+  }
+  if (disk.Status == TReadStatus::Failed) {
+    outcome = {TStatus::NotRead, read, disk.Error};
+    return false;
+  }
+  text = std::move(disk.Content);
+  return true;
+}
+
+}  // namespace
+
+TResultsSaveOutcome SaveResults(const TRecord& records, const TPath& rankFile, const TPath& readFrom,
+                                const TPath& recoveryFolder, const std::string& stamp) {
+  TResultsSaveOutcome outcome;
+  if (records.LoadStatus() == TReadStatus::Failed) {
+    outcome = {TStatus::NotRead, readFrom.empty() ? rankFile : readFrom, records.LoadError()};
+  } else {
+    try {
+      TPath lockFile = rankFile;
+      lockFile += ".lock";
+      const TSaveLock lock(lockFile);
+      RemoveStaleTemporaries(rankFile);
+      std::string disk;
+      if (ReadDisk(rankFile, readFrom, disk, outcome)) {
+        WriteFileAtomic(rankFile, MergeResults(disk, records.ClearedFileRows(), records.NewRows()));
+        return outcome;
+      }
+    } catch (const EFileError& e) {
+      outcome = {TStatus::NotWritten, e.Path(), e.Error()};
+    } catch (const std::bad_alloc&) {
+      outcome = {TStatus::NotWritten, rankFile, TFileError::OutOfMemory};
+    }
+  }
+  WriteRecovery(records, recoveryFolder, stamp, outcome);
+  return outcome;
 }
