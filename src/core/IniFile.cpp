@@ -25,9 +25,11 @@ bool SameName(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-TMemIniFile::TMemIniFile(std::string fileName) : fileName_(std::move(fileName)) {
-  std::string text;
-  if (ReadWholeFile(fileName_, text)) SetText(text);
+TMemIniFile::TMemIniFile(TPath fileName) : fileName_(std::move(fileName)) {
+  TReadResult file = ReadWholeFile(fileName_);
+  loadStatus_ = file.Status;
+  loadError_ = file.Error;
+  if (file.Status == TReadStatus::Read) SetText(file.Content);
 }
 
 void TMemIniFile::SetText(const std::string& text) {

@@ -7,12 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "FileIO.h"
+
 class TMemIniFile {
 public:
-  // Loads the file; a missing or unreadable file gives an empty object.
-  explicit TMemIniFile(std::string fileName);
+  // Loads the file; a missing or unreadable file gives an empty object, and
+  // LoadStatus tells which it was.
+  explicit TMemIniFile(TPath fileName);
 
-  const std::string& FileName() const { return fileName_; }
+  const TPath& FileName() const { return fileName_; }
+  TReadStatus LoadStatus() const { return loadStatus_; }
+  TFileError LoadError() const { return loadError_; }
 
   // The value as an integer; `fallback` when the key is missing or its value
   // is not a whole 32-bit number.
@@ -21,7 +26,7 @@ public:
 
   // The file's text as UpdateFile writes it: every line ends with CR LF.
   std::string Text() const;
-  // Writes the whole file; throws EFileWriteError naming the file.
+  // Writes the whole file; throws EFileError naming the file.
   void UpdateFile() const;
 
   // Replaces the contents with parsed text, as if loaded from a file.
@@ -38,6 +43,8 @@ private:
   // Index of the value line, or -1.
   std::ptrdiff_t FindKey(const std::string& section, const std::string& key) const;
 
-  std::string fileName_;
+  TPath fileName_;
+  TReadStatus loadStatus_ = TReadStatus::Missing;
+  TFileError loadError_ = TFileError::None;
   std::vector<TLine> lines_;
 };

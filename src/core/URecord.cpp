@@ -76,11 +76,11 @@ void TRecord::LoadFromText(const std::string& text) {
   });
 }
 
-void TRecord::LoadFromFile(const std::string& path) {
+void TRecord::LoadFromFile(const TPath& path) {
   try {
-    std::string text;
-    if (!ReadWholeFile(path, text)) return;
-    LoadFromText(text);
+    const TReadResult file = ReadWholeFile(path);
+    if (file.Status != TReadStatus::Read) return;
+    LoadFromText(file.Content);
   } catch (...) {
     // The history is a convenience: a damaged file must never stop the game.
   }
@@ -98,7 +98,7 @@ std::string TRecord::SaveToText() const {
   return out;
 }
 
-void TRecord::SaveToFile(const std::string& path) const {
+void TRecord::SaveToFile(const TPath& path) const {
   try {
     WriteFileAtomic(path, SaveToText());
   } catch (...) {

@@ -36,10 +36,10 @@ TEST(WriteFileAtomic, WritesThroughASymlink) {
 
 TEST(WriteFileAtomic, FailuresThrowAndLeaveTheOldFileWhole) {
   TempDir dir;
-  EXPECT_THROW(WriteFileAtomic(dir.Path().string(), "x"), EFileWriteError);
-  EXPECT_THROW(WriteFileAtomic(dir.File("no/such/folder.ini"), "x"), EFileWriteError);
+  EXPECT_THROW(WriteFileAtomic(dir.Path().string(), "x"), EFileError);
+  EXPECT_THROW(WriteFileAtomic(dir.File("no/such/folder.ini"), "x"), EFileError);
   if (std::filesystem::exists("/dev/null")) {
-    EXPECT_THROW(WriteFileAtomic("/dev/null", "x"), EFileWriteError);
+    EXPECT_THROW(WriteFileAtomic("/dev/null", "x"), EFileError);
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
   }
   const std::string path = dir.File("keep.rnk");
@@ -52,28 +52,30 @@ TEST(WriteFileAtomic, FailuresThrowAndLeaveTheOldFileWhole) {
     rlimit small = old;
     small.rlim_cur = 4;
     ::setrlimit(RLIMIT_FSIZE, &small);
-    EXPECT_THROW(WriteFileAtomic(path, "much more than four bytes"), EFileWriteError);
+    EXPECT_THROW(WriteFileAtomic(path, "much more than four bytes"), EFileError);
     ::setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_EQ(TempDir::Read(path), "precious");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
   }
   std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   if (::access(dir.Path().c_str(), W_OK) != 0) {
-    EXPECT_THROW(WriteFileAtomic(path, "x"), EFileWriteError);
+    EXPECT_THROW(WriteFileAtomic(path, "x"), EFileError);
   }
   EXPECT_EQ(TempDir::Read(path), "precious");
 }
 
 TEST(ReadWholeFile, MissingFolderAndBinary) {
   TempDir dir;
-  std::string content = "stale";
-  EXPECT_FALSE(ReadWholeFile(dir.File("missing"), content));
-  EXPECT_EQ(content, "");
-  EXPECT_FALSE(ReadWholeFile(dir.Path().string(), content));
+  EXPECT_EQ(ReadWholeFile(dir.File("missing")).Status, TReadStatus::Missing);
+  EXPECT_EQ(ReadWholeFile(dir.File("missing/below")).Status, TReadStatus::Missing);
+  const TReadResult folder = ReadWholeFile(dir.Path());
+  EXPECT_EQ(folder.Status, TReadStatus::Failed);
+  EXPECT_EQ(folder.Error, TFileError::IsFolder);
   const std::string bytes("a\0b\r\n\xff", 6);
   TempDir::Write(dir.File("bin"), bytes);
-  EXPECT_TRUE(ReadWholeFile(dir.File("bin"), content));
-  EXPECT_EQ(content, bytes);
+  const TReadResult bin = ReadWholeFile(dir.File("bin"));
+  EXPECT_EQ(bin.Status, TReadStatus::Read);
+  EXPECT_EQ(bin.Content, bytes);
 }
 
 }  // namespace

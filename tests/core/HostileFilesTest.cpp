@@ -241,7 +241,7 @@ TEST(HostilePlaces, NamedPipesAreNeitherReadNorReplaced) {
   store.SaveToFile(rnk);
   TMemIniFile settings(ini);
   settings.WriteInteger("Field", "Width", 7);
-  EXPECT_THROW(settings.UpdateFile(), EFileWriteError);
+  EXPECT_THROW(settings.UpdateFile(), EFileError);
   struct stat st {};
   EXPECT_TRUE(::stat(rnk.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
   EXPECT_TRUE(::stat(ini.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
@@ -264,7 +264,7 @@ struct OldFiles {
     EXPECT_NO_THROW(store.SaveToFile(rnk));
     TMemIniFile settings(ini);
     settings.WriteInteger("Field", "Width", 9);
-    EXPECT_THROW(settings.UpdateFile(), EFileWriteError);
+    EXPECT_THROW(settings.UpdateFile(), EFileError);
     EXPECT_EQ(store.Count(), 1001);  // the rows in memory are kept for another try
     EXPECT_TRUE(TempDir::Read(rnk) == rnkText) << "the old results file was replaced";
     EXPECT_EQ(TempDir::Read(ini), iniText);
@@ -295,10 +295,13 @@ TEST(HostilePlaces, ReadOnlyFilesAreLeftWhole) {
   EXPECT_EQ(files.Entries(), 2u);
 }
 
-TEST(HostilePlaces, AReadOnlyFolderLeavesBothFilesWhole) {
+// A folder that refuses new files (no write permission, or the immutable flag
+// for root) while the files in it stay writable: no temporary file can stand
+// beside them, so both are rewritten in place, as the game always did.
+TEST(HostilePlaces, AFolderRefusingNewFilesGetsBothFilesRewrittenInPlace) {
   OldFiles files;
-  // Root ignores folder permissions but not the immutable flag, where the
-  // file system has one and the process may set it.
+  struct stat before {};
+  ASSERT_EQ(::stat(files.rnk.c_str(), &before), 0);
   const int fd = ::open(files.dir.Path().c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_GE(fd, 0);
   int flags = 0;
@@ -307,18 +310,37 @@ TEST(HostilePlaces, AReadOnlyFolderLeavesBothFilesWhole) {
     flags |= FS_IMMUTABLE_FL;
     immutable = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
   }
+  if (!immutable) {
+    std::filesystem::permissions(files.dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  }
+  const bool refuses = immutable || ::access(files.dir.Path().c_str(), W_OK) != 0;
+  if (refuses) {
+    files.store.SaveToFile(files.rnk);
+    TMemIniFile settings(files.ini);
+    settings.WriteInteger("Field", "Width", 9);
+    EXPECT_NO_THROW(settings.UpdateFile());
+  }
   if (immutable) {
-    files.SaveBothAndExpectOldFilesWhole();
     flags &= ~FS_IMMUTABLE_FL;
     ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-  } else if (::geteuid() != 0) {
-    std::filesystem::permissions(files.dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    files.SaveBothAndExpectOldFilesWhole();
   }
   ::close(fd);
-  if (!immutable && ::geteuid() == 0) {
-    GTEST_SKIP() << "root without the immutable flag: no folder can be made read-only to this process";
-  }
+  if (!refuses) GTEST_SKIP() << "root without the immutable flag: no folder refuses this process";
+  EXPECT_TRUE(TempDir::Read(files.rnk) == files.store.SaveToText());
+  EXPECT_EQ(TempDir::Read(files.ini), "[Field]\r\nWidth=9\r\n");
+  struct stat after {};
+  ASSERT_EQ(::stat(files.rnk.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced, not rewritten";
+  EXPECT_EQ(files.Entries(), 2u);
+}
+
+// The same folder with files the player made read-only: nothing is written.
+TEST(HostilePlaces, AReadOnlyFolderWithReadOnlyFilesLeavesBothWhole) {
+  OldFiles files;
+  ASSERT_EQ(::chmod(files.rnk.c_str(), 0444), 0);
+  ASSERT_EQ(::chmod(files.ini.c_str(), 0444), 0);
+  std::filesystem::permissions(files.dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  files.SaveBothAndExpectOldFilesWhole();
 }
 
 TEST(HostilePlaces, UnreadableFilesAreLeftWhole) {
