@@ -32,6 +32,14 @@ namespace {
 
 using TStatus = TResultsSaveOutcome::TStatus;
 
+TResultsSaveOutcome Failure(TStatus status, TPath file, TFileError error) {
+  TResultsSaveOutcome outcome;
+  outcome.Status = status;
+  outcome.File = std::move(file);
+  outcome.Error = error;
+  return outcome;
+}
+
 void WriteRecovery(const TRecord& records, const TPath& folder, const std::string& stamp,
                    TResultsSaveOutcome& outcome) {
   const std::vector<TRecordTable> wins = records.NewRows();
@@ -65,7 +73,7 @@ bool ReadDisk(const TPath& rankFile, const TPath& readFrom, std::string& text, T
     read = readFrom;
   }
   if (disk.Status == TReadStatus::Failed) {
-    outcome = {TStatus::NotRead, read, disk.Error};
+    outcome = Failure(TStatus::NotRead, read, disk.Error);
     return false;
   }
   text = std::move(disk.Content);
@@ -78,7 +86,7 @@ TResultsSaveOutcome SaveResults(const TRecord& records, const TPath& rankFile, c
                                 const TPath& recoveryFolder, const std::string& stamp) {
   TResultsSaveOutcome outcome;
   if (records.LoadStatus() == TReadStatus::Failed) {
-    outcome = {TStatus::NotRead, readFrom.empty() ? rankFile : readFrom, records.LoadError()};
+    outcome = Failure(TStatus::NotRead, readFrom.empty() ? rankFile : readFrom, records.LoadError());
   } else {
     try {
       TPath lockFile = rankFile;
@@ -91,9 +99,9 @@ TResultsSaveOutcome SaveResults(const TRecord& records, const TPath& rankFile, c
         return outcome;
       }
     } catch (const EFileError& e) {
-      outcome = {TStatus::NotWritten, e.Path(), e.Error()};
+      outcome = Failure(TStatus::NotWritten, e.Path(), e.Error());
     } catch (const std::bad_alloc&) {
-      outcome = {TStatus::NotWritten, rankFile, TFileError::OutOfMemory};
+      outcome = Failure(TStatus::NotWritten, rankFile, TFileError::OutOfMemory);
     }
   }
   WriteRecovery(records, recoveryFolder, stamp, outcome);

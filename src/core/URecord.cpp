@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <new>
 
 #include "Checked.h"
 #include "FileIO.h"
@@ -79,10 +80,19 @@ void TRecord::LoadFromText(const std::string& text) {
 void TRecord::LoadFromFile(const TPath& path) {
   try {
     const TReadResult file = ReadWholeFile(path);
+    loadStatus_ = file.Status;
+    loadError_ = file.Error;
     if (file.Status != TReadStatus::Read) return;
     LoadFromText(file.Content);
+  } catch (const std::bad_alloc&) {
+    // Memory ran out part way: the rows read so far stay, and the store
+    // remembers that the file holds more than it does.
+    loadStatus_ = TReadStatus::Failed;
+    loadError_ = TFileError::OutOfMemory;
   } catch (...) {
     // The history is a convenience: a damaged file must never stop the game.
+    loadStatus_ = TReadStatus::Failed;
+    loadError_ = TFileError::Other;
   }
 }
 

@@ -29,6 +29,10 @@ public:
   // Appends the well-formed lines of the file; a missing or unreadable file
   // adds nothing. Never reports.
   void LoadFromFile(const TPath& path);
+  // How the last LoadFromFile went: Failed when the file exists but did not
+  // come in whole (unreadable, or memory ran out part way), with the reason.
+  TReadStatus LoadStatus() const { return loadStatus_; }
+  TFileError LoadError() const { return loadError_; }
   // Replaces the file with all rows. Failures are swallowed and leave the old
   // file whole.
   void SaveToFile(const TPath& path) const;
@@ -60,6 +64,8 @@ private:
   // Parallel to rows_: true for a row that came from the file (or its text).
   std::vector<bool> fromFile_;
   std::vector<TRecordTable> clearedFileRows_;
+  TReadStatus loadStatus_ = TReadStatus::Missing;
+  TFileError loadError_ = TFileError::None;
 };
 
 // The lines of a text: CR LF, a lone CR or a lone LF ends a line, and a last

@@ -2,7 +2,10 @@
 
 #include <set>
 
+#include <sys/stat.h>
+
 #include "ResultsSave.h"
+#include "TempDir.h"
 #include "URecord.h"
 
 namespace {
@@ -95,3 +98,116 @@ TEST(ResultsSave, RecoveryFileNamesNeverTakeAnExistingOne) {
 }
 
 }  // namespace
+
+// SaveResults on real files: the results file, a folder for recovery files.
+class SaveResultsTest : public ::testing::Test {
+protected:
+  TPath Rank() const { return dir.Path() / "lumo.rnk"; }
+  TPath Recovery() const { return dir.Path() / "data" / "lumo"; }
+  TResultsSaveOutcome Save(const TRecord& store, const TPath& readFrom = {}) {
+    return SaveResults(store, Rank(), readFrom.empty() ? Rank() : readFrom, Recovery(), "20261216-031500");
+  }
+  std::string RecoveryText() const {
+    return TempDir::Read((Recovery() / "lumo-unsaved-20261216-031500.rnk").string());
+  }
+  TempDir dir;
+};
+
+TEST_F(SaveResultsTest, ASaveMergesWithTheFileAsItIsNowAndSweepsStaleTemporaries) {
+  TempDir::Write(Rank(), Text("ab"));
+  TRecord store;
+  store.LoadFromFile(Rank());
+  store.Add(Row('v'));
+  TempDir::Write(Rank(), Text("abx"));  // another window saved meanwhile
+  TempDir::Write(dir.File("lumo.rnk.Ab3dE9"), "left by a killed save");
+  const TResultsSaveOutcome outcome = Save(store);
+  EXPECT_EQ(outcome.Status, TResultsSaveOutcome::TStatus::Saved);
+  EXPECT_EQ(TempDir::Read(Rank().string()), Text("abxv"));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("lumo.rnk.Ab3dE9")));
+  EXPECT_FALSE(std::filesystem::exists(Recovery()));
+}
+
+TEST_F(SaveResultsTest, TheHistoryMovesAlongFromWhereItWasRead) {
+  const TPath old = dir.Path() / "beside.rnk";
+  TempDir::Write(old.string(), Text("ab"));
+  TRecord store;
+  store.LoadFromFile(old);
+  store.Add(Row('v'));
+  EXPECT_EQ(Save(store, old).Status, TResultsSaveOutcome::TStatus::Saved);
+  EXPECT_EQ(TempDir::Read(Rank().string()), Text("abv"));
+  EXPECT_EQ(TempDir::Read(old.string()), Text("ab"));
+  // Once the new file exists it is the one read again.
+  TRecord second;
+  second.LoadFromFile(Rank());
+  second.Add(Row('w'));
+  Save(second, old);
+  EXPECT_EQ(TempDir::Read(Rank().string()), Text("abvw"));
+}
+
+TEST_F(SaveResultsTest, AFileThatDidNotLoadWholeIsNeverReplaced) {
+  // At start-up the file was a named pipe, which is never read; by the save
+  // it has become a plain file again. What was not read is not written back.
+  ASSERT_EQ(::mkfifo(Rank().c_str(), 0600), 0);
+  TRecord store;
+  store.LoadFromFile(Rank());
+  EXPECT_EQ(store.LoadStatus(), TReadStatus::Failed);
+  std::filesystem::remove(Rank());
+  TempDir::Write(Rank(), Text("abc"));
+  store.Add(Row('v'));
+  store.Add(Row('w'));
+  const TResultsSaveOutcome outcome = Save(store);
+  EXPECT_EQ(outcome.Status, TResultsSaveOutcome::TStatus::NotRead);
+  EXPECT_EQ(outcome.File, Rank());
+  EXPECT_EQ(TempDir::Read(Rank().string()), Text("abc"));
+  EXPECT_EQ(outcome.Recovery, Recovery() / "lumo-unsaved-20261216-031500.rnk");
+  EXPECT_EQ(outcome.RecoveryError, TFileError::None);
+  EXPECT_EQ(RecoveryText(), Text("vw"));
+}
+
+TEST_F(SaveResultsTest, AFileThatCannotBeReadAtTheSaveIsLeftAlone) {
+  TRecord store;
+  store.Add(Row('v'));
+  ASSERT_EQ(::mkfifo(Rank().c_str(), 0600), 0);
+  const TResultsSaveOutcome outcome = Save(store);
+  EXPECT_EQ(outcome.Status, TResultsSaveOutcome::TStatus::NotRead);
+  EXPECT_EQ(outcome.Error, TFileError::NotRegularFile);
+  EXPECT_TRUE(std::filesystem::is_fifo(Rank()));
+  EXPECT_EQ(RecoveryText(), Text("v"));
+}
+
+TEST_F(SaveResultsTest, AReadOnlyFileKeepsItsRowsAndTheWinsGoToARecoveryFile) {
+  TempDir::Write(Rank(), Text("ab"));
+  ::chmod(Rank().c_str(), 0444);
+  TRecord store;
+  store.LoadFromFile(Rank());
+  store.Add(Row('v'));
+  // A recovery file of this second is already there: a new name is taken.
+  std::filesystem::create_directories(Recovery());
+  TempDir::Write((Recovery() / "lumo-unsaved-20261216-031500.rnk").string(), "earlier");
+  const TResultsSaveOutcome outcome = Save(store);
+  EXPECT_EQ(outcome.Status, TResultsSaveOutcome::TStatus::NotWritten);
+  EXPECT_EQ(outcome.Error, TFileError::ReadOnly);
+  EXPECT_EQ(TempDir::Read(Rank().string()), Text("ab"));
+  EXPECT_EQ(outcome.Recovery, Recovery() / "lumo-unsaved-20261216-031500-2.rnk");
+  EXPECT_EQ(TempDir::Read(outcome.Recovery.string()), Text("v"));
+  EXPECT_EQ(RecoveryText(), "earlier");
+}
+
+TEST_F(SaveResultsTest, WithoutWinsNoRecoveryFileIsMadeAndAFailedOneIsNamed) {
+  TempDir::Write(Rank(), Text("ab"));
+  ::chmod(Rank().c_str(), 0444);
+  TRecord store;
+  store.LoadFromFile(Rank());
+  store.Clear();
+  TResultsSaveOutcome outcome = Save(store);
+  EXPECT_EQ(outcome.Status, TResultsSaveOutcome::TStatus::NotWritten);
+  EXPECT_TRUE(outcome.Recovery.empty());
+  EXPECT_FALSE(std::filesystem::exists(Recovery()));
+
+  // The recovery folder cannot be made: a file stands where it would go.
+  store.Add(Row('v'));
+  TempDir::Write(dir.File("data"), "");
+  outcome = Save(store);
+  EXPECT_NE(outcome.RecoveryError, TFileError::None);
+  EXPECT_FALSE(outcome.Recovery.empty());
+}
