@@ -1,5 +1,7 @@
 #include "Common.h"
 
+#include "FilePlaces.h"
+
 TPoint FieldSize{5, 5};
 int32_t PatternType = 1;
 TPath IniFileName;
@@ -18,5 +20,5 @@ TPath ChangeFileExt(const TPath& path, const std::string& ext) {
 }
 
 TFilePaths FilePathsFor(const TPath& exePath) {
-  return {ChangeFileExt(exePath, ".ini"), ChangeFileExt(exePath, ".rnk")};
+  return {BesideFile(exePath, ".ini"), BesideFile(exePath, ".rnk")};
 }

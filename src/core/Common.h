@@ -35,4 +35,5 @@ struct TFilePaths {
   TPath Ini;
   TPath Rank;
 };
+// The two files beside the executable (see BesideFile).
 TFilePaths FilePathsFor(const TPath& exePath);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FileIO.h"
@@ -30,21 +31,29 @@ public:
   void UpdateFile() const;
 
   // Replaces the contents with parsed text, as if loaded from a file.
-  void SetText(const std::string& text);
+  void SetText(std::string text);
 
 private:
+  // A line's bytes in text_. Lines never own strings: a file of millions of
+  // short lines costs two words a line on top of its own bytes.
   struct TLine {
-    std::string text;     // as it stands in the file
-    std::string section;  // set on section headers
-    std::string key;      // set on key lines
-    bool isSection = false;
-    bool isKey = false;
+    std::size_t begin = 0;
+    std::size_t length = 0;
   };
+  std::string_view LineText(std::size_t line) const { return {text_.data() + lines_[line].begin, lines_[line].length}; }
+  // Makes `line` read `text`; the bytes go to the end of text_.
+  TLine Store(const std::string& text);
   // Index of the value line, or -1.
   std::ptrdiff_t FindKey(const std::string& section, const std::string& key) const;
+  // The lines of section `s` (after its header) run to this index.
+  std::size_t SectionEnd(std::size_t s) const;
 
   TPath fileName_;
   TReadStatus loadStatus_ = TReadStatus::Missing;
   TFileError loadError_ = TFileError::None;
+  bool byteOrderMark_ = false;     // the file began with one; it is written back
+  std::string text_;               // the loaded text, then the bytes of changed lines
   std::vector<TLine> lines_;
+  // Line index of every section header, in file order.
+  std::vector<std::size_t> sections_;
 };

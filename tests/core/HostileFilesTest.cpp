@@ -23,6 +23,7 @@
 
 #include "FileIO.h"
 #include "IniFile.h"
+#include "RefusingFolder.h"
 #include "StrLib.h"
 #include "TempDir.h"
 #include "URecord.h"
@@ -266,6 +267,12 @@ struct OldFiles {
     settings.WriteInteger("Field", "Width", 9);
     EXPECT_THROW(settings.UpdateFile(), EFileError);
     EXPECT_EQ(store.Count(), 1001);  // the rows in memory are kept for another try
+    // A file made unreadable must be readable again before its bytes can be
+    // compared; for a non-root user reading it would otherwise give nothing.
+    for (const std::string& p : {rnk, ini}) {
+      struct stat st {};
+      if (::stat(p.c_str(), &st) == 0) ::chmod(p.c_str(), (st.st_mode & 07777) | S_IRUSR);
+    }
     EXPECT_TRUE(TempDir::Read(rnk) == rnkText) << "the old results file was replaced";
     EXPECT_EQ(TempDir::Read(ini), iniText);
   }
@@ -302,30 +309,14 @@ TEST(HostilePlaces, AFolderRefusingNewFilesGetsBothFilesRewrittenInPlace) {
   OldFiles files;
   struct stat before {};
   ASSERT_EQ(::stat(files.rnk.c_str(), &before), 0);
-  const int fd = ::open(files.dir.Path().c_str(), O_RDONLY | O_DIRECTORY);
-  ASSERT_GE(fd, 0);
-  int flags = 0;
-  bool immutable = false;
-  if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-    flags |= FS_IMMUTABLE_FL;
-    immutable = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-  }
-  if (!immutable) {
-    std::filesystem::permissions(files.dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  }
-  const bool refuses = immutable || ::access(files.dir.Path().c_str(), W_OK) != 0;
-  if (refuses) {
+  {
+    RefusingFolder refusing(files.dir.Path());
+    if (!refusing.Active()) GTEST_SKIP() << "root without the immutable flag: no folder refuses this process";
     files.store.SaveToFile(files.rnk);
     TMemIniFile settings(files.ini);
     settings.WriteInteger("Field", "Width", 9);
     EXPECT_NO_THROW(settings.UpdateFile());
   }
-  if (immutable) {
-    flags &= ~FS_IMMUTABLE_FL;
-    ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-  }
-  ::close(fd);
-  if (!refuses) GTEST_SKIP() << "root without the immutable flag: no folder refuses this process";
   EXPECT_TRUE(TempDir::Read(files.rnk) == files.store.SaveToText());
   EXPECT_EQ(TempDir::Read(files.ini), "[Field]\r\nWidth=9\r\n");
   struct stat after {};
@@ -343,18 +334,25 @@ TEST(HostilePlaces, AReadOnlyFolderWithReadOnlyFilesLeavesBothWhole) {
   files.SaveBothAndExpectOldFilesWhole();
 }
 
+// Files with no permission bits at all: a player's way of saying "hands off".
+// A normal user cannot read them and must learn that the read failed (not that
+// the file is missing); root reads them. Neither may replace them.
 TEST(HostilePlaces, UnreadableFilesAreLeftWhole) {
   OldFiles files;
   ASSERT_EQ(::chmod(files.rnk.c_str(), 0), 0);
   ASSERT_EQ(::chmod(files.ini.c_str(), 0), 0);
-  TRecord fresh;
-  fresh.LoadFromFile(files.rnk);
+  const TReadResult rnk = ReadWholeFile(files.rnk);
+  const TMemIniFile settings(files.ini);
   if (::geteuid() == 0) {
-    files.SaveBothAndExpectOldFilesWhole();
-    GTEST_SKIP() << "root reads a file whatever its mode; only the save over it was checked";
+    EXPECT_EQ(rnk.Status, TReadStatus::Read);
+    EXPECT_EQ(rnk.Content, files.rnkText);
+    EXPECT_EQ(settings.ReadInteger("Field", "Width", 5), 7);
+  } else {
+    EXPECT_EQ(rnk.Status, TReadStatus::Failed);
+    EXPECT_EQ(rnk.Error, TFileError::AccessDenied);
+    EXPECT_EQ(settings.LoadStatus(), TReadStatus::Failed);
+    EXPECT_EQ(settings.ReadInteger("Field", "Width", 5), 5);
   }
-  EXPECT_EQ(fresh.Count(), 0);
-  EXPECT_EQ(TMemIniFile(files.ini).ReadInteger("Field", "Width", 5), 5);
   files.SaveBothAndExpectOldFilesWhole();
 }
 
