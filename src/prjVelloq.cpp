@@ -1,9 +1,11 @@
 #include <QApplication>
+#include <QFile>
 #include <chrono>
 #include <cstdio>
 
 #include "FieldImage.h"
 #include "FieldPaint.h"
+#include "FileIO.h"
 #include "Services.h"
 #include "ShutdownSignals.h"
 #include "TestHook.h"
@@ -33,7 +35,11 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
   QApplication::setWindowIcon(ApplicationIcon());
-  const auto main = CreateForms(QApplication::applicationFilePath());
+  // The path as the system holds its bytes: a folder name that is not valid
+  // in the locale's encoding must still lead to the game's own files.
+  TPath exe = ExecutablePath();
+  if (exe.empty()) exe = QFile::encodeName(QApplication::applicationFilePath()).toStdString();
+  const auto main = CreateForms(exe);
   ReportFirstPaint(*main->imgField);
   InstallTestHook(*main);
   // Ends the run as the close button does, also from inside a dialog, a

@@ -3,13 +3,13 @@
 std::string SaveFailureText(const std::vector<TSaveFailure>& failures, const TRecoveryNote& recovery) {
   if (failures.empty()) return {};
   bool settings = false, results = false;
-  for (const TSaveFailure& f : failures) (f.Kind == TSaveFailure::TKind::Settings ? settings : results) = true;
+  for (const TSaveFailure& f : failures) (f.Kind == TSaveFailure::TKind::SettingsFile ? settings : results) = true;
   std::string text = settings && results ? "設定と成績を保存できませんでした。"
                      : settings          ? "設定を保存できませんでした。"
                                          : "成績を保存できませんでした。";
   for (const TSaveFailure& f : failures) {
     text += "\r\n\r\n" + f.File + "\r\n";
-    if (f.Kind == TSaveFailure::TKind::Unread) {
+    if (f.Unread) {
       text += "最後まで読み込めなかったため、書き換えずに残しました（" + f.Reason + "）。";
     } else {
       text += f.Reason + "。";

@@ -7,14 +7,13 @@
 // One file the close could not save. Texts are UTF-8; the path is already
 // turned into text for showing, the reason is Japanese (FileErrorText).
 struct TSaveFailure {
-  enum class TKind {
-    Settings,  // the settings file could not be written
-    Results,   // the results file could not be written
-    Unread,    // the results file was left alone: it could not be read whole
-  };
-  TKind Kind = TKind::Results;
+  enum class TKind { SettingsFile, ResultsFile };
+  TKind Kind = TKind::ResultsFile;
   std::string File;
   std::string Reason;
+  // The file was left alone because it could not be read whole; otherwise
+  // writing it failed.
+  bool Unread = false;
 };
 
 // Where the wins of a failed results save went.

@@ -18,6 +18,7 @@
 #include "FieldPaint.h"
 #include "FileIO.h"
 #include "FormLib.h"
+#include "GameFiles.h"
 #include "RandLib.h"
 #include "Services.h"
 #include "StrLib.h"
@@ -46,7 +47,9 @@ const char* const StatusTexts[] = {"待機中", "遊戯中", "休憩中", "設�
 
 }  // namespace
 
-std::unique_ptr<TfrmMain> CreateForms(const QString& exePath) {
+std::unique_ptr<TfrmMain> CreateForms(const QString& exePath) { return CreateForms(TPath(LocalPath(exePath))); }
+
+std::unique_ptr<TfrmMain> CreateForms(const TPath& exePath) {
   auto main = std::make_unique<TfrmMain>(exePath);
   frmMain = main.get();
   // Owned by the main window, like every widget of it.
@@ -56,7 +59,7 @@ std::unique_ptr<TfrmMain> CreateForms(const QString& exePath) {
   return main;
 }
 
-TfrmMain::TfrmMain(const QString& exePath) {
+TfrmMain::TfrmMain(const TPath& exePath) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QString::fromUtf8(ApplicationTitle));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -149,13 +152,7 @@ void TfrmMain::SetTag(QAction* item, int tag) { item->setData(tag); }
 
 // ---- Start-up and close ----------------------------------------------------
 
-void TfrmMain::FormCreate(const QString& exePath) {
-  const TFilePaths paths = FilePathsFor(TPath(LocalPath(exePath)));
-  IniFileName = paths.Ini;
-  RankFileName = paths.Rank;
-  Settings = std::make_unique<TMemIniFile>(IniFileName);
-  Records = std::make_unique<TRecord>();
-}
+void TfrmMain::FormCreate(const TPath& exePath) { OpenGameFiles(exePath); }
 
 void TfrmMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
@@ -176,8 +173,7 @@ void TfrmMain::FormShow() {
   PatternType = type;
   for (int i = 0; i < 6; ++i) SetTag(mnuPattern[static_cast<std::size_t>(i)], i + 1);
 
-  Records->Clear();
-  Records->LoadFromFile(RankFileName);
+  LoadGameResults();
   RandomizeSeed();
   SizeToField();
   imgField->SetBrushColor(palette().color(QPalette::Button));
@@ -209,23 +205,16 @@ void TfrmMain::FormClose() {
     Settings->WriteInteger("Field", "Width", FieldSize.X);
     Settings->WriteInteger("Field", "Height", FieldSize.Y);
     Settings->WriteInteger("Pattern", "Type", PatternType);
-    try {
-      Settings->UpdateFile();
-    } catch (const EFileError& e) {
-      // The results still deserve their save, and the window still closes.
-      // A session that is ending has nobody to answer a box.
-      if (unattended_) {
-        std::fprintf(stderr, "%s\n", e.what());
-      } else {
-        Services().Inform(QString::fromUtf8(e.what()));
-      }
-    }
-    Settings.reset();
   }
   RecordWin();
-  if (Records) {
-    Records->SaveToFile(RankFileName);
-    Records.reset();
+  // Whatever fails, the other file still gets its save and the window still
+  // closes. A session that is ending has nobody to answer a box.
+  QString failure = CloseGameFiles(Services().Now());
+  if (failure.isEmpty()) return;
+  if (unattended_) {
+    std::fprintf(stderr, "%s\n", failure.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8().constData());
+  } else {
+    Services().Inform(failure);
   }
 }
 
