@@ -2,7 +2,12 @@
 
 #include <set>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "ResultsSave.h"
 #include "TempDir.h"
@@ -97,7 +102,6 @@ TEST(ResultsSave, RecoveryFileNamesNeverTakeAnExistingOne) {
   EXPECT_EQ(RecoveryFileName("20261216-031500", exists), "lumo-unsaved-20261216-031500-3.rnk");
 }
 
-}  // namespace
 
 // SaveResults on real files: the results file, a folder for recovery files.
 class SaveResultsTest : public ::testing::Test {
@@ -211,3 +215,59 @@ TEST_F(SaveResultsTest, WithoutWinsNoRecoveryFileIsMadeAndAFailedOneIsNamed) {
   EXPECT_NE(outcome.RecoveryError, TFileError::None);
   EXPECT_FALSE(outcome.Recovery.empty());
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+#define LUMO_NO_ADDRESS_LIMIT 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LUMO_NO_ADDRESS_LIMIT 1
+#endif
+#endif
+
+// The process's address space now, in bytes.
+std::size_t AddressSpace() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmSize:", 0) == 0) return std::stoull(line.substr(7)) * 1024;
+  }
+  return 0;
+}
+
+// A history larger than the memory the game may have loads only in part;
+// the close must then leave the file whole and keep the win elsewhere.
+TEST_F(SaveResultsTest, AHistoryThatLoadedOnlyInPartIsNeverWrittenBack) {
+#ifdef LUMO_NO_ADDRESS_LIMIT
+  GTEST_SKIP() << "the address sanitizer cannot run under an address-space limit";
+#else
+  std::string history;
+  for (int i = 0; i < 1000000; ++i) history += "83,21,1,5,5,2008/01/23\r\n";
+  TempDir::Write(Rank().string(), history);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Room for the file's bytes and part of its rows.
+    rlimit limit{};
+    ::getrlimit(RLIMIT_AS, &limit);
+    const rlim_t unlimited = limit.rlim_cur;
+    limit.rlim_cur = AddressSpace() + (100u << 20);
+    ::setrlimit(RLIMIT_AS, &limit);
+    TRecord store;
+    store.LoadFromFile(Rank());
+    limit.rlim_cur = unlimited;
+    ::setrlimit(RLIMIT_AS, &limit);
+    if (store.LoadStatus() != TReadStatus::Failed || store.LoadError() != TFileError::OutOfMemory) ::_exit(2);
+    if (store.Count() == 0 || store.Count() >= 1000000) ::_exit(3);
+    store.Add(Row('v'));
+    const TResultsSaveOutcome outcome = Save(store);
+    if (outcome.Status != TResultsSaveOutcome::TStatus::NotRead) ::_exit(4);
+    ::_exit(RecoveryText() == Text("v") ? 0 : 5);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << "status " << status << " (2: not failed, 3: not partial, 4: written, 5: recovery)";
+  EXPECT_EQ(TempDir::Read(Rank().string()), history);
+#endif
+}
+
+}  // namespace
