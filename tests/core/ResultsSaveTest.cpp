@@ -5,13 +5,17 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <spawn.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "ResultsSave.h"
 #include "TempDir.h"
 #include "URecord.h"
+
+extern char** environ;
 
 namespace {
 
@@ -106,15 +110,17 @@ TEST(ResultsSave, RecoveryFileNamesNeverTakeAnExistingOne) {
 // SaveResults on real files: the results file, a folder for recovery files.
 class SaveResultsTest : public ::testing::Test {
 protected:
-  TPath Rank() const { return dir.Path() / "lumo.rnk"; }
-  TPath Recovery() const { return dir.Path() / "data" / "lumo"; }
+  TPath Rank() const { return root / "lumo.rnk"; }
+  TPath Recovery() const { return root / "data" / "lumo"; }
   TResultsSaveOutcome Save(const TRecord& store, const TPath& readFrom = {}) {
     return SaveResults(store, Rank(), readFrom.empty() ? Rank() : readFrom, Recovery(), "20261216-031500");
   }
   std::string RecoveryText() const {
     return TempDir::Read((Recovery() / "lumo-unsaved-20261216-031500.rnk").string());
   }
+  int LoadInPartAndSave();
   TempDir dir;
+  TPath root = dir.Path();
 };
 
 TEST_F(SaveResultsTest, ASaveMergesWithTheFileAsItIsNowAndSweepsStaleTemporaries) {
@@ -233,35 +239,54 @@ std::size_t AddressSpace() {
   return 0;
 }
 
+// The part of the test below that runs in a fresh process of its own, so
+// that no memory earlier tests freed counts as room. Returns the exit code.
+int SaveResultsTest::LoadInPartAndSave() {
+  // Room for the file's bytes and part of its rows.
+  rlimit limit{};
+  ::getrlimit(RLIMIT_AS, &limit);
+  const rlim_t unlimited = limit.rlim_cur;
+  limit.rlim_cur = AddressSpace() + (90u << 20);
+  ::setrlimit(RLIMIT_AS, &limit);
+  TRecord store;
+  store.LoadFromFile(Rank());
+  limit.rlim_cur = unlimited;
+  ::setrlimit(RLIMIT_AS, &limit);
+  std::fprintf(stderr, "loaded %d rows, status %d, error %d\n", store.Count(), static_cast<int>(store.LoadStatus()),
+               static_cast<int>(store.LoadError()));
+  if (store.LoadStatus() != TReadStatus::Failed || store.LoadError() != TFileError::OutOfMemory) return 2;
+  if (store.Count() == 0 || store.Count() >= 1000000) return 3;
+  store.Add(Row('v'));
+  if (Save(store).Status != TResultsSaveOutcome::TStatus::NotRead) return 4;
+  return RecoveryText() == Text("v") ? 0 : 5;
+}
+
 // A history larger than the memory the game may have loads only in part;
 // the close must then leave the file whole and keep the win elsewhere.
 TEST_F(SaveResultsTest, AHistoryThatLoadedOnlyInPartIsNeverWrittenBack) {
 #ifdef LUMO_NO_ADDRESS_LIMIT
   GTEST_SKIP() << "the address sanitizer cannot run under an address-space limit";
 #else
+  if (const char* folder = std::getenv("LUMO_PARTIAL_LOAD_FOLDER")) {
+    root = folder;
+    std::fflush(stdout);
+    ::_exit(LoadInPartAndSave());
+  }
   std::string history;
   for (int i = 0; i < 1000000; ++i) history += "83,21,1,5,5,2008/01/23\r\n";
   TempDir::Write(Rank().string(), history);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    // Room for the file's bytes and part of its rows.
-    rlimit limit{};
-    ::getrlimit(RLIMIT_AS, &limit);
-    const rlim_t unlimited = limit.rlim_cur;
-    limit.rlim_cur = AddressSpace() + (100u << 20);
-    ::setrlimit(RLIMIT_AS, &limit);
-    TRecord store;
-    store.LoadFromFile(Rank());
-    limit.rlim_cur = unlimited;
-    ::setrlimit(RLIMIT_AS, &limit);
-    if (store.LoadStatus() != TReadStatus::Failed || store.LoadError() != TFileError::OutOfMemory) ::_exit(2);
-    if (store.Count() == 0 || store.Count() >= 1000000) ::_exit(3);
-    store.Add(Row('v'));
-    const TResultsSaveOutcome outcome = Save(store);
-    if (outcome.Status != TResultsSaveOutcome::TStatus::NotRead) ::_exit(4);
-    ::_exit(RecoveryText() == Text("v") ? 0 : 5);
-  }
+
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) env.emplace_back(*e);
+  env.push_back("LUMO_PARTIAL_LOAD_FOLDER=" + dir.Path().string());
+  std::vector<char*> envp;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string self = "/proc/self/exe";
+  std::string filter = "--gtest_filter=SaveResultsTest.AHistoryThatLoadedOnlyInPartIsNeverWrittenBack";
+  char* argv[] = {self.data(), filter.data(), nullptr};
+  pid_t child = -1;
+  ASSERT_EQ(::posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, envp.data()), 0);
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
