@@ -172,6 +172,39 @@ TEST(WriteFileAtomic, TheOwnerIsKept) {
   EXPECT_NE(now.st_ino, old.st_ino) << "root can hand a new file over: it is replaced whole";
 }
 
+// A file that did not exist yet goes to the folder's owner: root's first run in
+// a player's folder leaves files the player can save over.
+TEST(WriteFileAtomic, ANewFileInAnotherUsersFolderIsTheirs) {
+  TempDir dir;
+  const struct stat folder = StatOf(dir.Path());
+  {
+    HooksReset reset;
+    std::optional<TFileOwner> asked;
+    FileHooks().PlayerId = [] { return static_cast<std::uint32_t>(::geteuid() + 1); };
+    FileHooks().SetOwner = [&](std::intptr_t, TFileOwner owner) {
+      asked = owner;
+      return false;  // a player may not give files away: the save goes on
+    };
+    WriteFileAtomic(dir.File("lumo.ini"), "new");
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_EQ(asked->User, folder.st_uid);
+    EXPECT_EQ(asked->Group, folder.st_gid);
+    EXPECT_EQ(TempDir::Read(dir.File("lumo.ini")), "new");
+  }
+  {
+    HooksReset reset;
+    bool asked = false;
+    FileHooks().SetOwner = [&](std::intptr_t, TFileOwner) { return asked = true; };
+    WriteFileAtomic(dir.File("own.ini"), "new");
+    EXPECT_FALSE(asked) << "the player's own folder: nothing to hand over";
+  }
+  if (::geteuid() != 0) return;
+  ASSERT_EQ(::chown(dir.Path().c_str(), NobodyId, NobodyId), 0);
+  WriteFileAtomic(dir.File("lumo.rnk"), "root's first win");
+  EXPECT_EQ(StatOf(dir.File("lumo.rnk")).st_uid, NobodyId);
+  EXPECT_EQ(StatOf(dir.File("lumo.rnk")).st_gid, NobodyId);
+}
+
 TEST(WriteFileAtomic, FollowsTheLinksOfThePlayerAndRoot) {
   TempDir dir;
   // A link to an existing file: the target takes the bytes, the link stays.
