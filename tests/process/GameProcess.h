@@ -117,7 +117,14 @@ private:
     return true;
   }
   int Wait() {
-    while (ReadSome()) {
+    for (;;) {
+      pollfd p{out_, POLLIN, 0};
+      if (::poll(&p, 1, 30000) <= 0) {
+        ADD_FAILURE() << "the game did not end; it said: " << seen_;
+        ::kill(pid_, SIGKILL);
+        break;
+      }
+      if (!ReadSome()) break;
     }
     int status = 0;
     ::waitpid(pid_, &status, 0);
