@@ -1,11 +1,14 @@
 #include <QApplication>
+#include <QFile>
 #include <chrono>
 #include <cstdio>
 
 #include "FieldImage.h"
 #include "FieldPaint.h"
+#include "FileIO.h"
 #include "Services.h"
 #include "ShutdownSignals.h"
+#include "TestHook.h"
 #include "UfrmMain.h"
 
 namespace {
@@ -33,8 +36,13 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
   QApplication::setWindowIcon(ApplicationIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral(LUMO_APP_ID));
-  const auto main = CreateForms(QApplication::applicationFilePath());
+  // The path as the system holds its bytes: a folder name that is not valid
+  // in the locale's encoding must still lead to the game's own files.
+  TPath exe = ExecutablePath();
+  if (exe.empty()) exe = QFile::encodeName(QApplication::applicationFilePath()).toStdString();
+  const auto main = CreateForms(exe);
   ReportFirstPaint(*main->imgField);
+  InstallTestHook(*main);
   // Ends the run as the close button does, also from inside a dialog, a
   // message box or the replay: every nested loop is left, then the main one.
   InstallShutdownSignals([&main](int) {

@@ -3,18 +3,40 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <new>
 
 #include "Checked.h"
 #include "FileIO.h"
 #include "StrLib.h"
 
-void TRecord::Clear() { rows_.clear(); }
+void TRecord::Clear() {
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    if (fromFile_[i]) clearedFileRows_.push_back(std::move(rows_[i]));
+  }
+  rows_.clear();
+  fromFile_.clear();
+}
 
 void TRecord::Add(const TRecordTable& row) {
   if (rows_.size() >= static_cast<std::size_t>(std::numeric_limits<int32_t>::max())) {
     throw EIntOverflow("the number of results");
   }
-  rows_.push_back(row);
+  // Both vectors grow together or not at all, also when memory runs out.
+  fromFile_.push_back(false);
+  try {
+    rows_.push_back(row);
+  } catch (...) {
+    fromFile_.pop_back();
+    throw;
+  }
+}
+
+std::vector<TRecordTable> TRecord::NewRows() const {
+  std::vector<TRecordTable> rows;
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    if (!fromFile_[i]) rows.push_back(rows_[i]);
+  }
+  return rows;
 }
 
 TRecordTable TRecord::GetRow(int32_t index) const {
@@ -42,7 +64,11 @@ void TRecord::LoadFromText(const std::string& text) {
   constexpr int32_t Unreadable = std::numeric_limits<int32_t>::max();
   // Cuts each line at commas exactly as SplitText(line, ",") would, without
   // building strings: a long history must load quickly at start-up.
-  ForEachLine(text, [&](std::string_view line) {
+  // A byte-order mark, as some Windows editors put in front of the text, is
+  // no part of the first row: read as one, it would spoil that row's time.
+  std::string_view body(text);
+  if (body.substr(0, 3) == "\xEF\xBB\xBF") body.remove_prefix(3);
+  ForEachLine(body, [&](std::string_view line) {
     if (line.empty()) return;
     std::string_view f[6];
     std::size_t count = 0, start = 0;
@@ -56,16 +82,26 @@ void TRecord::LoadFromText(const std::string& text) {
     if (count != 6) return;
     Add(MakeRow(StrToIntDef(f[0], Unreadable), StrToIntDef(f[1], Unreadable), StrToIntDef(f[2], 0),
                 {StrToIntDef(f[3], 3), StrToIntDef(f[4], 3)}, std::string(f[5])));
+    fromFile_.back() = true;
   });
 }
 
-void TRecord::LoadFromFile(const std::string& path) {
+void TRecord::LoadFromFile(const TPath& path) {
   try {
-    std::string text;
-    if (!ReadWholeFile(path, text)) return;
-    LoadFromText(text);
+    const TReadResult file = ReadWholeFile(path);
+    loadStatus_ = file.Status;
+    loadError_ = file.Error;
+    if (file.Status != TReadStatus::Read) return;
+    LoadFromText(file.Content);
+  } catch (const std::bad_alloc&) {
+    // Memory ran out part way: the rows read so far stay, and the store
+    // remembers that the file holds more than it does.
+    loadStatus_ = TReadStatus::Failed;
+    loadError_ = TFileError::OutOfMemory;
   } catch (...) {
     // The history is a convenience: a damaged file must never stop the game.
+    loadStatus_ = TReadStatus::Failed;
+    loadError_ = TFileError::Other;
   }
 }
 
@@ -81,7 +117,7 @@ std::string TRecord::SaveToText() const {
   return out;
 }
 
-void TRecord::SaveToFile(const std::string& path) const {
+void TRecord::SaveToFile(const TPath& path) const {
   try {
     WriteFileAtomic(path, SaveToText());
   } catch (...) {

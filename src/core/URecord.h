@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "FileIO.h"
 #include "Point.h"
 
 struct TRecordTable {
@@ -22,13 +23,19 @@ class TRecord {
 public:
   int32_t Count() const { return static_cast<int32_t>(rows_.size()); }
 
+  // Empties the history. Rows that came from the file are remembered, so a
+  // save can take them off the file as well (see ClearedFileRows).
   void Clear();
   // Appends the well-formed lines of the file; a missing or unreadable file
   // adds nothing. Never reports.
-  void LoadFromFile(const std::string& path);
+  void LoadFromFile(const TPath& path);
+  // How the last LoadFromFile went: Failed when the file exists but did not
+  // come in whole (unreadable, or memory ran out part way), with the reason.
+  TReadStatus LoadStatus() const { return loadStatus_; }
+  TFileError LoadError() const { return loadError_; }
   // Replaces the file with all rows. Failures are swallowed and leave the old
   // file whole.
-  void SaveToFile(const std::string& path) const;
+  void SaveToFile(const TPath& path) const;
   void Add(const TRecordTable& row);
   // 0 <= index < Count(), else ERangeError.
   TRecordTable GetRow(int32_t index) const;
@@ -48,8 +55,20 @@ public:
   // "%2u x %2u" of width and height.
   static std::string FieldSizeText(TPoint size);
 
+  // What a save of two windows at once needs to know besides the rows:
+  // the rows this window added (its wins), in order, not counting those a
+  // Clear took away; and the rows read from the file that a Clear took away,
+  // in file order.
+  std::vector<TRecordTable> NewRows() const;
+  const std::vector<TRecordTable>& ClearedFileRows() const { return clearedFileRows_; }
+
 private:
   std::vector<TRecordTable> rows_;
+  // Parallel to rows_: true for a row that came from the file (or its text).
+  std::vector<bool> fromFile_;
+  std::vector<TRecordTable> clearedFileRows_;
+  TReadStatus loadStatus_ = TReadStatus::Missing;
+  TFileError loadError_ = TFileError::None;
 };
 
 // The lines of a text: CR LF, a lone CR or a lone LF ends a line, and a last

@@ -59,6 +59,8 @@ public:
 
   QDate Today() override { return QDate::currentDate(); }
 
+  QDateTime Now() override { return QDateTime::currentDateTime(); }
+
   bool OpenUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
 };
 

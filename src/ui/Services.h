@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QUrl>
 #include <exception>
@@ -21,6 +22,8 @@ public:
   virtual void ProcessMessages() = 0;
   virtual void Sleep(int milliseconds) = 0;
   virtual QDate Today() = 0;
+  // The local date and time, for naming a file.
+  virtual QDateTime Now() = 0;
   // Hands a mailto: or web address to the desktop; false when nothing opened it.
   virtual bool OpenUrl(const QUrl& url) = 0;
 };

@@ -20,6 +20,7 @@
 #include "FileIO.h"
 #include "Fonts.h"
 #include "FormLib.h"
+#include "GameFiles.h"
 #include "RandLib.h"
 #include "Services.h"
 #include "StatusPanels.h"
@@ -49,7 +50,9 @@ const char* const StatusTexts[] = {"待機中", "遊戯中", "休憩中", "設�
 
 }  // namespace
 
-std::unique_ptr<TfrmMain> CreateForms(const QString& exePath) {
+std::unique_ptr<TfrmMain> CreateForms(const QString& exePath) { return CreateForms(TPath(LocalPath(exePath))); }
+
+std::unique_ptr<TfrmMain> CreateForms(const TPath& exePath) {
   auto main = std::make_unique<TfrmMain>(exePath);
   frmMain = main.get();
   // Owned by the main window, like every widget of it.
@@ -59,7 +62,7 @@ std::unique_ptr<TfrmMain> CreateForms(const QString& exePath) {
   return main;
 }
 
-TfrmMain::TfrmMain(const QString& exePath) {
+TfrmMain::TfrmMain(const TPath& exePath) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QString::fromUtf8(ApplicationTitle));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -170,13 +173,7 @@ void TfrmMain::SetTag(QAction* item, int tag) { item->setData(tag); }
 
 // ---- Start-up and close ----------------------------------------------------
 
-void TfrmMain::FormCreate(const QString& exePath) {
-  const TFilePaths paths = FilePathsFor(LocalPath(exePath));
-  IniFileName = paths.Ini;
-  RankFileName = paths.Rank;
-  Settings = std::make_unique<TMemIniFile>(IniFileName);
-  Records = std::make_unique<TRecord>();
-}
+void TfrmMain::FormCreate(const TPath& exePath) { OpenGameFiles(exePath); }
 
 void TfrmMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
@@ -197,8 +194,7 @@ void TfrmMain::FormShow() {
   PatternType = type;
   for (int i = 0; i < 6; ++i) SetTag(mnuPattern[static_cast<std::size_t>(i)], i + 1);
 
-  Records->Clear();
-  Records->LoadFromFile(RankFileName);
+  LoadGameResults();
   RandomizeSeed();
   SizeToField();
   imgField->SetBrushColor(palette().color(QPalette::Button));
@@ -230,23 +226,16 @@ void TfrmMain::FormClose() {
     Settings->WriteInteger("Field", "Width", FieldSize.X);
     Settings->WriteInteger("Field", "Height", FieldSize.Y);
     Settings->WriteInteger("Pattern", "Type", PatternType);
-    try {
-      Settings->UpdateFile();
-    } catch (const EFileWriteError& e) {
-      // The results still deserve their save, and the window still closes.
-      // A session that is ending has nobody to answer a box.
-      if (unattended_) {
-        std::fprintf(stderr, "%s\n", e.what());
-      } else {
-        Services().Inform(QString::fromUtf8(e.what()));
-      }
-    }
-    Settings.reset();
   }
   RecordWin();
-  if (Records) {
-    Records->SaveToFile(RankFileName);
-    Records.reset();
+  // Whatever fails, the other file still gets its save and the window still
+  // closes. A session that is ending has nobody to answer a box.
+  QString failure = CloseGameFiles(Services().Now());
+  if (failure.isEmpty()) return;
+  if (unattended_) {
+    std::fprintf(stderr, "%s\n", failure.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8().constData());
+  } else {
+    Services().Inform(failure);
   }
 }
 

@@ -1,12 +1,14 @@
 // The main window and the game control: menu, field image, status bar, the
-// clock and click counter, the answer replay, and the settings and results
-// files kept beside the executable.
+// clock and click counter, the answer replay, and when the settings and
+// results files are read and saved (GameFiles says where and how).
 #pragma once
 
 #include <QMainWindow>
 #include <QString>
 #include <array>
 #include <memory>
+
+#include "FileIO.h"
 
 class QAction;
 class QActionGroup;
@@ -29,8 +31,9 @@ enum TStatusKind : unsigned { skWaiting = 0, skPlaying = 1, skPaused = 2, skSett
 class TfrmMain : public QMainWindow {
   Q_OBJECT
 public:
-  // `exePath` decides where the settings and results files live.
-  explicit TfrmMain(const QString& exePath);
+  // `exePath` (the executable's bytes) decides where the settings and results
+  // files live.
+  explicit TfrmMain(const TPath& exePath);
   ~TfrmMain() override;
 
   void SetStatus(unsigned kind);
@@ -83,7 +86,7 @@ protected:
   void closeEvent(QCloseEvent* event) override;
 
 private:
-  void FormCreate(const QString& exePath);
+  void FormCreate(const TPath& exePath);
   void FormShow();
   void FormClose();
   void BuildMenu();
@@ -108,5 +111,7 @@ private:
 extern TfrmMain* frmMain;
 
 // Creates the main window and then the About, field size and results
-// dialogs, which it owns. The window's files sit beside `exePath`.
+// dialogs, which it owns. `exePath` decides where the window's files live.
+std::unique_ptr<TfrmMain> CreateForms(const TPath& exePath);
+// The same for a path held as text (tests name a made-up executable so).
 std::unique_ptr<TfrmMain> CreateForms(const QString& exePath);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
@@ -23,6 +24,7 @@
 
 #include "FileIO.h"
 #include "IniFile.h"
+#include "RefusingFolder.h"
 #include "StrLib.h"
 #include "TempDir.h"
 #include "URecord.h"
@@ -241,7 +243,7 @@ TEST(HostilePlaces, NamedPipesAreNeitherReadNorReplaced) {
   store.SaveToFile(rnk);
   TMemIniFile settings(ini);
   settings.WriteInteger("Field", "Width", 7);
-  EXPECT_THROW(settings.UpdateFile(), EFileWriteError);
+  EXPECT_THROW(settings.UpdateFile(), EFileError);
   struct stat st {};
   EXPECT_TRUE(::stat(rnk.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
   EXPECT_TRUE(::stat(ini.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
@@ -264,8 +266,14 @@ struct OldFiles {
     EXPECT_NO_THROW(store.SaveToFile(rnk));
     TMemIniFile settings(ini);
     settings.WriteInteger("Field", "Width", 9);
-    EXPECT_THROW(settings.UpdateFile(), EFileWriteError);
+    EXPECT_THROW(settings.UpdateFile(), EFileError);
     EXPECT_EQ(store.Count(), 1001);  // the rows in memory are kept for another try
+    // A file made unreadable must be readable again before its bytes can be
+    // compared; for a non-root user reading it would otherwise give nothing.
+    for (const std::string& p : {rnk, ini}) {
+      struct stat st {};
+      if (::stat(p.c_str(), &st) == 0) ::chmod(p.c_str(), (st.st_mode & 07777) | S_IRUSR);
+    }
     EXPECT_TRUE(TempDir::Read(rnk) == rnkText) << "the old results file was replaced";
     EXPECT_EQ(TempDir::Read(ini), iniText);
   }
@@ -295,44 +303,57 @@ TEST(HostilePlaces, ReadOnlyFilesAreLeftWhole) {
   EXPECT_EQ(files.Entries(), 2u);
 }
 
-TEST(HostilePlaces, AReadOnlyFolderLeavesBothFilesWhole) {
+// A folder that refuses new files (no write permission, or the immutable flag
+// for root) while the files in it stay writable: no temporary file can stand
+// beside them, so both are rewritten in place, as the game always did.
+TEST(HostilePlaces, AFolderRefusingNewFilesGetsBothFilesRewrittenInPlace) {
   OldFiles files;
-  // Root ignores folder permissions but not the immutable flag, where the
-  // file system has one and the process may set it.
-  const int fd = ::open(files.dir.Path().c_str(), O_RDONLY | O_DIRECTORY);
-  ASSERT_GE(fd, 0);
-  int flags = 0;
-  bool immutable = false;
-  if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-    flags |= FS_IMMUTABLE_FL;
-    immutable = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  struct stat before {};
+  ASSERT_EQ(::stat(files.rnk.c_str(), &before), 0);
+  {
+    RefusingFolder refusing(files.dir.Path());
+    if (!refusing.Active()) GTEST_SKIP() << "root without the immutable flag: no folder refuses this process";
+    files.store.SaveToFile(files.rnk);
+    TMemIniFile settings(files.ini);
+    settings.WriteInteger("Field", "Width", 9);
+    EXPECT_NO_THROW(settings.UpdateFile());
   }
-  if (immutable) {
-    files.SaveBothAndExpectOldFilesWhole();
-    flags &= ~FS_IMMUTABLE_FL;
-    ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-  } else if (::geteuid() != 0) {
-    std::filesystem::permissions(files.dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    files.SaveBothAndExpectOldFilesWhole();
-  }
-  ::close(fd);
-  if (!immutable && ::geteuid() == 0) {
-    GTEST_SKIP() << "root without the immutable flag: no folder can be made read-only to this process";
-  }
+  EXPECT_TRUE(TempDir::Read(files.rnk) == files.store.SaveToText());
+  EXPECT_EQ(TempDir::Read(files.ini), "[Field]\r\nWidth=9\r\n");
+  struct stat after {};
+  ASSERT_EQ(::stat(files.rnk.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced, not rewritten";
+  EXPECT_EQ(files.Entries(), 2u);
 }
 
+// The same folder with files the player made read-only: nothing is written.
+TEST(HostilePlaces, AReadOnlyFolderWithReadOnlyFilesLeavesBothWhole) {
+  OldFiles files;
+  ASSERT_EQ(::chmod(files.rnk.c_str(), 0444), 0);
+  ASSERT_EQ(::chmod(files.ini.c_str(), 0444), 0);
+  std::filesystem::permissions(files.dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  files.SaveBothAndExpectOldFilesWhole();
+}
+
+// Files with no permission bits at all: a player's way of saying "hands off".
+// A normal user cannot read them and must learn that the read failed (not that
+// the file is missing); root reads them. Neither may replace them.
 TEST(HostilePlaces, UnreadableFilesAreLeftWhole) {
   OldFiles files;
   ASSERT_EQ(::chmod(files.rnk.c_str(), 0), 0);
   ASSERT_EQ(::chmod(files.ini.c_str(), 0), 0);
-  TRecord fresh;
-  fresh.LoadFromFile(files.rnk);
+  const TReadResult rnk = ReadWholeFile(files.rnk);
+  const TMemIniFile settings(files.ini);
   if (::geteuid() == 0) {
-    files.SaveBothAndExpectOldFilesWhole();
-    GTEST_SKIP() << "root reads a file whatever its mode; only the save over it was checked";
+    EXPECT_EQ(rnk.Status, TReadStatus::Read);
+    EXPECT_EQ(rnk.Content, files.rnkText);
+    EXPECT_EQ(settings.ReadInteger("Field", "Width", 5), 7);
+  } else {
+    EXPECT_EQ(rnk.Status, TReadStatus::Failed);
+    EXPECT_EQ(rnk.Error, TFileError::AccessDenied);
+    EXPECT_EQ(settings.LoadStatus(), TReadStatus::Failed);
+    EXPECT_EQ(settings.ReadInteger("Field", "Width", 5), 5);
   }
-  EXPECT_EQ(fresh.Count(), 0);
-  EXPECT_EQ(TMemIniFile(files.ini).ReadInteger("Field", "Width", 5), 5);
   files.SaveBothAndExpectOldFilesWhole();
 }
 
@@ -375,6 +396,89 @@ TEST(HostileSettings, DamagedFilesReadAsDefaultsAndTakeTheNewValues) {
     EXPECT_EQ(next.ReadInteger("Field", "Height", 5), 3);
     EXPECT_EQ(next.ReadInteger("Pattern", "Type", 1), 5);
   }
+}
+
+// Bytes the heap holds now; 0 where a sanitizer keeps its own books.
+std::size_t HeapInUse() {
+  const auto info = ::mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+struct LoadCost {
+  double seconds;
+  std::size_t heap;  // bytes the loaded object holds
+};
+
+template <typename F>
+LoadCost Measure(F&& load) {
+  const std::size_t before = HeapInUse();
+  const auto start = std::chrono::steady_clock::now();
+  LoadCost cost{};
+  load([&] {
+    cost.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::size_t after = HeapInUse();
+    cost.heap = after > before ? after - before : 0;
+  });
+  return cost;
+}
+
+// A 128 KB file that once needed 4 GB: a 64 KB section name followed by 64 Ki
+// blank lines. Memory must follow the file's size, not lines times name.
+TEST(HostileSettings, ALongSectionNameOverManyLinesLoadsSmallAndQuick) {
+  TempDir dir;
+  const std::string path = dir.File("lumo.ini");
+  std::string text = "[" + std::string(64 * 1024, 'S') + "]\n" + std::string(64 * 1024, '\n') + "[Field]\nWidth=9\n";
+  TempDir::Write(path, text);
+  int32_t width = 0;
+  const LoadCost cost = Measure([&](auto done) {
+    TMemIniFile ini(path);
+    width = ini.ReadInteger("Field", "Width", 5);
+    done();
+  });
+  EXPECT_EQ(width, 9);
+  EXPECT_LT(cost.seconds, 1.0);
+  EXPECT_LT(cost.heap, 16 * text.size()) << cost.heap << " bytes for a file of " << text.size();
+}
+
+// Many ordinary lines: the time and memory a load takes grow with the file.
+// 20 MB here (the figure for 100 MB is in docs/performance.md); the bounds
+// leave room for a slow shared machine and still catch a per-line copy of
+// anything, which costs seconds and gigabytes at this size.
+TEST(HostileSettings, ALargeFileLoadsInLinearTimeAndMemory) {
+  TempDir dir;
+  const std::string path = dir.File("lumo.ini");
+  std::string text;
+  text.reserve(21u << 20);
+  for (int s = 0; text.size() < (20u << 20); ++s) {
+    text += "[Section" + std::to_string(s) + "]\r\n";
+    for (int k = 0; k < 1000; ++k) text += "k" + std::to_string(k) + "=v\r\n";
+  }
+  text += "[Field]\r\nWidth=11\r\n";
+  TempDir::Write(path, text);
+  int32_t width = 0;
+  std::string written;
+  const LoadCost cost = Measure([&](auto done) {
+    TMemIniFile ini(path);
+    width = ini.ReadInteger("Field", "Width", 5);
+    done();
+    ini.WriteInteger("Field", "Width", 12);
+    written = ini.Text();
+  });
+  EXPECT_EQ(width, 11);
+  RecordProperty("load_seconds", std::to_string(cost.seconds));
+  RecordProperty("heap_bytes", std::to_string(cost.heap));
+  EXPECT_LT(cost.seconds, 2.0);
+  EXPECT_LT(cost.heap, 5 * text.size()) << cost.heap << " bytes for a file of " << text.size();
+  EXPECT_EQ(written.size(), text.size());
+  EXPECT_EQ(written.substr(written.size() - 19), "[Field]\r\nWidth=12\r\n");
+}
+
+// A byte-order mark in front of the results once made the first row's time
+// unreadable (2147483647), and the save wrote that back for good.
+TEST(HostileResults, AByteOrderMarkIsNoPartOfTheFirstRow) {
+  ExpectLoadSaveLoad("\xEF\xBB\xBF" "83,21,1,5,5,2008/01/23\r\n90,3,2,6,6,2009/02/03\r\n",
+                     {TRecord::MakeRow(83, 21, 1, {5, 5}, "2008/01/23"), TRecord::MakeRow(90, 3, 2, {6, 6}, "2009/02/03")});
+  ExpectLoadSaveLoad("\xEF\xBB\xBF", {});
 }
 
 }  // namespace

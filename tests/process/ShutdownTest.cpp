@@ -87,14 +87,17 @@ TEST(Shutdown, SessionSignalsCloseTheGameAndSaveBothFiles) {
     SCOPED_TRACE(sig);
     Game game;
     game.Start();
-    // A file changed by hand while the game runs is written over at close.
-    TempDir::Write(game.dir.File("lumo.rnk"), "");
+    // A settings file changed by hand while the game runs is written over at
+    // close; the results file is read again and keeps what another copy of
+    // the game (here the hand) added meanwhile.
+    const std::string added = "5,5,2,3,3,2026/12/16\r\n";
+    TempDir::Write(game.dir.File("lumo.rnk"), kRnk + added);
     TempDir::Write(game.dir.File("lumo.ini"), "");
     const int status = game.Stop(sig);
     ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(game.Ini(), kIni);
-    EXPECT_EQ(game.Rnk(), kRnk);
+    EXPECT_EQ(game.Rnk(), kRnk + added);
   }
 }
 

@@ -378,6 +378,27 @@ TEST_F(MainWindowTest, AnUnwritableSettingsFileIsReportedAndResultsStillSaved) {
   EXPECT_FALSE(main->isVisible());
 }
 
+TEST_F(MainWindowTest, BothFilesFailingGiveOneBoxNamingThemAndTheRecoveryFile) {
+  const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir.File("data")));
+  TempDir::Write(dir.File("lumo.ini"), "[Field]\r\n");
+  TempDir::Write(dir.File("lumo.rnk"), "1,2,3,4,5,d\r\n");
+  std::filesystem::permissions(dir.File("lumo.ini"), std::filesystem::perms::owner_read);
+  std::filesystem::permissions(dir.File("lumo.rnk"), std::filesystem::perms::owner_read);
+  Open();
+  Records->Add(TRecord::MakeRow(6, 7, 1, {5, 5}, "e"));
+  main->close();
+  if (oldData.isNull()) qunsetenv("XDG_DATA_HOME"); else qputenv("XDG_DATA_HOME", oldData);
+
+  const std::string recovery = dir.File("data/lumo/lumo-unsaved-20261216-031500.rnk");
+  EXPECT_EQ(services.shown.join(QStringLiteral("|")).toStdString(),
+            "inform:設定と成績を保存できませんでした。\r\n\r\n" + dir.File("lumo.ini") +
+                "\r\n読み取り専用のファイルです。\r\n\r\n" + dir.File("lumo.rnk") +
+                "\r\n読み取り専用のファイルです。\r\n\r\n今回の成績は次のファイルに保存しました。\r\n" + recovery);
+  EXPECT_EQ(TempDir::Read(dir.File("lumo.rnk")), "1,2,3,4,5,d\r\n");
+  EXPECT_EQ(TempDir::Read(recovery), "6,7,1,5,5,e\r\n");
+}
+
 TEST_F(MainWindowTest, AFailureInAHandlerIsReportedAndTheGameGoesOn) {
   Open();
   FieldSize = {70000, 70000};

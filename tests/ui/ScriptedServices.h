@@ -35,6 +35,7 @@ public:
     if (onSleep) onSleep(milliseconds);
   }
   QDate Today() override { return today; }
+  QDateTime Now() override { return now; }
   bool OpenUrl(const QUrl& url) override {
     opened.push_back(url);
     return openResult;
@@ -45,6 +46,7 @@ public:
   std::vector<int> sleeps;
   int pumps = 0;
   QDate today{2026, 12, 15};
+  QDateTime now{QDate(2026, 12, 16), QTime(3, 15, 0)};
   std::vector<QUrl> opened;
   bool openResult = true;
   std::function<void(int)> onSleep;

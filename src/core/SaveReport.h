@@ -1,0 +1,27 @@
+// The one message the game gives at close when a file could not be saved.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One file the close could not save. Texts are UTF-8; the path is already
+// turned into text for showing, the reason is Japanese (FileErrorText).
+struct TSaveFailure {
+  enum class TKind { SettingsFile, ResultsFile };
+  TKind Kind = TKind::ResultsFile;
+  std::string File;
+  std::string Reason;
+  // The file was left alone because it could not be read whole; otherwise
+  // writing it failed.
+  bool Unread = false;
+};
+
+// Where the wins of a failed results save went.
+struct TRecoveryNote {
+  std::string File;    // empty: there were no wins to keep
+  std::string Reason;  // empty: the file holds them; else why it could not be written
+};
+
+// The Japanese text naming each file that failed and why, then where the wins
+// went; empty when nothing failed. Lines end with CR LF, as the game's boxes do.
+std::string SaveFailureText(const std::vector<TSaveFailure>& failures, const TRecoveryNote& recovery);

@@ -1,0 +1,98 @@
+#include "TestHook.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+#include "Common.h"
+#include "Services.h"
+#include "StrLib.h"
+#include "UfrmMain.h"
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+
+void Say(const QString& line) {
+  std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
+  std::fflush(stdout);
+}
+
+// The real services, except that boxes are written out instead of shown:
+// nobody is there to answer them.
+class THookServices final : public TServices {
+public:
+  explicit THookServices(TServices& real) : real_(real) {}
+  bool Confirm(const QString& text) override {
+    Say(QStringLiteral("confirm:") + OneLine(text));
+    return false;
+  }
+  void Inform(const QString& text) override { Say(QStringLiteral("inform:") + OneLine(text)); }
+  void ShowError(const QString& title, const QString& message) override {
+    Say(QStringLiteral("error:") + title + QLatin1Char('|') + OneLine(message));
+  }
+  void ProcessMessages() override { real_.ProcessMessages(); }
+  void Sleep(int milliseconds) override { real_.Sleep(milliseconds); }
+  QDate Today() override { return real_.Today(); }
+  QDateTime Now() override { return real_.Now(); }
+  bool OpenUrl(const QUrl&) override { return false; }
+
+private:
+  static QString OneLine(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n")); }
+  TServices& real_;
+};
+
+void Run(TfrmMain& main, const QString& line) {
+  const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  if (words.isEmpty()) return;
+  const QString& command = words[0];
+  if (command == QStringLiteral("win") && words.size() == 4) {
+    Records->Add(TRecord::MakeRow(StrToIntDef(words[1].toStdString(), 0), StrToIntDef(words[2].toStdString(), 0),
+                                  PatternType, FieldSize, words[3].toStdString()));
+  } else if (command == QStringLiteral("clear")) {
+    Records->Clear();
+  } else if (command == QStringLiteral("close")) {
+    main.close();
+  } else {
+    Say(QStringLiteral("unknown ") + line);
+    return;
+  }
+  Say(QStringLiteral("ok ") + line);
+}
+
+}  // namespace
+
+bool InstallTestHook(TfrmMain& main) {
+#ifdef Q_OS_UNIX
+  if (qEnvironmentVariable("LUMO_TEST_HOOK") != QStringLiteral("1")) return false;
+  static THookServices services(Services());
+  SetServices(&services);
+  auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &main);
+  auto buffer = std::make_shared<QByteArray>();
+  QObject::connect(input, &QSocketNotifier::activated, &main, [&main, input, buffer] {
+    char chunk[256];
+    const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
+    if (n <= 0) {
+      input->setEnabled(false);
+      return;
+    }
+    buffer->append(chunk, static_cast<qsizetype>(n));
+    for (qsizetype end; (end = buffer->indexOf('\n')) >= 0;) {
+      const QString line = QString::fromUtf8(buffer->left(end)).trimmed();
+      buffer->remove(0, end + 1);
+      Guarded([&] { Run(main, line); });
+    }
+  });
+  QTimer::singleShot(0, &main, [] { Say(QStringLiteral("ready")); });
+  return true;
+#else
+  (void)main;
+  return false;
+#endif
+}

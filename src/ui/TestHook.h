@@ -1,0 +1,18 @@
+// A way for the process tests to drive a real game: with LUMO_TEST_HOOK=1 in
+// the environment, the game reads commands from its standard input, one a
+// line, and answers each on its standard output. Without the variable none
+// of this exists in the running game.
+//
+//   win <seconds> <clicks> <date>   records a win as a won game does
+//   clear                           clears the history as the results dialog does
+//   close                           closes the main window as its close button does
+//
+// Each command is answered "ok <command>" once done. Information boxes are not
+// shown but written to standard output as "inform:<text>", CR LF as "\n".
+// "ready" is written once the window is up.
+#pragma once
+
+class TfrmMain;
+
+// Returns whether the hook was installed.
+bool InstallTestHook(TfrmMain& main);

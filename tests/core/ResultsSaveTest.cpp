@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <spawn.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "ResultsSave.h"
+#include "TempDir.h"
+#include "URecord.h"
+
+extern char** environ;
+
+namespace {
+
+// Rows by letter: the history the window read (a, b, c), rows other windows
+// added meanwhile (x, y), and this window's wins (v, w).
+TRecordTable Row(char name) {
+  return TRecord::MakeRow(name, 10, 1, {5, 5}, std::string("2026/12/1") + name);
+}
+std::vector<TRecordTable> Rows(const std::string& names) {
+  std::vector<TRecordTable> rows;
+  for (char c : names) rows.push_back(Row(c));
+  return rows;
+}
+std::string Text(const std::string& names) {
+  TRecord store;
+  for (const TRecordTable& r : Rows(names)) store.Add(r);
+  return store.SaveToText();
+}
+
+TEST(ResultsSave, StoreKnowsItsWinsAndTheFileRowsItCleared) {
+  TRecord store;
+  store.LoadFromText(Text("abc"));
+  store.Add(Row('v'));
+  EXPECT_EQ(store.NewRows(), Rows("v"));
+  EXPECT_TRUE(store.ClearedFileRows().empty());
+
+  // A clear takes the file rows along and forgets the wins made before it.
+  store.Clear();
+  store.Add(Row('w'));
+  EXPECT_EQ(store.NewRows(), Rows("w"));
+  EXPECT_EQ(store.ClearedFileRows(), Rows("abc"));
+
+  // A second clear adds no file rows twice.
+  store.Clear();
+  EXPECT_TRUE(store.NewRows().empty());
+  EXPECT_EQ(store.ClearedFileRows(), Rows("abc"));
+  EXPECT_EQ(store.Count(), 0);
+}
+
+TEST(ResultsSave, MergeTable) {
+  struct Case {
+    const char* what;
+    std::string disk;     // the rows on disk at the save
+    std::string cleared;  // file rows this window cleared
+    std::string wins;     // this window's wins
+    std::string saved;    // the rows written
+  } cases[] = {
+      {"alone, nothing new", "abc", "", "", "abc"},
+      {"alone, two wins", "abc", "", "vw", "abcvw"},
+      {"alone, cleared, then a win", "abc", "abc", "w", "w"},
+      {"alone, cleared, no file", "", "abc", "", ""},
+      {"first save to a new file", "", "", "v", "v"},
+      {"other window won meanwhile", "abcx", "", "vw", "abcxvw"},
+      {"other window won meanwhile, this one cleared", "abcxy", "abc", "w", "xyw"},
+      {"other window cleared and won: its clear stays", "x", "", "w", "xw"},
+      {"both windows cleared", "x", "abc", "w", "xw"},
+      {"other window cleared the first rows only", "bcx", "abc", "", "x"},
+      // Another window that had read only "a" cleared it and won a row equal
+      // to "a": that new row comes after "b" and stays.
+      {"an equal row won later stays", "ba", "ab", "", "a"},
+      {"this window's equal win is kept", "abc", "abc", "a", "a"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(MergeResults(Text(c.disk), Rows(c.cleared), Rows(c.wins)), Text(c.saved));
+  }
+}
+
+TEST(ResultsSave, OneWindowAloneWritesWhatItsHistoryWrites) {
+  // A file as a person might have edited it: lone line ends, a damaged line,
+  // an unreadable time and no end on the last line.
+  const std::string disk = "83,21,1,5,5,2008/01/23\nbad line\r7x,3,6,20,12,2026/12/15\r\n-5,0,9,50,-1,";
+  TRecord window;
+  window.LoadFromText(disk);
+  window.Add(Row('v'));
+  EXPECT_EQ(MergeResults(disk, window.ClearedFileRows(), window.NewRows()), window.SaveToText());
+
+  window.Clear();
+  window.Add(Row('w'));
+  EXPECT_EQ(MergeResults(disk, window.ClearedFileRows(), window.NewRows()), window.SaveToText());
+}
+
+TEST(ResultsSave, RecoveryFileNamesNeverTakeAnExistingOne) {
+  std::set<std::string> taken;
+  const auto exists = [&](const std::string& name) { return taken.count(name) > 0; };
+  EXPECT_EQ(RecoveryFileName("20261216-031500", exists), "lumo-unsaved-20261216-031500.rnk");
+  taken = {"lumo-unsaved-20261216-031500.rnk", "lumo-unsaved-20261216-031500-2.rnk"};
+  EXPECT_EQ(RecoveryFileName("20261216-031500", exists), "lumo-unsaved-20261216-031500-3.rnk");
+}
+
+
+// SaveResults on real files: the results file, a folder for recovery files.
+class SaveResultsTest : public ::testing::Test {
+protected:
+  TPath Rank() const { return root / "lumo.rnk"; }
+  TPath Recovery() const { return root / "data" / "lumo"; }
+  TResultsSaveOutcome Save(const TRecord& store, const TPath& readFrom = {}) {
+    return SaveResults(store, Rank(), readFrom.empty() ? Rank() : readFrom, Recovery(), "20261216-031500");
+  }
+  std::string RecoveryText() const {
+    return TempDir::Read((Recovery() / "lumo-unsaved-20261216-031500.rnk").string());
+  }
+  int LoadInPartAndSave();
+  TempDir dir;
+  TPath root = dir.Path();
+};
+
+TEST_F(SaveResultsTest, ASaveMergesWithTheFileAsItIsNowAndSweepsStaleTemporaries) {
+  TempDir::Write(Rank(), Text("ab"));
+  TRecord store;
+  store.LoadFromFile(Rank());
+  store.Add(Row('v'));
+  TempDir::Write(Rank(), Text("abx"));  // another window saved meanwhile
+  TempDir::Write(dir.File("lumo.rnk.Ab3dE9"), "left by a killed save");
+  const TResultsSaveOutcome outcome = Save(store);
+  EXPECT_EQ(outcome.Status, TResultsSaveOutcome::TStatus::Saved);
+  EXPECT_EQ(TempDir::Read(Rank().string()), Text("abxv"));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("lumo.rnk.Ab3dE9")));
+  EXPECT_FALSE(std::filesystem::exists(Recovery()));
+}
+
+TEST_F(SaveResultsTest, TheHistoryMovesAlongFromWhereItWasRead) {
+  const TPath old = dir.Path() / "beside.rnk";
+  TempDir::Write(old.string(), Text("ab"));
+  TRecord store;
+  store.LoadFromFile(old);
+  store.Add(Row('v'));
+  EXPECT_EQ(Save(store, old).Status, TResultsSaveOutcome::TStatus::Saved);
+  EXPECT_EQ(TempDir::Read(Rank().string()), Text("abv"));
+  EXPECT_EQ(TempDir::Read(old.string()), Text("ab"));
+  // Once the new file exists it is the one read again.
+  TRecord second;
+  second.LoadFromFile(Rank());
+  second.Add(Row('w'));
+  Save(second, old);
+  EXPECT_EQ(TempDir::Read(Rank().string()), Text("abvw"));
+}
+
+TEST_F(SaveResultsTest, AFileThatDidNotLoadWholeIsNeverReplaced) {
+  // At start-up the file was a named pipe, which is never read; by the save
+  // it has become a plain file again. What was not read is not written back.
+  ASSERT_EQ(::mkfifo(Rank().c_str(), 0600), 0);
+  TRecord store;
+  store.LoadFromFile(Rank());
+  EXPECT_EQ(store.LoadStatus(), TReadStatus::Failed);
+  std::filesystem::remove(Rank());
+  TempDir::Write(Rank(), Text("abc"));
+  store.Add(Row('v'));
+  store.Add(Row('w'));
+  const TResultsSaveOutcome outcome = Save(store);
+  EXPECT_EQ(outcome.Status, TResultsSaveOutcome::TStatus::NotRead);
+  EXPECT_EQ(outcome.File, Rank());
+  EXPECT_EQ(TempDir::Read(Rank().string()), Text("abc"));
+  EXPECT_EQ(outcome.Recovery, Recovery() / "lumo-unsaved-20261216-031500.rnk");
+  EXPECT_EQ(outcome.RecoveryError, TFileError::None);
+  EXPECT_EQ(RecoveryText(), Text("vw"));
+}
+
+TEST_F(SaveResultsTest, AFileThatCannotBeReadAtTheSaveIsLeftAlone) {
+  TRecord store;
+  store.Add(Row('v'));
+  ASSERT_EQ(::mkfifo(Rank().c_str(), 0600), 0);
+  const TResultsSaveOutcome outcome = Save(store);
+  EXPECT_EQ(outcome.Status, TResultsSaveOutcome::TStatus::NotRead);
+  EXPECT_EQ(outcome.Error, TFileError::NotRegularFile);
+  EXPECT_TRUE(std::filesystem::is_fifo(Rank()));
+  EXPECT_EQ(RecoveryText(), Text("v"));
+}
+
+TEST_F(SaveResultsTest, AReadOnlyFileKeepsItsRowsAndTheWinsGoToARecoveryFile) {
+  TempDir::Write(Rank(), Text("ab"));
+  ::chmod(Rank().c_str(), 0444);
+  TRecord store;
+  store.LoadFromFile(Rank());
+  store.Add(Row('v'));
+  // A recovery file of this second is already there: a new name is taken.
+  std::filesystem::create_directories(Recovery());
+  TempDir::Write((Recovery() / "lumo-unsaved-20261216-031500.rnk").string(), "earlier");
+  const TResultsSaveOutcome outcome = Save(store);
+  EXPECT_EQ(outcome.Status, TResultsSaveOutcome::TStatus::NotWritten);
+  EXPECT_EQ(outcome.Error, TFileError::ReadOnly);
+  EXPECT_EQ(TempDir::Read(Rank().string()), Text("ab"));
+  EXPECT_EQ(outcome.Recovery, Recovery() / "lumo-unsaved-20261216-031500-2.rnk");
+  EXPECT_EQ(TempDir::Read(outcome.Recovery.string()), Text("v"));
+  EXPECT_EQ(RecoveryText(), "earlier");
+}
+
+TEST_F(SaveResultsTest, WithoutWinsNoRecoveryFileIsMadeAndAFailedOneIsNamed) {
+  TempDir::Write(Rank(), Text("ab"));
+  ::chmod(Rank().c_str(), 0444);
+  TRecord store;
+  store.LoadFromFile(Rank());
+  store.Clear();
+  TResultsSaveOutcome outcome = Save(store);
+  EXPECT_EQ(outcome.Status, TResultsSaveOutcome::TStatus::NotWritten);
+  EXPECT_TRUE(outcome.Recovery.empty());
+  EXPECT_FALSE(std::filesystem::exists(Recovery()));
+
+  // The recovery folder cannot be made: a file stands where it would go.
+  store.Add(Row('v'));
+  TempDir::Write(dir.File("data"), "");
+  outcome = Save(store);
+  EXPECT_NE(outcome.RecoveryError, TFileError::None);
+  EXPECT_FALSE(outcome.Recovery.empty());
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define LUMO_NO_ADDRESS_LIMIT 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LUMO_NO_ADDRESS_LIMIT 1
+#endif
+#endif
+
+// The process's address space now, in bytes.
+std::size_t AddressSpace() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmSize:", 0) == 0) return std::stoull(line.substr(7)) * 1024;
+  }
+  return 0;
+}
+
+// The part of the test below that runs in a fresh process of its own, so
+// that no memory earlier tests freed counts as room. Returns the exit code.
+int SaveResultsTest::LoadInPartAndSave() {
+  // Room for the file's bytes and part of its rows.
+  rlimit limit{};
+  ::getrlimit(RLIMIT_AS, &limit);
+  const rlim_t unlimited = limit.rlim_cur;
+  limit.rlim_cur = AddressSpace() + (90u << 20);
+  ::setrlimit(RLIMIT_AS, &limit);
+  TRecord store;
+  store.LoadFromFile(Rank());
+  limit.rlim_cur = unlimited;
+  ::setrlimit(RLIMIT_AS, &limit);
+  std::fprintf(stderr, "loaded %d rows, status %d, error %d\n", store.Count(), static_cast<int>(store.LoadStatus()),
+               static_cast<int>(store.LoadError()));
+  if (store.LoadStatus() != TReadStatus::Failed || store.LoadError() != TFileError::OutOfMemory) return 2;
+  if (store.Count() == 0 || store.Count() >= 1000000) return 3;
+  store.Add(Row('v'));
+  if (Save(store).Status != TResultsSaveOutcome::TStatus::NotRead) return 4;
+  return RecoveryText() == Text("v") ? 0 : 5;
+}
+
+// A history larger than the memory the game may have loads only in part;
+// the close must then leave the file whole and keep the win elsewhere.
+TEST_F(SaveResultsTest, AHistoryThatLoadedOnlyInPartIsNeverWrittenBack) {
+#ifdef LUMO_NO_ADDRESS_LIMIT
+  GTEST_SKIP() << "the address sanitizer cannot run under an address-space limit";
+#else
+  if (const char* folder = std::getenv("LUMO_PARTIAL_LOAD_FOLDER")) {
+    root = folder;
+    std::fflush(stdout);
+    ::_exit(LoadInPartAndSave());
+  }
+  std::string history;
+  for (int i = 0; i < 1000000; ++i) history += "83,21,1,5,5,2008/01/23\r\n";
+  TempDir::Write(Rank().string(), history);
+
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) env.emplace_back(*e);
+  env.push_back("LUMO_PARTIAL_LOAD_FOLDER=" + dir.Path().string());
+  std::vector<char*> envp;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string self = "/proc/self/exe";
+  std::string filter = "--gtest_filter=SaveResultsTest.AHistoryThatLoadedOnlyInPartIsNeverWrittenBack";
+  char* argv[] = {self.data(), filter.data(), nullptr};
+  pid_t child = -1;
+  ASSERT_EQ(::posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << "status " << status << " (2: not failed, 3: not partial, 4: written, 5: recovery)";
+  EXPECT_EQ(TempDir::Read(Rank().string()), history);
+#endif
+}
+
+}  // namespace

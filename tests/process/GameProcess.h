@@ -1,0 +1,139 @@
+// Runs the real game in a child process, driven through its test hook
+// (LUMO_TEST_HOOK=1): commands go to its standard input, answers and boxes
+// come back on its standard output, its error output goes to a file.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+class GameProcess {
+public:
+  GameProcess() = default;
+  GameProcess(const GameProcess&) = delete;
+  GameProcess& operator=(const GameProcess&) = delete;
+  ~GameProcess() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    if (in_ >= 0) ::close(in_);
+    if (out_ >= 0) ::close(out_);
+  }
+
+  // Environment entries that replace the inherited ones of the same name.
+  std::vector<std::string> env;
+  // Runs the game as user nobody through setpriv (only root may).
+  bool asNobody = false;
+  // Where the error output goes.
+  std::string errFile = "/dev/null";
+
+  // Starts `exe` and waits until its window is up.
+  void Start(const std::string& exe) {
+    int in[2], out[2];
+    ASSERT_EQ(::pipe2(in, O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(out, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+
+    std::vector<std::string> all = {"QT_QPA_PLATFORM=offscreen", "LUMO_TEST_HOOK=1"};
+    all.insert(all.end(), env.begin(), env.end());
+    for (char** e = environ; *e; ++e) {
+      const std::string entry = *e;
+      const std::string name = entry.substr(0, entry.find('=') + 1);
+      bool replaced = false;
+      for (const std::string& mine : all) replaced = replaced || mine.rfind(name, 0) == 0;
+      if (!replaced) all.push_back(entry);
+    }
+    std::vector<char*> envp;
+    for (auto& e : all) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    std::vector<std::string> args;
+    if (asNobody) args = {"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"};
+    args.push_back(exe);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const int rc = ::posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(in[0]);
+    ::close(out[1]);
+    in_ = in[1];
+    out_ = out[0];
+    ASSERT_EQ(rc, 0);
+    WaitFor("ready");
+  }
+
+  // Sends a hook command and waits until the game has done it.
+  void Send(const std::string& command) {
+    const std::string line = command + "\n";
+    ASSERT_EQ(::write(in_, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+    if (command != "close") WaitFor("ok " + command);
+  }
+
+  // Closes the window and waits for the game to end; returns its exit status.
+  int Close() {
+    Send("close");
+    return Wait();
+  }
+
+  // Sends `sig` and waits for the game to end; returns its exit status.
+  int Stop(int sig) {
+    ::kill(pid_, sig);
+    return Wait();
+  }
+
+  // Everything the game wrote to its standard output so far.
+  const std::string& Output() const { return seen_; }
+
+private:
+  void WaitFor(const std::string& line) {
+    while (seen_.find(line + "\n") == std::string::npos) {
+      pollfd p{out_, POLLIN, 0};
+      ASSERT_GT(::poll(&p, 1, 20000), 0) << "waited in vain for \"" << line << "\"; the game said: " << seen_;
+      ASSERT_TRUE(ReadSome()) << "the game ended before \"" << line << "\": " << seen_;
+    }
+  }
+  bool ReadSome() {
+    char buf[4096];
+    const ssize_t n = ::read(out_, buf, sizeof buf);
+    if (n <= 0) return false;
+    seen_.append(buf, static_cast<std::size_t>(n));
+    return true;
+  }
+  int Wait() {
+    for (;;) {
+      pollfd p{out_, POLLIN, 0};
+      if (::poll(&p, 1, 30000) <= 0) {
+        ADD_FAILURE() << "the game did not end; it said: " << seen_;
+        ::kill(pid_, SIGKILL);
+        break;
+      }
+      if (!ReadSome()) break;
+    }
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return status;
+  }
+
+  pid_t pid_ = -1;
+  int in_ = -1;
+  int out_ = -1;
+  std::string seen_;
+};

@@ -1,0 +1,307 @@
+// Where a real game keeps a win when its files cannot be kept as usual: an
+// installed copy, read-only and unreadable files, a full disk, a folder that
+// refuses new files, a root run on a player's files, a folder name that is
+// not UTF-8. Boxes come back through the test hook as "inform:" lines.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "GameProcess.h"
+#include "RefusingFolder.h"
+#include "TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kIni = "[Field]\r\nWidth=7\r\nHeight=4\r\n[Pattern]\r\nType=3\r\n";
+const std::string kRnk = "83,21,1,5,5,2008/01/23\r\n4000,3,6,20,12,2026/12/15\r\n";
+// The row of "win 10 5 2026/12/16" on a field of kIni.
+const std::string kWin = "10,5,3,7,4,2026/12/16\r\n";
+
+bool IsRoot() { return ::geteuid() == 0; }
+
+// The player these tests run the game as: nobody when the tests run as root,
+// so that folders of root's are out of the player's reach; else the user
+// running the tests.
+struct Player {
+  uid_t uid = ::geteuid();
+  gid_t gid = ::getegid();
+  bool other = false;
+  Player() {
+    if (!IsRoot()) return;
+    const passwd* pw = ::getpwnam("nobody");
+    if (!pw) return;
+    uid = pw->pw_uid;
+    gid = pw->pw_gid;
+    other = true;
+  }
+  // Makes `path` (and what is in it) the player's.
+  void Own(const fs::path& path) const {
+    if (!other) return;
+    [[maybe_unused]] const int rc = ::lchown(path.c_str(), uid, gid);
+    if (fs::is_directory(path) && !fs::is_symlink(path)) {
+      for (const auto& e : fs::recursive_directory_iterator(path)) {
+        [[maybe_unused]] const int r = ::lchown(e.path().c_str(), uid, gid);
+      }
+    }
+  }
+};
+
+std::string Read(const fs::path& p) { return TempDir::Read(p.string()); }
+void Write(const fs::path& p, const std::string& bytes) { TempDir::Write(p.string(), bytes); }
+
+// A temp folder with the player's home (config and data folders) and a place
+// for the game, which each test puts where it needs it.
+class SaveFailures : public ::testing::Test {
+protected:
+  void SetUp() override {
+    // Everyone may pass through to the home and the game below.
+    fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::create_directories(Home());
+    player.Own(Home());
+  }
+  fs::path Home() const { return dir.Path() / "home"; }
+  fs::path Data() const { return Home() / "data" / "lumo"; }
+  fs::path Config() const { return Home() / "config" / "lumo"; }
+
+  // Copies the game into `folder` (made if missing) and returns its path.
+  fs::path Place(const fs::path& folder) {
+    fs::create_directories(folder);
+    const fs::path exe = folder / "lumo";
+    fs::copy_file(LUMO_EXE, exe);
+    return exe;
+  }
+  void Start(GameProcess& game, const fs::path& exe, bool asPlayer = true) {
+    game.env = {"HOME=" + Home().string(), "XDG_CONFIG_HOME=" + (Home() / "config").string(),
+                "XDG_DATA_HOME=" + (Home() / "data").string(), "LANG=C.UTF-8", "LC_ALL=C.UTF-8"};
+    game.asNobody = asPlayer && player.other;
+    game.errFile = (dir.Path() / "stderr.txt").string();
+    game.Start(exe.string());
+  }
+  std::string ErrorOutput() const { return Read(dir.Path() / "stderr.txt"); }
+
+  // The recovery files the game wrote, by name.
+  std::vector<fs::path> RecoveryFiles() const {
+    std::vector<fs::path> files;
+    if (!fs::exists(Data())) return files;
+    for (const auto& e : fs::directory_iterator(Data())) {
+      if (e.path().filename().string().rfind("lumo-unsaved-", 0) == 0) files.push_back(e.path());
+    }
+    return files;
+  }
+
+  // The box of a results file that could not be written, with the recovery file.
+  static std::string ResultsBox(const fs::path& rnk, const std::string& reason, const fs::path& recovery) {
+    return "成績を保存できませんでした。\\n\\n" + rnk.string() + "\\n" + reason +
+           "\\n\\n今回の成績は次のファイルに保存しました。\\n" + recovery.string();
+  }
+
+  TempDir dir;
+  Player player;
+};
+
+TEST_F(SaveFailures, AnInstalledCopyKeepsSettingsAndWinsInThePlayersFolders) {
+  // A folder the player cannot write (root's, or made read-only), and one
+  // the player can write but that is named like an installed place.
+  for (const std::string where : {"opt/lumo", "bin"}) {
+    SCOPED_TRACE(where);
+    const fs::path folder = dir.Path() / where;
+    const fs::path exe = Place(folder);
+    // A history left beside the executable moves along to the player's
+    // folder. (One the player could write would keep the files beside it.)
+    Write(folder / "lumo.rnk", kRnk);
+    fs::permissions(folder / "lumo.rnk", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const bool readOnlyFolder = where != "bin";
+    if (readOnlyFolder && !player.other) fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    if (!readOnlyFolder) player.Own(folder);
+
+    GameProcess game;
+    Start(game, exe);
+    game.Send("win 10 5 2026/12/16");
+    EXPECT_EQ(game.Close(), 0);
+    fs::permissions(folder, fs::perms::owner_all);
+
+    EXPECT_EQ(game.Output().find("inform:"), std::string::npos) << game.Output();
+    EXPECT_EQ(Read(Data() / "lumo.rnk"), kRnk + "10,5,1,5,5,2026/12/16\r\n");
+    EXPECT_EQ(Read(Config() / "lumo.ini"), "[Field]\r\nWidth=5\r\nHeight=5\r\n[Pattern]\r\nType=1\r\n");
+    EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk);
+    EXPECT_FALSE(fs::exists(folder / "lumo.ini"));
+    struct stat st {};
+    ASSERT_EQ(::stat((Data() / "lumo.rnk").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, player.uid);
+    fs::remove_all(Home() / "config");
+    fs::remove_all(Home() / "data");
+  }
+}
+
+TEST_F(SaveFailures, AReadOnlyResultsFileIsNamedInJapaneseAndTheWinKeptInARecoveryFile) {
+  // Closed by the player (a box) and by a session signal (the error output).
+  for (const bool bySignal : {false, true}) {
+    SCOPED_TRACE(bySignal);
+    const fs::path folder = dir.Path() / (bySignal ? "signal" : "close");
+    const fs::path exe = Place(folder);
+    Write(folder / "lumo.ini", kIni);
+    Write(folder / "lumo.rnk", kRnk);
+    fs::permissions(folder / "lumo.rnk", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    GameProcess game;
+    Start(game, exe, false);
+    game.Send("win 10 5 2026/12/16");
+    const int status = bySignal ? game.Stop(SIGTERM) : game.Close();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk);
+    const std::vector<fs::path> recovery = RecoveryFiles();
+    ASSERT_EQ(recovery.size(), 1u);
+    EXPECT_EQ(Read(recovery[0]), kWin);
+    const std::string box = ResultsBox(folder / "lumo.rnk", "読み取り専用のファイルです。", recovery[0]);
+    if (bySignal) {
+      EXPECT_EQ(game.Output().find("inform:"), std::string::npos) << game.Output();
+      std::string err = ErrorOutput();
+      for (std::size_t at; (at = err.find('\n')) != std::string::npos;) err.replace(at, 1, "\\n");
+      EXPECT_NE(err.find(box), std::string::npos) << ErrorOutput();
+    } else {
+      EXPECT_NE(game.Output().find("inform:" + box + "\n"), std::string::npos) << game.Output();
+    }
+    fs::remove_all(Data());
+  }
+}
+
+TEST_F(SaveFailures, AWriteOnlyResultsFileIsLeftWholeAndTheWinKeptElsewhere) {
+  const fs::path folder = dir.Path() / "game";
+  const fs::path exe = Place(folder);
+  Write(folder / "lumo.rnk", kRnk);
+  player.Own(folder);
+  fs::permissions(folder / "lumo.rnk", fs::perms::owner_write);
+  if (!player.other && IsRoot()) GTEST_SKIP() << "root reads every file and no other user exists to run the game";
+
+  GameProcess game;
+  Start(game, exe);
+  game.Send("win 10 5 2026/12/16");
+  EXPECT_EQ(game.Close(), 0);
+
+  fs::permissions(folder / "lumo.rnk", fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk);
+  const std::vector<fs::path> recovery = RecoveryFiles();
+  ASSERT_EQ(recovery.size(), 1u);
+  EXPECT_EQ(Read(recovery[0]), "10,5,1,5,5,2026/12/16\r\n");
+  EXPECT_NE(game.Output().find("inform:成績を保存できませんでした。\\n\\n" + (folder / "lumo.rnk").string() +
+                               "\\n最後まで読み込めなかったため、書き換えずに残しました（"),
+            std::string::npos)
+      << game.Output();
+}
+
+TEST_F(SaveFailures, AFolderThatRefusesNewFilesGetsTheWinWrittenInPlace) {
+  const fs::path folder = dir.Path() / "game";
+  const fs::path exe = Place(folder);
+  Write(folder / "lumo.ini", kIni);
+  Write(folder / "lumo.rnk", kRnk);
+  fs::permissions(folder / "lumo.ini", fs::perms::all);
+  fs::permissions(folder / "lumo.rnk", fs::perms::all & ~fs::perms::others_exec & ~fs::perms::group_exec &
+                                           ~fs::perms::owner_exec);
+  RefusingFolder refusing(folder);
+  if (!refusing.Active()) GTEST_SKIP() << "root without the immutable flag: no folder refuses this process";
+
+  GameProcess game;
+  Start(game, exe, false);
+  game.Send("win 10 5 2026/12/16");
+  EXPECT_EQ(game.Close(), 0);
+  EXPECT_EQ(game.Output().find("inform:"), std::string::npos) << game.Output();
+  EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk + kWin);
+  EXPECT_TRUE(RecoveryFiles().empty());
+}
+
+TEST_F(SaveFailures, AFullDiskKeepsTheSettingsAndPutsTheWinInARecoveryFile) {
+  if (!IsRoot()) GTEST_SKIP() << "only root can mount the small file system that fills up";
+  const fs::path disk = dir.Path() / "disk";
+  fs::create_directories(disk);
+  const auto exeSize = fs::file_size(LUMO_EXE);
+  const std::string size = "size=" + std::to_string(exeSize + 512 * 1024);
+  if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, size.c_str()) != 0) {
+    GTEST_SKIP() << "this machine does not let even root mount a small file system";
+  }
+  struct Unmount {
+    fs::path at;
+    ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+  } unmount{disk};
+
+  const fs::path exe = Place(disk);
+  // A settings value out of range is written back corrected: the sign that
+  // the settings save got through.
+  Write(disk / "lumo.ini", "[Field]\r\nWidth=25\r\nHeight=4\r\n[Pattern]\r\nType=3\r\n");
+  std::string history;
+  for (int i = 0; i < 2000; ++i) history += kRnk;
+  Write(disk / "lumo.rnk", history);
+  {
+    // Fill the disk, then give back 8 KB.
+    std::ofstream fill(disk / "fill", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (fill.write(block.data(), block.size())) {
+    }
+  }
+  fs::resize_file(disk / "fill", fs::file_size(disk / "fill") - std::min<std::uintmax_t>(fs::file_size(disk / "fill"), 8192));
+
+  GameProcess game;
+  Start(game, exe, false);
+  game.Send("win 10 5 2026/12/16");
+  EXPECT_EQ(game.Close(), 0);
+
+  EXPECT_EQ(Read(disk / "lumo.ini"), "[Field]\r\nWidth=20\r\nHeight=4\r\n[Pattern]\r\nType=3\r\n");
+  EXPECT_EQ(Read(disk / "lumo.rnk"), history);
+  const std::vector<fs::path> recovery = RecoveryFiles();
+  ASSERT_EQ(recovery.size(), 1u);
+  EXPECT_EQ(Read(recovery[0]), "10,5,3,20,4,2026/12/16\r\n");
+  EXPECT_NE(game.Output().find("inform:" + ResultsBox(disk / "lumo.rnk", "ディスクの空きが足りません。", recovery[0])),
+            std::string::npos)
+      << game.Output();
+}
+
+TEST_F(SaveFailures, ARootRunLeavesThePlayersFilesThePlayers) {
+  if (!player.other) GTEST_SKIP() << "only root can run the game on another user's files";
+  const fs::path folder = dir.Path() / "game";
+  const fs::path exe = Place(folder);
+  Write(folder / "lumo.ini", kIni);
+  Write(folder / "lumo.rnk", kRnk);
+  player.Own(folder);
+
+  GameProcess game;
+  Start(game, exe, false);
+  game.Send("win 10 5 2026/12/16");
+  EXPECT_EQ(game.Close(), 0);
+  EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk + kWin);
+  for (const char* name : {"lumo.ini", "lumo.rnk"}) {
+    struct stat st {};
+    ASSERT_EQ(::stat((folder / name).c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, player.uid) << name;
+    EXPECT_EQ(st.st_gid, player.gid) << name;
+  }
+}
+
+TEST_F(SaveFailures, AFolderNameThatIsNotUtf8StillHoldsTheFiles) {
+  // ゲーム in Shift-JIS, as an archive made on Japanese Windows unpacks it.
+  const fs::path folder = dir.Path() / "\x83\x51\x81\x5b\x83\x80";
+  const fs::path exe = Place(folder);
+  Write(folder / "lumo.ini", kIni);
+  Write(folder / "lumo.rnk", kRnk);
+
+  GameProcess game;
+  Start(game, exe, false);
+  game.Send("win 10 5 2026/12/16");
+  EXPECT_EQ(game.Close(), 0);
+  EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk + kWin);
+  EXPECT_EQ(Read(folder / "lumo.ini"), kIni);
+  EXPECT_FALSE(fs::exists(Home() / "config"));
+}
+
+}  // namespace
