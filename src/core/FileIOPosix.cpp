@@ -113,7 +113,7 @@ TFileError WriteRefusal(const TPath& file, const struct stat& st) {
   return errno == EROFS ? TFileError::ReadOnlyFileSystem : TFileError::ReadOnly;
 }
 
-// Writes all bytes from `offset` on, retrying short writes and interrupted calls.
+// Writes all bytes from the file's start, retrying short writes and interrupted calls.
 bool WriteAll(int fd, const std::string& content) {
   const char* data = content.data();
   std::size_t size = content.size();
