@@ -230,6 +230,7 @@ TEST_F(SaveResultsTest, WithoutWinsNoRecoveryFileIsMadeAndAFailedOneIsNamed) {
 #endif
 #endif
 
+#ifndef LUMO_NO_ADDRESS_LIMIT
 // The process's address space now, in bytes.
 std::size_t AddressSpace() {
   std::ifstream status("/proc/self/status");
@@ -260,6 +261,8 @@ int SaveResultsTest::LoadInPartAndSave() {
   if (Save(store).Status != TResultsSaveOutcome::TStatus::NotRead) return 4;
   return RecoveryText() == Text("v") ? 0 : 5;
 }
+
+#endif
 
 // A history larger than the memory the game may have loads only in part;
 // the close must then leave the file whole and keep the win elsewhere.
