@@ -1,20 +1,24 @@
 #include "Common.h"
 
+#include "FilePlaces.h"
+
 TPoint FieldSize{5, 5};
 int32_t PatternType = 1;
-std::string IniFileName;
-std::string RankFileName;
+TPath IniFileName;
+TPath RankFileName;
 std::unique_ptr<TMemIniFile> Settings;
 std::unique_ptr<TRecord> Records;
 
-std::string ChangeFileExt(const std::string& path, const std::string& ext) {
-  const auto nameStart = path.find_last_of("/\\");
-  const std::size_t name = nameStart == std::string::npos ? 0 : nameStart + 1;
-  const auto dot = path.rfind('.');
-  if (dot == std::string::npos || dot <= name) return path + ext;
-  return path.substr(0, dot) + ext;
+TPath ChangeFileExt(const TPath& path, const std::string& ext) {
+  // Cut on the name alone, as bytes: a dot in a folder name is no extension,
+  // and the path must never pass through a text encoding.
+  const auto name = path.filename().native();
+  const auto dot = name.rfind('.');
+  TPath renamed(dot == name.npos || dot == 0 ? name : name.substr(0, dot));
+  renamed += ext;
+  return path.has_filename() ? path.parent_path() / renamed : path / renamed;
 }
 
-TFilePaths FilePathsFor(const std::string& exePath) {
-  return {ChangeFileExt(exePath, ".ini"), ChangeFileExt(exePath, ".rnk")};
+TFilePaths FilePathsFor(const TPath& exePath) {
+  return {BesideFile(exePath, ".ini"), BesideFile(exePath, ".rnk")};
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "FileIO.h"
 #include "IniFile.h"
 #include "Point.h"
 #include "URecord.h"
@@ -20,18 +21,19 @@ extern TPoint FieldSize;
 // Current press pattern, 1..6.
 extern int32_t PatternType;
 
-extern std::string IniFileName;
-extern std::string RankFileName;
+extern TPath IniFileName;
+extern TPath RankFileName;
 // Both live from the main window's creation to its close.
 extern std::unique_ptr<TMemIniFile> Settings;
 extern std::unique_ptr<TRecord> Records;
 
 // The path with its file extension replaced by `ext` (which includes the dot);
 // a name without an extension, or a dot file, gets `ext` appended.
-std::string ChangeFileExt(const std::string& path, const std::string& ext);
+TPath ChangeFileExt(const TPath& path, const std::string& ext);
 
 struct TFilePaths {
-  std::string Ini;
-  std::string Rank;
+  TPath Ini;
+  TPath Rank;
 };
-TFilePaths FilePathsFor(const std::string& exePath);
+// The two files beside the executable (see BesideFile).
+TFilePaths FilePathsFor(const TPath& exePath);

@@ -1,22 +1,120 @@
-// Whole-file reads and crash-safe whole-file writes for the two files the
-// game keeps beside its executable.
+// The game's one way to the file system: whole-file reads, crash-safe whole-file
+// writes, the save lock, and the facts that decide where the two files live.
+// Paths are kept as the system gives them (bytes on POSIX, UTF-16 on Windows)
+// and never pass through a locale; only the windows turn them into text, and
+// only to show them.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
-class EFileWriteError : public std::runtime_error {
-public:
-  using std::runtime_error::runtime_error;
+using TPath = std::filesystem::path;
+
+// Why a file operation failed; the window turns it into Japanese with FileErrorText.
+enum class TFileError {
+  None,
+  NotFound,
+  AccessDenied,
+  ReadOnly,
+  ReadOnlyFileSystem,
+  NoSpace,
+  IsFolder,
+  NotRegularFile,
+  UntrustedLink,
+  IsExecutable,
+  InUse,
+  OutOfMemory,
+  Other
 };
 
-// Reads every byte of the file into `content`. False when the file is missing,
-// is not a regular file, or cannot be read; `content` is then empty.
-bool ReadWholeFile(const std::string& path, std::string& content);
+// The reason in Japanese, UTF-8, without a final full stop; "" for None.
+std::string FileErrorText(TFileError error);
 
-// Replaces the file with `content` so that a reader sees either the old file
-// or the new one, never a torn mix: the bytes go to a temporary file in the
-// same folder, are flushed to disk, and the temporary file is renamed over the
-// old one. A folder, a device or pipe, and a read-only file are refused.
-// Throws EFileWriteError naming the file; the old file is then whole.
-void WriteFileAtomic(const std::string& path, const std::string& content);
+// A file operation that failed. what() is Japanese and names the file.
+class EFileError : public std::runtime_error {
+public:
+  // `detail` is the system's own words, added only to an error of kind Other.
+  EFileError(TPath path, TFileError error, std::string detail = {});
+  const TPath& Path() const { return path_; }
+  TFileError Error() const { return error_; }
+
+private:
+  TPath path_;
+  TFileError error_;
+};
+
+enum class TReadStatus { Read, Missing, Failed };
+struct TReadResult {
+  TReadStatus Status = TReadStatus::Missing;
+  TFileError Error = TFileError::None;  // why, when Failed
+  std::string Content;                  // every byte, when Read
+};
+
+// Reads every byte. Missing = no such file (or no such folder on the way);
+// Failed = it exists but could not be read whole (permissions, I/O error, not a
+// regular file, out of memory). A named pipe is never opened. Never throws.
+TReadResult ReadWholeFile(const TPath& path);
+
+// Replaces the file with `content`, crash-safe: temporary file in the same
+// folder, flushed, renamed over the old file, folder synced. When the folder
+// refuses a temporary file, or the old owner cannot be kept, but the file itself
+// is writable, rewrites the file in place. Keeps mode, and owner/group when the
+// process may set them (root). Follows a symlink only when the link belongs to
+// the player or root, writing its target (created if its folder exists);
+// otherwise UntrustedLink. Refuses folders, devices/pipes, read-only files and
+// the running executable. Throws EFileError; the old file is then whole.
+void WriteFileAtomic(const TPath& path, const std::string& content);
+
+// Removes temporary files this game left beside `path` (a save that was killed):
+// only `<name>.XXXXXX` with six letters or digits, regular files of the player.
+// Call it under the save lock, or another window's save in progress may lose
+// its temporary file. Never throws.
+void RemoveStaleTemporaries(const TPath& path);
+
+// Facts the "where the files live" rule needs.
+TPath ExecutablePath();                    // /proc/self/exe as bytes; empty when unknown
+bool CanWriteFolder(const TPath& folder);  // could the player create a file there
+bool CanWriteFile(const TPath& file);      // exists and the player may write it
+TPath UserConfigFolder();                  // $XDG_CONFIG_HOME/lumo (default ~/.config/lumo)
+TPath UserDataFolder();                    // $XDG_DATA_HOME/lumo (default ~/.local/share/lumo)
+void CreateFolders(const TPath& folder);   // mkdir -p; throws EFileError
+
+// The owner a replaced file must keep (POSIX user and group ids).
+struct TFileOwner {
+  std::uint32_t User = 0;
+  std::uint32_t Group = 0;
+};
+
+// Test seam for the checks that depend on who runs the game. An empty function
+// means the real check. Tests set what they need and call ResetFileHooks().
+struct TFileHooks {
+  // Could the player write here (a folder: create files in it)? Real: access(W_OK).
+  std::function<bool(const TPath&)> CanWrite;
+  // The user id a followed symlink must belong to, besides root. Real: geteuid().
+  std::function<std::uint32_t()> PlayerId;
+  // Hands the new file (an open descriptor) to the old file's owner; false when
+  // the process may not. Real: fchown.
+  std::function<bool(std::intptr_t handle, TFileOwner owner)> SetOwner;
+};
+TFileHooks& FileHooks();
+void ResetFileHooks();
+
+// Advisory save lock on a lock file (e.g. `lumo.rnk.lock` beside the results
+// file), held only around a save. Blocks up to `timeout`; throws EFileError if it
+// cannot be had. When the folder refuses to hold a lock file, a lock file named
+// `<file>.lock` locks `<file>` itself instead, if it exists (its contents are
+// never touched, and an in-place save keeps it the same file).
+class TSaveLock {
+public:
+  explicit TSaveLock(const TPath& lockFile, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  ~TSaveLock();
+  TSaveLock(const TSaveLock&) = delete;
+  TSaveLock& operator=(const TSaveLock&) = delete;
+
+private:
+  std::intptr_t handle_;  // fd or HANDLE
+};

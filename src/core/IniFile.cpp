@@ -8,7 +8,9 @@
 
 namespace {
 
-std::string Trim(const std::string& s) {
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view Trim(std::string_view s) {
   const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
   std::size_t b = 0, e = s.size();
   while (b < e && isBlank(s[b])) ++b;
@@ -16,53 +18,94 @@ std::string Trim(const std::string& s) {
   return s.substr(b, e - b);
 }
 
-bool SameName(const std::string& a, const std::string& b) {
+bool SameName(std::string_view a, std::string_view b) {
   return a.size() == b.size() &&
          std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
          });
 }
 
-}  // namespace
+bool IsComment(std::string_view t) { return t.empty() || t[0] == ';' || t[0] == '#'; }
 
-TMemIniFile::TMemIniFile(std::string fileName) : fileName_(std::move(fileName)) {
-  std::string text;
-  if (ReadWholeFile(fileName_, text)) SetText(text);
+// The name of a section header line, or false when the line is no header.
+bool SectionName(std::string_view line, std::string_view& name) {
+  const std::string_view t = Trim(line);
+  if (IsComment(t) || t.front() != '[' || t.back() != ']' || t.size() < 2) return false;
+  name = Trim(t.substr(1, t.size() - 2));
+  return true;
 }
 
-void TMemIniFile::SetText(const std::string& text) {
-  lines_.clear();
-  std::string current;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string raw = text.substr(start, end - start);
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-    start = end + 1;
+// The key of a key line, or false when the line holds none.
+bool KeyName(std::string_view line, std::string_view& key) {
+  const std::string_view t = Trim(line);
+  if (IsComment(t) || (t.front() == '[' && t.back() == ']' && t.size() >= 2)) return false;
+  const auto eq = t.find('=');
+  if (eq == std::string_view::npos) return false;
+  key = Trim(t.substr(0, eq));
+  return true;
+}
 
-    TLine line;
-    line.text = raw;
-    const std::string t = Trim(raw);
-    if (t.empty() || t[0] == ';' || t[0] == '#') {
-      // blank or comment: kept as it stands
-    } else if (t.front() == '[' && t.back() == ']') {
-      current = Trim(t.substr(1, t.size() - 2));
-      line.isSection = true;
-    } else if (const auto eq = t.find('='); eq != std::string::npos) {
-      line.isKey = true;
-      line.key = Trim(t.substr(0, eq));
-    }
-    line.section = current;
-    lines_.push_back(std::move(line));
+}  // namespace
+
+TMemIniFile::TMemIniFile(TPath fileName) : fileName_(std::move(fileName)) {
+  TReadResult file = ReadWholeFile(fileName_);
+  loadStatus_ = file.Status;
+  loadError_ = file.Error;
+  if (file.Status == TReadStatus::Read) SetText(std::move(file.Content));
+}
+
+void TMemIniFile::SetText(std::string text) {
+  lines_.clear();
+  sections_.clear();
+  byteOrderMark_ = std::string_view(text).substr(0, ByteOrderMark.size()) == ByteOrderMark;
+  // The mark is cut off by moving the bytes, not by copying the text.
+  if (byteOrderMark_) text.erase(0, ByteOrderMark.size());
+  text_ = std::move(text);
+
+  // CR LF, a lone CR and a lone LF each end a line, as in the results file
+  // and as the editors that wrote the file meant. Counting first lets the
+  // table be allocated once.
+  const char* const data = text_.data();
+  const std::size_t size = text_.size();
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (data[i] == '\n' || (data[i] == '\r' && (i + 1 == size || data[i + 1] != '\n'))) ++count;
+  }
+  lines_.reserve(count + 1);
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    const char c = data[i];
+    if (c != '\r' && c != '\n') continue;
+    lines_.push_back({start, i - start});
+    if (c == '\r' && i + 1 < size && data[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < size) lines_.push_back({start, size - start});
+
+  std::string_view name;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (SectionName(LineText(i), name)) sections_.push_back(i);
   }
 }
 
+std::size_t TMemIniFile::SectionEnd(std::size_t s) const {
+  return s + 1 < sections_.size() ? sections_[s + 1] : lines_.size();
+}
+
 std::ptrdiff_t TMemIniFile::FindKey(const std::string& section, const std::string& key) const {
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    const TLine& l = lines_[i];
-    if (l.isKey && SameName(l.section, section) && SameName(l.key, key)) {
-      return static_cast<std::ptrdiff_t>(i);
+  std::string_view name, found;
+  // Keys above the first header belong to a section without a name.
+  const std::size_t firstHeader = sections_.empty() ? lines_.size() : sections_.front();
+  if (section.empty()) {
+    for (std::size_t i = 0; i < firstHeader; ++i) {
+      if (KeyName(LineText(i), found) && SameName(found, key)) return static_cast<std::ptrdiff_t>(i);
+    }
+  }
+  for (std::size_t s = 0; s < sections_.size(); ++s) {
+    SectionName(LineText(sections_[s]), name);
+    if (!SameName(name, section)) continue;
+    for (std::size_t i = sections_[s] + 1; i < SectionEnd(s); ++i) {
+      if (KeyName(LineText(i), found) && SameName(found, key)) return static_cast<std::ptrdiff_t>(i);
     }
   }
   return -1;
@@ -72,53 +115,53 @@ int32_t TMemIniFile::ReadInteger(const std::string& section, const std::string& 
                                  int32_t fallback) const {
   const std::ptrdiff_t i = FindKey(section, key);
   if (i < 0) return fallback;
-  const std::string& text = lines_[static_cast<std::size_t>(i)].text;
-  return StrToIntDef(Trim(text.substr(text.find('=') + 1)), fallback);
+  const std::string_view text = LineText(static_cast<std::size_t>(i));
+  return StrToIntDef(std::string(Trim(text.substr(text.find('=') + 1))), fallback);
+}
+
+TMemIniFile::TLine TMemIniFile::Store(const std::string& text) {
+  const TLine line{text_.size(), text.size()};
+  text_ += text;
+  return line;
 }
 
 void TMemIniFile::WriteInteger(const std::string& section, const std::string& key, int32_t value) {
   const std::string valueText = IntToStr(value);
   if (const std::ptrdiff_t i = FindKey(section, key); i >= 0) {
-    TLine& l = lines_[static_cast<std::size_t>(i)];
-    l.text = l.key + "=" + valueText;
+    std::string_view found;
+    KeyName(LineText(static_cast<std::size_t>(i)), found);
+    lines_[static_cast<std::size_t>(i)] = Store(std::string(found) + "=" + valueText);
     return;
   }
-  TLine line;
-  line.text = key + "=" + valueText;
-  line.key = key;
-  line.isKey = true;
+  const TLine line = Store(key + "=" + valueText);
 
   // A new key goes after the last key of the first section of that name;
   // comments and blank lines that end the section stay below it.
-  std::ptrdiff_t header = -1, insertAfter = -1;
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    const TLine& l = lines_[i];
-    if (header < 0) {
-      if (l.isSection && SameName(l.section, section)) header = insertAfter = static_cast<std::ptrdiff_t>(i);
-    } else if (l.isSection) {
-      break;
-    } else if (l.isKey) {
-      insertAfter = static_cast<std::ptrdiff_t>(i);
+  std::string_view name, found;
+  for (std::size_t s = 0; s < sections_.size(); ++s) {
+    SectionName(LineText(sections_[s]), name);
+    if (!SameName(name, section)) continue;
+    std::size_t insertAfter = sections_[s];
+    for (std::size_t i = sections_[s] + 1; i < SectionEnd(s); ++i) {
+      if (KeyName(LineText(i), found)) insertAfter = i;
     }
-  }
-  if (header >= 0) {
-    line.section = lines_[static_cast<std::size_t>(header)].section;
-    lines_.insert(lines_.begin() + insertAfter + 1, std::move(line));
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAfter + 1), line);
+    for (std::size_t t = s + 1; t < sections_.size(); ++t) ++sections_[t];
     return;
   }
-  TLine head;
-  head.text = "[" + section + "]";
-  head.section = section;
-  head.isSection = true;
-  lines_.push_back(std::move(head));
-  line.section = section;
-  lines_.push_back(std::move(line));
+  sections_.push_back(lines_.size());
+  lines_.push_back(Store("[" + section + "]"));
+  lines_.push_back(line);
 }
 
 std::string TMemIniFile::Text() const {
+  std::size_t size = byteOrderMark_ ? ByteOrderMark.size() : 0;
+  for (const TLine& l : lines_) size += l.length + 2;
   std::string out;
-  for (const TLine& l : lines_) {
-    out += l.text;
+  out.reserve(size);
+  if (byteOrderMark_) out += ByteOrderMark;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    out += LineText(i);
     out += "\r\n";
   }
   return out;

@@ -5,14 +5,20 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "FileIO.h"
 
 class TMemIniFile {
 public:
-  // Loads the file; a missing or unreadable file gives an empty object.
-  explicit TMemIniFile(std::string fileName);
+  // Loads the file; a missing or unreadable file gives an empty object, and
+  // LoadStatus tells which it was.
+  explicit TMemIniFile(TPath fileName);
 
-  const std::string& FileName() const { return fileName_; }
+  const TPath& FileName() const { return fileName_; }
+  TReadStatus LoadStatus() const { return loadStatus_; }
+  TFileError LoadError() const { return loadError_; }
 
   // The value as an integer; `fallback` when the key is missing or its value
   // is not a whole 32-bit number.
@@ -21,23 +27,33 @@ public:
 
   // The file's text as UpdateFile writes it: every line ends with CR LF.
   std::string Text() const;
-  // Writes the whole file; throws EFileWriteError naming the file.
+  // Writes the whole file; throws EFileError naming the file.
   void UpdateFile() const;
 
   // Replaces the contents with parsed text, as if loaded from a file.
-  void SetText(const std::string& text);
+  void SetText(std::string text);
 
 private:
+  // A line's bytes in text_. Lines never own strings: a file of millions of
+  // short lines costs two words a line on top of its own bytes.
   struct TLine {
-    std::string text;     // as it stands in the file
-    std::string section;  // set on section headers
-    std::string key;      // set on key lines
-    bool isSection = false;
-    bool isKey = false;
+    std::size_t begin = 0;
+    std::size_t length = 0;
   };
+  std::string_view LineText(std::size_t line) const { return {text_.data() + lines_[line].begin, lines_[line].length}; }
+  // Makes `line` read `text`; the bytes go to the end of text_.
+  TLine Store(const std::string& text);
   // Index of the value line, or -1.
   std::ptrdiff_t FindKey(const std::string& section, const std::string& key) const;
+  // The lines of section `s` (after its header) run to this index.
+  std::size_t SectionEnd(std::size_t s) const;
 
-  std::string fileName_;
+  TPath fileName_;
+  TReadStatus loadStatus_ = TReadStatus::Missing;
+  TFileError loadError_ = TFileError::None;
+  bool byteOrderMark_ = false;     // the file began with one; it is written back
+  std::string text_;               // the loaded text, then the bytes of changed lines
   std::vector<TLine> lines_;
+  // Line index of every section header, in file order.
+  std::vector<std::size_t> sections_;
 };

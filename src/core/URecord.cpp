@@ -37,7 +37,11 @@ void TRecord::LoadFromText(const std::string& text) {
   constexpr int32_t Unreadable = std::numeric_limits<int32_t>::max();
   // Cuts each line at commas exactly as SplitText(line, ",") would, without
   // building strings: a long history must load quickly at start-up.
-  ForEachLine(text, [&](std::string_view line) {
+  // A byte-order mark, as some Windows editors put in front of the text, is
+  // no part of the first row: read as one, it would spoil that row's time.
+  std::string_view body(text);
+  if (body.substr(0, 3) == "\xEF\xBB\xBF") body.remove_prefix(3);
+  ForEachLine(body, [&](std::string_view line) {
     if (line.empty()) return;
     std::string_view f[6];
     std::size_t count = 0, start = 0;
@@ -54,11 +58,11 @@ void TRecord::LoadFromText(const std::string& text) {
   });
 }
 
-void TRecord::LoadFromFile(const std::string& path) {
+void TRecord::LoadFromFile(const TPath& path) {
   try {
-    std::string text;
-    if (!ReadWholeFile(path, text)) return;
-    LoadFromText(text);
+    const TReadResult file = ReadWholeFile(path);
+    if (file.Status != TReadStatus::Read) return;
+    LoadFromText(file.Content);
   } catch (...) {
     // The history is a convenience: a damaged file must never stop the game.
   }
@@ -76,7 +80,7 @@ std::string TRecord::SaveToText() const {
   return out;
 }
 
-void TRecord::SaveToFile(const std::string& path) const {
+void TRecord::SaveToFile(const TPath& path) const {
   try {
     WriteFileAtomic(path, SaveToText());
   } catch (...) {

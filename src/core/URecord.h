@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "FileIO.h"
 #include "Point.h"
 
 struct TRecordTable {
@@ -25,10 +26,10 @@ public:
   void Clear();
   // Appends the well-formed lines of the file; a missing or unreadable file
   // adds nothing. Never reports.
-  void LoadFromFile(const std::string& path);
+  void LoadFromFile(const TPath& path);
   // Replaces the file with all rows. Failures are swallowed and leave the old
   // file whole.
-  void SaveToFile(const std::string& path) const;
+  void SaveToFile(const TPath& path) const;
   void Add(const TRecordTable& row);
   // 0 <= index < Count(), else ERangeError.
   TRecordTable GetRow(int32_t index) const;

@@ -150,7 +150,7 @@ void TfrmMain::SetTag(QAction* item, int tag) { item->setData(tag); }
 // ---- Start-up and close ----------------------------------------------------
 
 void TfrmMain::FormCreate(const QString& exePath) {
-  const TFilePaths paths = FilePathsFor(LocalPath(exePath));
+  const TFilePaths paths = FilePathsFor(TPath(LocalPath(exePath)));
   IniFileName = paths.Ini;
   RankFileName = paths.Rank;
   Settings = std::make_unique<TMemIniFile>(IniFileName);
@@ -211,7 +211,7 @@ void TfrmMain::FormClose() {
     Settings->WriteInteger("Pattern", "Type", PatternType);
     try {
       Settings->UpdateFile();
-    } catch (const EFileWriteError& e) {
+    } catch (const EFileError& e) {
       // The results still deserve their save, and the window still closes.
       // A session that is ending has nobody to answer a box.
       if (unattended_) {

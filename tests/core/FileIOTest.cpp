@@ -2,78 +2,523 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
-
-#include <csignal>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <optional>
+#include <set>
+#include <thread>
+
 #include "FileIO.h"
+#include "RefusingFolder.h"
 #include "TempDir.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uid_t NobodyId = 65534;
+
+struct stat StatOf(const TPath& path) {
+  struct stat st {};
+  EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+  return st;
+}
+
+std::size_t Entries(const TPath& folder) {
+  return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {}));
+}
+
+// The kind of EFileError `write` throws, or None.
+template <typename F>
+TFileError ErrorOf(F&& write) {
+  try {
+    write();
+  } catch (const EFileError& e) {
+    return e.Error();
+  }
+  return TFileError::None;
+}
 
 TEST(WriteFileAtomic, ReplacesContentKeepsModeAndLeavesNoTemporaryFile) {
   TempDir dir;
   const std::string path = dir.File("lumo.rnk");
   TempDir::Write(path, "old");
   ::chmod(path.c_str(), 0640);
+  const ino_t oldInode = StatOf(path).st_ino;
   WriteFileAtomic(path, "new content");
   EXPECT_EQ(TempDir::Read(path), "new content");
-  struct stat st {};
-  ASSERT_EQ(::stat(path.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0640u);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+  EXPECT_EQ(StatOf(path).st_mode & 0777, 0640u);
+  EXPECT_NE(StatOf(path).st_ino, oldInode) << "replaced by a rename, not rewritten";
+  EXPECT_EQ(Entries(dir.Path()), 1u);
+  WriteFileAtomic(dir.File("fresh.ini"), "");
+  EXPECT_TRUE(fs::is_regular_file(dir.File("fresh.ini")));
 }
 
-TEST(WriteFileAtomic, WritesThroughASymlink) {
+// Each refusal names its reason, and the old file, or the thing in its place,
+// is left as it was with no temporary file beside it.
+TEST(WriteFileAtomic, RefusalsGiveTheirReasonAndLeaveEverythingWhole) {
   TempDir dir;
-  const std::string real = dir.File("real.ini");
-  TempDir::Write(real, "old");
-  std::filesystem::create_symlink(real, dir.File("link.ini"));
-  WriteFileAtomic(dir.File("link.ini"), "new");
-  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.ini")));
-  EXPECT_EQ(TempDir::Read(real), "new");
-}
-
-TEST(WriteFileAtomic, FailuresThrowAndLeaveTheOldFileWhole) {
-  TempDir dir;
-  EXPECT_THROW(WriteFileAtomic(dir.Path().string(), "x"), EFileWriteError);
-  EXPECT_THROW(WriteFileAtomic(dir.File("no/such/folder.ini"), "x"), EFileWriteError);
-  if (std::filesystem::exists("/dev/null")) {
-    EXPECT_THROW(WriteFileAtomic("/dev/null", "x"), EFileWriteError);
-    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  const std::string keep = dir.File("keep.rnk");
+  TempDir::Write(keep, "precious");
+  ::chmod(keep.c_str(), 0444);
+  EXPECT_EQ(ErrorOf([&] { WriteFileAtomic(dir.Path(), "x"); }), TFileError::IsFolder);
+  EXPECT_EQ(ErrorOf([&] { WriteFileAtomic(dir.File("no/such/folder.ini"), "x"); }), TFileError::NotFound);
+  EXPECT_EQ(ErrorOf([&] { WriteFileAtomic(keep, "x"); }), TFileError::ReadOnly);
+  ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
+  EXPECT_EQ(ErrorOf([&] { WriteFileAtomic(dir.File("pipe"), "x"); }), TFileError::NotRegularFile);
+  if (fs::exists("/dev/null")) {
+    EXPECT_EQ(ErrorOf([&] { WriteFileAtomic("/dev/null", "x"); }), TFileError::NotRegularFile);
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
   }
-  const std::string path = dir.File("keep.rnk");
-  TempDir::Write(path, "precious");
-  {
-    // A full disk, as the file-size limit makes writes fail part way.
-    std::signal(SIGXFSZ, SIG_IGN);
+  EXPECT_EQ(TempDir::Read(keep), "precious");
+  EXPECT_TRUE(fs::is_fifo(dir.File("pipe")));
+  EXPECT_EQ(Entries(dir.Path()), 2u);
+}
+
+// A full disk (the file-size limit makes writes fail part way, as one does):
+// the save reports no space, and neither a torn file nor a temporary is left,
+// whether the file is replaced or rewritten in place.
+TEST(WriteFileAtomic, AFullDiskLeavesTheOldFileWhole) {
+  for (const bool inPlace : {false, true}) {
+    SCOPED_TRACE(inPlace ? "in place" : "replaced");
+    TempDir dir;
+    HooksReset reset;
+    const std::string path = dir.File("keep.rnk");
+    TempDir::Write(path, "precious");
+    if (inPlace) FileHooks().CanWrite = [&](const TPath& p) { return p != dir.Path(); };
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit old{};
     ::getrlimit(RLIMIT_FSIZE, &old);
     rlimit small = old;
-    small.rlim_cur = 4;
+    small.rlim_cur = 12;
     ::setrlimit(RLIMIT_FSIZE, &small);
-    EXPECT_THROW(WriteFileAtomic(path, "much more than four bytes"), EFileWriteError);
+    const TFileError error = ErrorOf([&] { WriteFileAtomic(path, "much more than twelve bytes"); });
     ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(error, TFileError::NoSpace);
     EXPECT_EQ(TempDir::Read(path), "precious");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+    EXPECT_EQ(Entries(dir.Path()), 1u);
   }
-  std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  if (::access(dir.Path().c_str(), W_OK) != 0) {
-    EXPECT_THROW(WriteFileAtomic(path, "x"), EFileWriteError);
-  }
-  EXPECT_EQ(TempDir::Read(path), "precious");
 }
 
-TEST(ReadWholeFile, MissingFolderAndBinary) {
+// Where the folder refuses a temporary file but the file is writable, the file
+// is rewritten in place: same file, new bytes, longer or shorter.
+TEST(WriteFileAtomic, AFolderRefusingTemporariesGetsTheFileRewrittenInPlace) {
   TempDir dir;
-  std::string content = "stale";
-  EXPECT_FALSE(ReadWholeFile(dir.File("missing"), content));
-  EXPECT_EQ(content, "");
-  EXPECT_FALSE(ReadWholeFile(dir.Path().string(), content));
+  const std::string path = dir.File("lumo.rnk");
+  TempDir::Write(path, "old rows, quite a few of them\r\n");
+  ::chmod(path.c_str(), 0666);
+  const ino_t inode = StatOf(path).st_ino;
+  {
+    // Through the seam, so that root sees the same refusal a player does.
+    HooksReset reset;
+    FileHooks().CanWrite = [&](const TPath& p) { return p != dir.Path(); };
+    WriteFileAtomic(path, "short\r\n");
+    EXPECT_EQ(TempDir::Read(path), "short\r\n");
+    WriteFileAtomic(path, std::string(100000, 'r'));
+    EXPECT_EQ(TempDir::Read(path), std::string(100000, 'r'));
+  }
+  {
+    RefusingFolder refusing(dir.Path());
+    if (refusing.Active()) {
+      WriteFileAtomic(path, "for real\r\n");
+      EXPECT_EQ(TempDir::Read(path), "for real\r\n");
+      // A new file needs the folder: it is refused, not faked.
+      EXPECT_NE(ErrorOf([&] { WriteFileAtomic(dir.File("new.ini"), "x"); }), TFileError::None);
+    }
+  }
+  EXPECT_EQ(StatOf(path).st_ino, inode);
+  EXPECT_EQ(StatOf(path).st_mode & 0777, 0666u);
+  EXPECT_EQ(Entries(dir.Path()), 1u);
+}
+
+// A save keeps the old file's owner and group: root playing once must not take
+// the player's files. Where the owner cannot be handed over, the file is
+// rewritten in place, which keeps it by nature.
+TEST(WriteFileAtomic, TheOwnerIsKept) {
+  TempDir dir;
+  const std::string path = dir.File("lumo.ini");
+  TempDir::Write(path, "old");
+  const struct stat old = StatOf(path);
+  {
+    HooksReset reset;
+    std::optional<TFileOwner> asked;
+    FileHooks().SetOwner = [&](std::intptr_t, TFileOwner owner) {
+      asked = owner;
+      return false;
+    };
+    WriteFileAtomic(path, "in place");
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_EQ(asked->User, old.st_uid);
+    EXPECT_EQ(asked->Group, old.st_gid);
+    EXPECT_EQ(TempDir::Read(path), "in place");
+    EXPECT_EQ(StatOf(path).st_ino, old.st_ino) << "not handed over, yet replaced";
+    EXPECT_EQ(Entries(dir.Path()), 1u);
+  }
+  if (::geteuid() != 0) return;
+  // Root, for real: the player's (here nobody's) file stays the player's.
+  ASSERT_EQ(::chown(path.c_str(), NobodyId, NobodyId), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0604), 0);
+  WriteFileAtomic(path, "root saved");
+  const struct stat now = StatOf(path);
+  EXPECT_EQ(TempDir::Read(path), "root saved");
+  EXPECT_EQ(now.st_uid, NobodyId);
+  EXPECT_EQ(now.st_gid, NobodyId);
+  EXPECT_EQ(now.st_mode & 0777, 0604u);
+  EXPECT_NE(now.st_ino, old.st_ino) << "root can hand a new file over: it is replaced whole";
+}
+
+TEST(WriteFileAtomic, FollowsTheLinksOfThePlayerAndRoot) {
+  TempDir dir;
+  // A link to an existing file: the target takes the bytes, the link stays.
+  TempDir::Write(dir.File("real.ini"), "old");
+  fs::create_symlink(dir.File("real.ini"), dir.File("link.ini"));
+  WriteFileAtomic(dir.File("link.ini"), "new");
+  EXPECT_TRUE(fs::is_symlink(dir.File("link.ini")));
+  EXPECT_EQ(TempDir::Read(dir.File("real.ini")), "new");
+  // A dangling link, relative, through a second link: the target is created.
+  fs::create_directory(dir.File("elsewhere"));
+  fs::create_symlink("elsewhere/results.rnk", dir.File("hop.rnk"));
+  fs::create_symlink("hop.rnk", dir.File("lumo.rnk"));
+  WriteFileAtomic(dir.File("lumo.rnk"), "rows");
+  EXPECT_TRUE(fs::is_symlink(dir.File("lumo.rnk")));
+  EXPECT_EQ(TempDir::Read(dir.File("elsewhere/results.rnk")), "rows");
+  // A dangling link whose folder is not there (an unmounted drive): refused,
+  // and the link is not replaced by a plain file.
+  fs::create_symlink(dir.File("unmounted/lumo.rnk"), dir.File("gone.rnk"));
+  EXPECT_EQ(ErrorOf([&] { WriteFileAtomic(dir.File("gone.rnk"), "x"); }), TFileError::NotFound);
+  EXPECT_TRUE(fs::is_symlink(dir.File("gone.rnk")));
+  // A loop of links ends in an error, not a hang.
+  fs::create_symlink("loop2", dir.File("loop1"));
+  fs::create_symlink("loop1", dir.File("loop2"));
+  EXPECT_NE(ErrorOf([&] { WriteFileAtomic(dir.File("loop1"), "x"); }), TFileError::None);
+}
+
+// In a folder others can write (sticky, like /tmp), another user can plant a
+// link named like the game's file, pointing at a file of the player's.
+TEST(WriteFileAtomic, RefusesALinkOfAnotherUser) {
+  TempDir dir;
+  const std::string notes = dir.File("notes.txt");
+  TempDir::Write(notes, "the player's notes");
+  fs::create_symlink(notes, dir.File("lumo.rnk"));
+  {
+    // Seen from a player with another id, the link is a stranger's.
+    HooksReset reset;
+    FileHooks().PlayerId = [] { return static_cast<std::uint32_t>(::geteuid() + 1); };
+    if (::geteuid() != 0) {
+      EXPECT_EQ(ErrorOf([&] { WriteFileAtomic(dir.File("lumo.rnk"), "rows"); }), TFileError::UntrustedLink);
+    } else {
+      // Root's own links are trusted whoever plays.
+      EXPECT_NO_THROW(WriteFileAtomic(dir.File("lumo.rnk"), "the player's notes"));
+    }
+  }
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::lchown(dir.File("lumo.rnk").c_str(), NobodyId, NobodyId), 0);
+    try {
+      WriteFileAtomic(dir.File("lumo.rnk"), "rows");
+      ADD_FAILURE() << "a link of nobody's was followed by root";
+    } catch (const EFileError& e) {
+      EXPECT_EQ(e.Error(), TFileError::UntrustedLink);
+      EXPECT_NE(std::string(e.what()).find(FileErrorText(TFileError::UntrustedLink)), std::string::npos);
+    }
+  }
+  EXPECT_EQ(TempDir::Read(notes), "the player's notes");
+  EXPECT_TRUE(fs::is_symlink(dir.File("lumo.rnk")));
+}
+
+// An executable named like its results file (game.rnk) must not overwrite
+// itself at close, whatever name or link leads to it. The bytes offered are
+// the executable's own, so that even a broken check leaves it working.
+TEST(WriteFileAtomic, RefusesTheRunningExecutable) {
+  const TPath self = ExecutablePath();
+  ASSERT_FALSE(self.empty());
+  ASSERT_TRUE(self.is_absolute());
+  const TReadResult bytes = ReadWholeFile(self);
+  ASSERT_EQ(bytes.Status, TReadStatus::Read);
+  TempDir dir;
+  fs::create_symlink(self, dir.File("game.rnk"));
+  EXPECT_EQ(ErrorOf([&] { WriteFileAtomic(dir.File("game.rnk"), bytes.Content); }), TFileError::IsExecutable);
+  EXPECT_EQ(ErrorOf([&] { WriteFileAtomic(self, bytes.Content); }), TFileError::IsExecutable);
+}
+
+// A killed save leaves `<name>.XXXXXX` beside the file. Only those, and only
+// the player's own regular files, are ours to remove.
+TEST(RemoveStaleTemporaries, RemovesOnlyTheGamesOwnLeftovers) {
+  TempDir dir;
+  const std::string rnk = dir.File("lumo.rnk");
+  TempDir::Write(rnk, "rows");
+  for (const char* ours : {"lumo.rnk.a1B2c3", "lumo.rnk.XXXXXX", "lumo.rnk.000000"}) {
+    TempDir::Write(dir.File(ours), std::string(1000, 'x'));
+  }
+  const std::vector<std::string> others = {"lumo.rnk.abc",     "lumo.rnk.abcdefg", "lumo.rnk.ab-12_",
+                                           "lumo.rnk.lock",    "lumo.ini.a1B2c3",  "xlumo.rnk.a1B2c3",
+                                           "lumo.rnka1B2c3",   "notes.txt",        "lumo.rnk.bak"};
+  for (const std::string& name : others) TempDir::Write(dir.File(name), "keep");
+  fs::create_directory(dir.File("lumo.rnk.folder"));  // right length, but a folder
+  fs::create_symlink(dir.File("notes.txt"), dir.File("lumo.rnk.linked"));
+  RemoveStaleTemporaries(rnk);
+  EXPECT_EQ(TempDir::Read(rnk), "rows");
+  for (const std::string& name : others) EXPECT_TRUE(fs::exists(dir.File(name))) << name;
+  EXPECT_TRUE(fs::is_directory(dir.File("lumo.rnk.folder")));
+  EXPECT_TRUE(fs::is_symlink(dir.File("lumo.rnk.linked")));
+  EXPECT_EQ(Entries(dir.Path()), 1 + others.size() + 2);
+
+  // Another user's file of the same shape is not ours.
+  TempDir::Write(dir.File("lumo.rnk.Zz9Zz9"), "theirs");
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(dir.File("lumo.rnk.Zz9Zz9").c_str(), NobodyId, NobodyId), 0);
+    RemoveStaleTemporaries(rnk);
+  } else {
+    HooksReset reset;
+    FileHooks().PlayerId = [] { return static_cast<std::uint32_t>(::geteuid() + 1); };
+    RemoveStaleTemporaries(rnk);
+  }
+  EXPECT_TRUE(fs::exists(dir.File("lumo.rnk.Zz9Zz9")));
+  RemoveStaleTemporaries(dir.File("missing/lumo.rnk"));  // nothing to do, no throw
+}
+
+TEST(ReadWholeFile, TellsMissingFromFailed) {
+  TempDir dir;
+  EXPECT_EQ(ReadWholeFile(dir.File("missing")).Status, TReadStatus::Missing);
+  EXPECT_EQ(ReadWholeFile(dir.File("missing/below")).Status, TReadStatus::Missing);
+  const TReadResult folder = ReadWholeFile(dir.Path());
+  EXPECT_EQ(folder.Status, TReadStatus::Failed);
+  EXPECT_EQ(folder.Error, TFileError::IsFolder);
+  // A named pipe fails at once instead of waiting for a writer.
+  ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
+  const TReadResult pipe = ReadWholeFile(dir.File("pipe"));
+  EXPECT_EQ(pipe.Status, TReadStatus::Failed);
+  EXPECT_EQ(pipe.Error, TFileError::NotRegularFile);
   const std::string bytes("a\0b\r\n\xff", 6);
   TempDir::Write(dir.File("bin"), bytes);
-  EXPECT_TRUE(ReadWholeFile(dir.File("bin"), content));
-  EXPECT_EQ(content, bytes);
+  const TReadResult bin = ReadWholeFile(dir.File("bin"));
+  EXPECT_EQ(bin.Status, TReadStatus::Read);
+  EXPECT_EQ(bin.Content, bytes);
+  // Write-only: exists, yet cannot be read, which is not the same as missing.
+  ::chmod(dir.File("bin").c_str(), 0200);
+  const TReadResult writeOnly = ReadWholeFile(dir.File("bin"));
+  if (::geteuid() == 0) {
+    EXPECT_EQ(writeOnly.Content, bytes);
+  } else {
+    EXPECT_EQ(writeOnly.Status, TReadStatus::Failed);
+    EXPECT_EQ(writeOnly.Error, TFileError::AccessDenied);
+    EXPECT_EQ(writeOnly.Content, "");
+  }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define LUMO_NO_ADDRESS_LIMIT 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LUMO_NO_ADDRESS_LIMIT 1
+#endif
+#endif
+
+// A file larger than the memory the process may have: Failed with
+// OutOfMemory, not an abort and not a silent part of the file.
+TEST(ReadWholeFile, AFileLargerThanMemoryFailsAsOutOfMemory) {
+#ifdef LUMO_NO_ADDRESS_LIMIT
+  GTEST_SKIP() << "the address sanitizer cannot run under an address-space limit";
+#else
+  TempDir dir;
+  const std::string big = dir.File("big.rnk");
+  TempDir::Write(big, "");
+  fs::resize_file(big, 1ull << 30);  // sparse: costs no disk
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    rlimit limit{512ull << 20, 512ull << 20};
+    ::setrlimit(RLIMIT_AS, &limit);
+    const TReadResult r = ReadWholeFile(big);
+    ::_exit(r.Status == TReadStatus::Failed && r.Error == TFileError::OutOfMemory ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+#endif
+}
+
+// A folder named in Shift-JIS ("ゲーム" from an archive made on Japanese
+// Windows) is no valid UTF-8: the path must go through as bytes.
+TEST(PathBytes, AShiftJisFolderNameGoesThroughUnchanged) {
+  TempDir dir;
+  const TPath folder = dir.Path() / std::string("\x83\x51\x81\x5b\x83\x80");
+  fs::create_directory(folder);
+  const TPath file = folder / "lumo.rnk";
+  WriteFileAtomic(file, "83,21,1,5,5,2008/01/23\r\n");
+  const TReadResult back = ReadWholeFile(file);
+  EXPECT_EQ(back.Status, TReadStatus::Read);
+  EXPECT_EQ(back.Content, "83,21,1,5,5,2008/01/23\r\n");
+  EXPECT_EQ(folder.native().substr(folder.native().size() - 6), "\x83\x51\x81\x5b\x83\x80");
+  try {
+    WriteFileAtomic(folder, "x");
+    ADD_FAILURE() << "a folder was written";
+  } catch (const EFileError& e) {
+    EXPECT_EQ(e.Path(), folder);
+    EXPECT_NE(std::string(e.what()).find(folder.native()), std::string::npos) << "the name's bytes are in the message";
+  }
+}
+
+TEST(FileErrorText, EveryReasonHasItsOwnJapaneseText) {
+  const TFileError all[] = {TFileError::NotFound,     TFileError::AccessDenied,       TFileError::ReadOnly,
+                            TFileError::ReadOnlyFileSystem, TFileError::NoSpace, TFileError::IsFolder,
+                            TFileError::NotRegularFile, TFileError::UntrustedLink,    TFileError::IsExecutable,
+                            TFileError::InUse,        TFileError::OutOfMemory,        TFileError::Other};
+  std::set<std::string> texts;
+  for (const TFileError e : all) {
+    const std::string text = FileErrorText(e);
+    // Japanese: at least one three-byte UTF-8 sequence, and no ASCII letters.
+    EXPECT_NE(text.find_first_of("\xE3\xE4\xE5\xE6\xE7\xE8\xE9"), std::string::npos) << text;
+    EXPECT_EQ(text.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), std::string::npos) << text;
+    texts.insert(text);
+  }
+  EXPECT_EQ(texts.size(), std::size(all));
+  EXPECT_EQ(FileErrorText(TFileError::None), "");
+  EXPECT_EQ(FileErrorText(TFileError::NoSpace), "ディスクの空きが足りません");
+  EXPECT_EQ(FileErrorText(TFileError::ReadOnlyFileSystem), "読み取り専用のファイルシステムです");
+  const EFileError e("/home/p/lumo.rnk", TFileError::NoSpace, "No space left on device");
+  EXPECT_STREQ(e.what(), "ファイル「/home/p/lumo.rnk」: ディスクの空きが足りません");
+  EXPECT_STREQ(EFileError("a", TFileError::Other, "I/O error").what(), "ファイル「a」: ファイルを読み書きできません（I/O error）");
+}
+
+TEST(TSaveLock, IsHeldUntilReleasedAndAnotherWaiterTimesOut) {
+  TempDir dir;
+  const TPath lock = dir.File("lumo.rnk.lock");
+  std::optional<TSaveLock> first(std::in_place, lock);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(ErrorOf([&] { TSaveLock second(lock, std::chrono::milliseconds(200)); }), TFileError::InUse);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+  // A waiter gets the lock as soon as the holder lets go.
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    first.reset();
+  });
+  EXPECT_NO_THROW(TSaveLock(lock, std::chrono::seconds(10)));
+  release.join();
+  EXPECT_TRUE(fs::is_regular_file(lock));
+  // A link planted in the lock file's place is not followed.
+  fs::create_symlink(dir.File("target"), dir.File("planted.lock"));
+  EXPECT_EQ(ErrorOf([&] { TSaveLock planted(dir.File("planted.lock")); }), TFileError::UntrustedLink);
+  EXPECT_FALSE(fs::exists(dir.File("target")));
+}
+
+// A folder that refuses a lock file: the file being saved is locked instead,
+// so two windows still take turns; with no such file there is nothing to save
+// over, and the lock fails with the reason.
+TEST(TSaveLock, AFolderRefusingTheLockFileLocksTheFileItself) {
+  TempDir dir;
+  TempDir::Write(dir.File("lumo.rnk"), "rows");
+  RefusingFolder refusing(dir.Path());
+  if (!refusing.Active()) GTEST_SKIP() << "root without the immutable flag: no folder refuses this process";
+  std::optional<TSaveLock> first(std::in_place, dir.File("lumo.rnk.lock"));
+  EXPECT_EQ(ErrorOf([&] { TSaveLock second(dir.File("lumo.rnk.lock"), std::chrono::milliseconds(50)); }),
+            TFileError::InUse);
+  first.reset();
+  EXPECT_NO_THROW(TSaveLock(dir.File("lumo.rnk.lock"), std::chrono::milliseconds(50)));
+  EXPECT_FALSE(fs::exists(dir.File("lumo.rnk.lock")));
+  EXPECT_EQ(TempDir::Read(dir.File("lumo.rnk")), "rows");
+  const TFileError none = ErrorOf([&] { TSaveLock missing(dir.File("lumo.ini.lock")); });
+  EXPECT_TRUE(none == TFileError::AccessDenied || none == TFileError::ReadOnlyFileSystem) << static_cast<int>(none);
+}
+
+// Restores the environment variables a test changes.
+class EnvGuard {
+public:
+  explicit EnvGuard(std::vector<std::string> names) {
+    for (auto& n : names) {
+      const char* v = std::getenv(n.c_str());
+      saved_.emplace_back(n, v ? std::optional<std::string>(v) : std::nullopt);
+    }
+  }
+  ~EnvGuard() {
+    for (const auto& [n, v] : saved_) {
+      if (v) {
+        ::setenv(n.c_str(), v->c_str(), 1);
+      } else {
+        ::unsetenv(n.c_str());
+      }
+    }
+  }
+  static void Set(const char* name, const char* value) {
+    if (value) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+
+private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(UserFolders, FollowXdgWithItsDefaults) {
+  EnvGuard guard({"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"});
+  struct Case {
+    const char* home;
+    const char* config;
+    const char* data;
+    const char* expectConfig;
+    const char* expectData;
+  };
+  const Case cases[] = {
+      {"/home/p", nullptr, nullptr, "/home/p/.config/lumo", "/home/p/.local/share/lumo"},
+      {"/home/p", "", "", "/home/p/.config/lumo", "/home/p/.local/share/lumo"},
+      {"/home/p", "/cfg", "/dat/a", "/cfg/lumo", "/dat/a/lumo"},
+      // Only absolute values count.
+      {"/home/p", "relative/cfg", "./dat", "/home/p/.config/lumo", "/home/p/.local/share/lumo"},
+      {"/home/\x83\x51", nullptr, nullptr, "/home/\x83\x51/.config/lumo", "/home/\x83\x51/.local/share/lumo"},
+  };
+  for (const Case& c : cases) {
+    EnvGuard::Set("HOME", c.home);
+    EnvGuard::Set("XDG_CONFIG_HOME", c.config);
+    EnvGuard::Set("XDG_DATA_HOME", c.data);
+    EXPECT_EQ(UserConfigFolder(), TPath(c.expectConfig)) << c.home << " " << (c.config ? c.config : "-");
+    EXPECT_EQ(UserDataFolder(), TPath(c.expectData)) << c.home << " " << (c.data ? c.data : "-");
+  }
+  // Without HOME the password database knows the folder.
+  EnvGuard::Set("HOME", nullptr);
+  EnvGuard::Set("XDG_CONFIG_HOME", nullptr);
+  const TPath config = UserConfigFolder();
+  EXPECT_TRUE(config.empty() || (config.is_absolute() && config.filename() == "lumo")) << config;
+}
+
+TEST(CreateFolders, MakesTheWholePathPrivately) {
+  TempDir dir;
+  const TPath deep = dir.Path() / "a" / "b" / "lumo";
+  CreateFolders(deep);
+  EXPECT_TRUE(fs::is_directory(deep));
+  EXPECT_EQ(StatOf(deep).st_mode & 0777, 0700u);
+  EXPECT_NO_THROW(CreateFolders(deep));  // already there
+  TempDir::Write(dir.File("file"), "x");
+  EXPECT_THROW(CreateFolders(dir.Path() / "file" / "lumo"), EFileError);
+  {
+    RefusingFolder refusing(dir.Path());
+    if (refusing.Active()) {
+      EXPECT_NO_THROW(CreateFolders(deep));
+      EXPECT_THROW(CreateFolders(dir.Path() / "c"), EFileError);
+    }
+  }
+}
+
+TEST(CanWrite, RealChecksAndTheSeam) {
+  TempDir dir;
+  TempDir::Write(dir.File("w"), "x");
+  TempDir::Write(dir.File("r"), "x");
+  ::chmod(dir.File("r").c_str(), 0444);
+  EXPECT_TRUE(CanWriteFolder(dir.Path()));
+  EXPECT_TRUE(CanWriteFile(dir.File("w")));
+  EXPECT_FALSE(CanWriteFile(dir.File("r")));  // even for root: the player said so
+  EXPECT_FALSE(CanWriteFile(dir.File("missing")));
+  EXPECT_FALSE(CanWriteFile(dir.Path()));
+  EXPECT_FALSE(CanWriteFolder(dir.File("missing")));
+  HooksReset reset;
+  FileHooks().CanWrite = [](const TPath&) { return false; };
+  EXPECT_FALSE(CanWriteFolder(dir.Path()));
+  EXPECT_FALSE(CanWriteFile(dir.File("w")));
 }
 
 }  // namespace

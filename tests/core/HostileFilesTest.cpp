@@ -23,6 +23,7 @@
 
 #include "FileIO.h"
 #include "IniFile.h"
+#include "RefusingFolder.h"
 #include "StrLib.h"
 #include "TempDir.h"
 #include "URecord.h"
@@ -241,7 +242,7 @@ TEST(HostilePlaces, NamedPipesAreNeitherReadNorReplaced) {
   store.SaveToFile(rnk);
   TMemIniFile settings(ini);
   settings.WriteInteger("Field", "Width", 7);
-  EXPECT_THROW(settings.UpdateFile(), EFileWriteError);
+  EXPECT_THROW(settings.UpdateFile(), EFileError);
   struct stat st {};
   EXPECT_TRUE(::stat(rnk.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
   EXPECT_TRUE(::stat(ini.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
@@ -264,8 +265,14 @@ struct OldFiles {
     EXPECT_NO_THROW(store.SaveToFile(rnk));
     TMemIniFile settings(ini);
     settings.WriteInteger("Field", "Width", 9);
-    EXPECT_THROW(settings.UpdateFile(), EFileWriteError);
+    EXPECT_THROW(settings.UpdateFile(), EFileError);
     EXPECT_EQ(store.Count(), 1001);  // the rows in memory are kept for another try
+    // A file made unreadable must be readable again before its bytes can be
+    // compared; for a non-root user reading it would otherwise give nothing.
+    for (const std::string& p : {rnk, ini}) {
+      struct stat st {};
+      if (::stat(p.c_str(), &st) == 0) ::chmod(p.c_str(), (st.st_mode & 07777) | S_IRUSR);
+    }
     EXPECT_TRUE(TempDir::Read(rnk) == rnkText) << "the old results file was replaced";
     EXPECT_EQ(TempDir::Read(ini), iniText);
   }
@@ -295,44 +302,57 @@ TEST(HostilePlaces, ReadOnlyFilesAreLeftWhole) {
   EXPECT_EQ(files.Entries(), 2u);
 }
 
-TEST(HostilePlaces, AReadOnlyFolderLeavesBothFilesWhole) {
+// A folder that refuses new files (no write permission, or the immutable flag
+// for root) while the files in it stay writable: no temporary file can stand
+// beside them, so both are rewritten in place, as the game always did.
+TEST(HostilePlaces, AFolderRefusingNewFilesGetsBothFilesRewrittenInPlace) {
   OldFiles files;
-  // Root ignores folder permissions but not the immutable flag, where the
-  // file system has one and the process may set it.
-  const int fd = ::open(files.dir.Path().c_str(), O_RDONLY | O_DIRECTORY);
-  ASSERT_GE(fd, 0);
-  int flags = 0;
-  bool immutable = false;
-  if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-    flags |= FS_IMMUTABLE_FL;
-    immutable = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  struct stat before {};
+  ASSERT_EQ(::stat(files.rnk.c_str(), &before), 0);
+  {
+    RefusingFolder refusing(files.dir.Path());
+    if (!refusing.Active()) GTEST_SKIP() << "root without the immutable flag: no folder refuses this process";
+    files.store.SaveToFile(files.rnk);
+    TMemIniFile settings(files.ini);
+    settings.WriteInteger("Field", "Width", 9);
+    EXPECT_NO_THROW(settings.UpdateFile());
   }
-  if (immutable) {
-    files.SaveBothAndExpectOldFilesWhole();
-    flags &= ~FS_IMMUTABLE_FL;
-    ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-  } else if (::geteuid() != 0) {
-    std::filesystem::permissions(files.dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    files.SaveBothAndExpectOldFilesWhole();
-  }
-  ::close(fd);
-  if (!immutable && ::geteuid() == 0) {
-    GTEST_SKIP() << "root without the immutable flag: no folder can be made read-only to this process";
-  }
+  EXPECT_TRUE(TempDir::Read(files.rnk) == files.store.SaveToText());
+  EXPECT_EQ(TempDir::Read(files.ini), "[Field]\r\nWidth=9\r\n");
+  struct stat after {};
+  ASSERT_EQ(::stat(files.rnk.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced, not rewritten";
+  EXPECT_EQ(files.Entries(), 2u);
 }
 
+// The same folder with files the player made read-only: nothing is written.
+TEST(HostilePlaces, AReadOnlyFolderWithReadOnlyFilesLeavesBothWhole) {
+  OldFiles files;
+  ASSERT_EQ(::chmod(files.rnk.c_str(), 0444), 0);
+  ASSERT_EQ(::chmod(files.ini.c_str(), 0444), 0);
+  std::filesystem::permissions(files.dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  files.SaveBothAndExpectOldFilesWhole();
+}
+
+// Files with no permission bits at all: a player's way of saying "hands off".
+// A normal user cannot read them and must learn that the read failed (not that
+// the file is missing); root reads them. Neither may replace them.
 TEST(HostilePlaces, UnreadableFilesAreLeftWhole) {
   OldFiles files;
   ASSERT_EQ(::chmod(files.rnk.c_str(), 0), 0);
   ASSERT_EQ(::chmod(files.ini.c_str(), 0), 0);
-  TRecord fresh;
-  fresh.LoadFromFile(files.rnk);
+  const TReadResult rnk = ReadWholeFile(files.rnk);
+  const TMemIniFile settings(files.ini);
   if (::geteuid() == 0) {
-    files.SaveBothAndExpectOldFilesWhole();
-    GTEST_SKIP() << "root reads a file whatever its mode; only the save over it was checked";
+    EXPECT_EQ(rnk.Status, TReadStatus::Read);
+    EXPECT_EQ(rnk.Content, files.rnkText);
+    EXPECT_EQ(settings.ReadInteger("Field", "Width", 5), 7);
+  } else {
+    EXPECT_EQ(rnk.Status, TReadStatus::Failed);
+    EXPECT_EQ(rnk.Error, TFileError::AccessDenied);
+    EXPECT_EQ(settings.LoadStatus(), TReadStatus::Failed);
+    EXPECT_EQ(settings.ReadInteger("Field", "Width", 5), 5);
   }
-  EXPECT_EQ(fresh.Count(), 0);
-  EXPECT_EQ(TMemIniFile(files.ini).ReadInteger("Field", "Width", 5), 5);
   files.SaveBothAndExpectOldFilesWhole();
 }
 

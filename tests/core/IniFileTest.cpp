@@ -98,7 +98,7 @@ TEST(IniFile, FailedWriteNamesTheFile) {
   try {
     ini.UpdateFile();
     FAIL() << "the write should have failed";
-  } catch (const EFileWriteError& e) {
+  } catch (const EFileError& e) {
     EXPECT_NE(std::string(e.what()).find(dir.File("lumo.ini")), std::string::npos) << e.what();
   }
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("lumo.ini")));

@@ -1,0 +1,410 @@
+// The file layer on Linux and other POSIX systems.
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <thread>
+
+#include "FileIO.h"
+
+namespace {
+
+TFileError ErrorFromErrno(int err) {
+  switch (err) {
+    case ENOENT:
+    case ENOTDIR: return TFileError::NotFound;
+    case EACCES:
+    case EPERM: return TFileError::AccessDenied;
+    case EROFS: return TFileError::ReadOnlyFileSystem;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return TFileError::NoSpace;
+    case EISDIR: return TFileError::IsFolder;
+    case ETXTBSY:
+    case EBUSY:
+    case EWOULDBLOCK: return TFileError::InUse;
+    case ENOMEM: return TFileError::OutOfMemory;
+    default: return TFileError::Other;
+  }
+}
+
+[[noreturn]] void Fail(const TPath& path, TFileError error) { throw EFileError(path, error); }
+
+[[noreturn]] void FailErrno(const TPath& path, int err) {
+  throw EFileError(path, ErrorFromErrno(err), std::strerror(err));
+}
+
+// Closes a descriptor once, on every way out.
+class TFd {
+public:
+  explicit TFd(int fd = -1) : fd_(fd) {}
+  ~TFd() { Close(); }
+  TFd(const TFd&) = delete;
+  TFd& operator=(const TFd&) = delete;
+  int Get() const { return fd_; }
+  int Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd < 0 ? 0 : ::close(fd);
+  }
+
+private:
+  int fd_;
+};
+
+std::uint32_t PlayerId() {
+  const auto& hook = FileHooks().PlayerId;
+  return hook ? hook() : static_cast<std::uint32_t>(::geteuid());
+}
+
+TPath FolderOf(const TPath& file) {
+  const TPath folder = file.parent_path();
+  return folder.empty() ? TPath(".") : folder;
+}
+
+// Follows the links at `path` that the rule trusts, down to the file a save
+// must write. A link owned by anyone but the player or root could have been
+// planted in a folder others can write, to make the game overwrite a file of
+// the player's: it is refused. Returns the final path (which may not exist).
+TPath ResolveForWrite(const TPath& path) {
+  TPath current = path;
+  for (int depth = 0; depth < 40; ++depth) {
+    struct stat ls {};
+    if (::lstat(current.c_str(), &ls) != 0 || !S_ISLNK(ls.st_mode)) return current;
+    if (ls.st_uid != 0 && ls.st_uid != PlayerId()) Fail(path, TFileError::UntrustedLink);
+    std::string target(static_cast<std::size_t>(ls.st_size > 0 ? ls.st_size : 255) + 1, '\0');
+    for (;;) {
+      const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+      if (n < 0) FailErrno(path, errno);
+      if (static_cast<std::size_t>(n) < target.size()) {
+        target.resize(static_cast<std::size_t>(n));
+        break;
+      }
+      target.resize(target.size() * 2);
+    }
+    const TPath next(target);
+    current = next.is_absolute() ? next : current.parent_path() / next;
+  }
+  FailErrno(path, ELOOP);
+}
+
+// Whether `st` is the running game itself: an executable named like one of
+// its own files would otherwise be overwritten with the results.
+bool IsRunningExecutable(const struct stat& st) {
+  struct stat exe {};
+  const TPath self = ExecutablePath();
+  return !self.empty() && ::stat(self.c_str(), &exe) == 0 && exe.st_dev == st.st_dev && exe.st_ino == st.st_ino;
+}
+
+// Why the player may not write the existing file `file`, or None. Root passes
+// every access check, so a file without any write bit counts as read-only too:
+// the player made it so on purpose.
+TFileError WriteRefusal(const TPath& file, const struct stat& st) {
+  if ((st.st_mode & 0222) == 0) return TFileError::ReadOnly;
+  if (const auto& hook = FileHooks().CanWrite) return hook(file) ? TFileError::None : TFileError::ReadOnly;
+  if (::access(file.c_str(), W_OK) == 0) return TFileError::None;
+  return errno == EROFS ? TFileError::ReadOnlyFileSystem : TFileError::ReadOnly;
+}
+
+// Writes all bytes from `offset` on, retrying short writes and interrupted calls.
+bool WriteAll(int fd, const std::string& content) {
+  const char* data = content.data();
+  std::size_t size = content.size();
+  off_t offset = 0;
+  while (size > 0) {
+    const ssize_t n = ::pwrite(fd, data, size, offset);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    offset += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Best effort: once the rename is done the new file is there, and a folder
+// that cannot be synced (some file systems refuse) is no reason to report the
+// save as failed.
+void SyncFolder(const TPath& folder) {
+  TFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.Get() >= 0) ::fsync(dir.Get());
+}
+
+// The save of the program this game follows: the same file, rewritten. Used
+// only where no temporary file can stand beside it. Room for the new size is
+// claimed first, so a full disk fails before a byte of the old file changes.
+void RewriteInPlace(const TPath& shown, const TPath& target, const std::string& content) {
+  TFd fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  if (fd.Get() < 0) FailErrno(shown, errno);
+  struct stat st {};
+  if (::fstat(fd.Get(), &st) != 0) FailErrno(shown, errno);
+  if (!S_ISREG(st.st_mode)) Fail(shown, TFileError::NotRegularFile);
+  const auto size = static_cast<off_t>(content.size());
+  if (size > st.st_size) {
+    const int err = ::posix_fallocate(fd.Get(), st.st_size, size - st.st_size);
+    if (err != 0 && err != EOPNOTSUPP && err != EINVAL) FailErrno(shown, err);
+  }
+  if (!WriteAll(fd.Get(), content)) FailErrno(shown, errno);
+  if (::ftruncate(fd.Get(), size) != 0) FailErrno(shown, errno);
+  if (::fsync(fd.Get()) != 0) FailErrno(shown, errno);
+  if (fd.Close() != 0) FailErrno(shown, errno);
+}
+
+bool SetOwner(int fd, TFileOwner owner) {
+  if (const auto& hook = FileHooks().SetOwner) return hook(fd, owner);
+  return ::fchown(fd, static_cast<uid_t>(owner.User), static_cast<gid_t>(owner.Group)) == 0;
+}
+
+bool IsTemporaryName(const std::string& name, const std::string& base) {
+  if (name.size() != base.size() + 7 || name.compare(0, base.size(), base) != 0 || name[base.size()] != '.') {
+    return false;
+  }
+  for (std::size_t i = base.size() + 1; i < name.size(); ++i) {
+    const char c = name[i];
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+TPath HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home && home[0] == '/') return home;
+  if (const passwd* pw = ::getpwuid(::geteuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/') return pw->pw_dir;
+  return {};
+}
+
+// An XDG base folder: only an absolute value of the variable counts.
+TPath XdgFolder(const char* variable, const char* fallback) {
+  TPath base;
+  if (const char* value = std::getenv(variable); value && value[0] == '/') {
+    base = value;
+  } else {
+    const TPath home = HomeFolder();
+    if (home.empty()) return {};
+    base = home / fallback;
+  }
+  return base / "lumo";
+}
+
+}  // namespace
+
+TReadResult ReadWholeFile(const TPath& path) {
+  TReadResult result;
+  result.Status = TReadStatus::Failed;
+  // O_NONBLOCK: a named pipe in the file's place must not hang the start-up.
+  TFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (fd.Get() < 0) {
+    const int err = errno;
+    if (err == ENOENT || err == ENOTDIR) {
+      result.Status = TReadStatus::Missing;
+    } else {
+      result.Error = ErrorFromErrno(err);
+    }
+    return result;
+  }
+  struct stat st {};
+  if (::fstat(fd.Get(), &st) != 0) {
+    result.Error = ErrorFromErrno(errno);
+    return result;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    result.Error = TFileError::IsFolder;
+    return result;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    result.Error = TFileError::NotRegularFile;
+    return result;
+  }
+  try {
+    std::string content;
+    content.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[65536];
+    for (;;) {
+      const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
+      if (n == 0) break;
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        result.Error = ErrorFromErrno(errno);
+        return result;
+      }
+      content.append(buffer, static_cast<std::size_t>(n));
+    }
+    result.Content = std::move(content);
+  } catch (const std::bad_alloc&) {
+    result.Error = TFileError::OutOfMemory;
+    return result;
+  } catch (const std::length_error&) {
+    result.Error = TFileError::OutOfMemory;
+    return result;
+  }
+  result.Status = TReadStatus::Read;
+  return result;
+}
+
+void WriteFileAtomic(const TPath& path, const std::string& content) {
+  const TPath target = ResolveForWrite(path);
+  struct stat st {};
+  bool exists = ::lstat(target.c_str(), &st) == 0;
+  if (!exists && errno != ENOENT) FailErrno(path, errno);
+  if (exists) {
+    if (S_ISDIR(st.st_mode)) Fail(path, TFileError::IsFolder);
+    // Never replace a device, pipe or socket with a regular file.
+    if (!S_ISREG(st.st_mode)) Fail(path, TFileError::NotRegularFile);
+    if (IsRunningExecutable(st)) Fail(path, TFileError::IsExecutable);
+    // A rename needs only the folder to be writable, so it would replace a
+    // file the player has made read-only without asking. Refuse instead, as
+    // any program that opens the file for writing would.
+    if (const TFileError refusal = WriteRefusal(target, st); refusal != TFileError::None) Fail(path, refusal);
+  }
+
+  const TPath folder = FolderOf(target);
+  if (exists && !CanWriteFolder(folder)) return RewriteInPlace(path, target, content);
+
+  std::string tmpl = (folder / target.filename()).native() + ".XXXXXX";
+  TFd fd(::mkostemp(tmpl.data(), O_CLOEXEC));
+  if (fd.Get() < 0) {
+    const int err = errno;
+    if (exists && (err == EACCES || err == EPERM)) return RewriteInPlace(path, target, content);
+    FailErrno(path, err);
+  }
+  const TPath tmp(tmpl);
+  bool keep = false;
+  struct Abandon {
+    const TPath& tmp;
+    const bool& keep;
+    ~Abandon() {
+      if (!keep) ::unlink(tmp.c_str());
+    }
+  } abandon{tmp, keep};
+
+  mode_t mode;
+  if (exists) {
+    // Root's save must leave the player's file the player's. Where the owner
+    // cannot be kept (another user's 0666 file), the file is written in
+    // place, which keeps it by nature.
+    if (!SetOwner(fd.Get(), {static_cast<std::uint32_t>(st.st_uid), static_cast<std::uint32_t>(st.st_gid)})) {
+      fd.Close();
+      ::unlink(tmp.c_str());
+      keep = true;
+      return RewriteInPlace(path, target, content);
+    }
+    mode = st.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  if (::fchmod(fd.Get(), mode) != 0) FailErrno(path, errno);
+  if (!WriteAll(fd.Get(), content)) FailErrno(path, errno);
+  if (::fsync(fd.Get()) != 0) FailErrno(path, errno);
+  if (fd.Close() != 0) FailErrno(path, errno);
+  if (::rename(tmp.c_str(), target.c_str()) != 0) FailErrno(path, errno);
+  keep = true;
+  SyncFolder(folder);
+}
+
+void RemoveStaleTemporaries(const TPath& path) {
+  TPath target = path;
+  try {
+    target = ResolveForWrite(path);
+  } catch (const EFileError&) {
+    // An untrusted link: only the link's own folder is ours to tidy.
+  }
+  const std::string base = target.filename().native();
+  if (base.empty()) return;
+  const TPath folder = FolderOf(target);
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const TPath& entry = it->path();
+    if (!IsTemporaryName(entry.filename().native(), base)) continue;
+    struct stat st {};
+    if (::lstat(entry.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == PlayerId()) {
+      ::unlink(entry.c_str());
+    }
+  }
+}
+
+TPath ExecutablePath() {
+  std::string buffer(256, '\0');
+  for (;;) {
+    const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (n < 0) return {};
+    if (static_cast<std::size_t>(n) < buffer.size()) {
+      buffer.resize(static_cast<std::size_t>(n));
+      return TPath(buffer);
+    }
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+bool CanWriteFolder(const TPath& folder) {
+  if (const auto& hook = FileHooks().CanWrite) return hook(folder);
+  return ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+bool CanWriteFile(const TPath& file) {
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return WriteRefusal(file, st) == TFileError::None;
+}
+
+TPath UserConfigFolder() { return XdgFolder("XDG_CONFIG_HOME", ".config"); }
+TPath UserDataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
+
+void CreateFolders(const TPath& folder) {
+  if (folder.empty()) Fail(folder, TFileError::NotFound);
+  TPath prefix;
+  for (const TPath& part : folder) {
+    prefix /= part;
+    if (::mkdir(prefix.c_str(), 0700) == 0) continue;
+    const int err = errno;
+    struct stat st {};
+    if (err == EEXIST && ::stat(prefix.c_str(), &st) == 0) {
+      if (S_ISDIR(st.st_mode)) continue;
+      Fail(prefix, TFileError::NotFound);
+    }
+    // The root or a folder we may not create in, yet which exists.
+    if (::stat(prefix.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
+    FailErrno(prefix, err);
+  }
+}
+
+TSaveLock::TSaveLock(const TPath& lockFile, std::chrono::milliseconds timeout) : handle_(-1) {
+  // O_NOFOLLOW: a lock file is never a link; one planted in a shared folder
+  // would make the game create files where someone else chose.
+  int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+  if (fd < 0) {
+    const int err = errno;
+    if (err == ELOOP) Fail(lockFile, TFileError::UntrustedLink);
+    if ((err == EACCES || err == EPERM || err == EROFS) && lockFile.extension() == ".lock") {
+      TPath file = lockFile;
+      file.replace_extension();
+      fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    }
+    if (fd < 0) FailErrno(lockFile, err);
+  }
+  handle_ = fd;
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return;
+    const int err = errno;
+    if (err == EINTR) continue;
+    if (err != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
+      ::close(fd);
+      handle_ = -1;
+      FailErrno(lockFile, err);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+TSaveLock::~TSaveLock() {
+  if (handle_ >= 0) ::close(static_cast<int>(handle_));  // closing releases the lock
+}

@@ -1,0 +1,73 @@
+#include "FilePlaces.h"
+
+#include <fstream>
+
+#include "Common.h"
+
+namespace {
+
+// Folders a package manager or `make install` puts programs in.
+bool IsInstallFolderName(const TPath& folder) {
+  const TPath name = folder.filename();
+  return name == "bin" || name == "sbin" || name == "games";
+}
+
+bool IsReadableFile(const TPath& file) {
+  std::error_code ec;
+  // Only a regular file is opened: a pipe would block until written to.
+  if (!std::filesystem::is_regular_file(file, ec)) return false;
+  return std::ifstream(file, std::ios::binary).is_open();
+}
+
+}  // namespace
+
+TPath BesideFile(const TPath& exePath, const std::string& ext) {
+  TPath file = ChangeFileExt(exePath, ext);
+  if (file == exePath) file += ext;
+  return file;
+}
+
+TFilePlaces ChooseFilePlaces(const TPath& exePath, const TPlaceFacts& facts) {
+  TFilePlaces places;
+  const TPath ini = BesideFile(exePath, ".ini"), rank = BesideFile(exePath, ".rnk");
+  const bool installed = IsInstallFolderName(exePath.parent_path()) || !facts.CanWriteExeFolder;
+  // A player who keeps writable files beside an installed copy chose that place.
+  const bool keptBeside = (facts.IniBesideExists && facts.IniBesideWritable) ||
+                          (facts.RankBesideExists && facts.RankBesideWritable);
+  const bool perUserKnown = !facts.ConfigFolder.empty() && !facts.DataFolder.empty();
+  if (!installed || keptBeside || !perUserKnown) {
+    places.Ini = places.IniReadFrom = ini;
+    places.Rank = places.RankReadFrom = rank;
+    return places;
+  }
+  places.PerUser = true;
+  // Fixed names: the folders already say which game, and a renamed or second
+  // installed copy finds the same history.
+  places.Ini = facts.ConfigFolder / "lumo.ini";
+  places.Rank = facts.DataFolder / "lumo.rnk";
+  // Until the player's own files exist, the ones beside the executable are the
+  // starting point, so a history kept there moves along at the first save.
+  places.IniReadFrom = !facts.PerUserIniExists && facts.IniBesideReadable ? ini : places.Ini;
+  places.RankReadFrom = !facts.PerUserRankExists && facts.RankBesideReadable ? rank : places.Rank;
+  return places;
+}
+
+TPlaceFacts GatherPlaceFacts(const TPath& exePath) {
+  TPlaceFacts facts;
+  std::error_code ec;
+  const TPath ini = BesideFile(exePath, ".ini"), rank = BesideFile(exePath, ".rnk");
+  facts.CanWriteExeFolder = CanWriteFolder(exePath.parent_path());
+  facts.IniBesideExists = std::filesystem::exists(ini, ec);
+  facts.IniBesideWritable = CanWriteFile(ini);
+  facts.IniBesideReadable = IsReadableFile(ini);
+  facts.RankBesideExists = std::filesystem::exists(rank, ec);
+  facts.RankBesideWritable = CanWriteFile(rank);
+  facts.RankBesideReadable = IsReadableFile(rank);
+  facts.ConfigFolder = UserConfigFolder();
+  facts.DataFolder = UserDataFolder();
+  facts.PerUserIniExists = !facts.ConfigFolder.empty() && std::filesystem::exists(facts.ConfigFolder / "lumo.ini", ec);
+  facts.PerUserRankExists = !facts.DataFolder.empty() && std::filesystem::exists(facts.DataFolder / "lumo.rnk", ec);
+  return facts;
+}
+
+TFilePlaces FindFilePlaces(const TPath& exePath) { return ChooseFilePlaces(exePath, GatherPlaceFacts(exePath)); }

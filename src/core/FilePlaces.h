@@ -1,0 +1,40 @@
+// Where the settings and results files live. A copy the player unpacked into a
+// folder of their own keeps its files beside the executable, as it always did;
+// an installed copy (in a bin, sbin or games folder, or any folder the player
+// cannot write) keeps them in the player's own XDG folders.
+#pragma once
+
+#include "FileIO.h"
+
+// What the rule needs to know about the machine; gathered by GatherPlaceFacts,
+// written by hand in tests.
+struct TPlaceFacts {
+  bool CanWriteExeFolder = false;
+  // The files beside the executable.
+  bool IniBesideExists = false, IniBesideWritable = false, IniBesideReadable = false;
+  bool RankBesideExists = false, RankBesideWritable = false, RankBesideReadable = false;
+  // The player's folders for this game (…/lumo); empty when unknown.
+  TPath ConfigFolder, DataFolder;
+  bool PerUserIniExists = false, PerUserRankExists = false;
+};
+
+struct TFilePlaces {
+  TPath Ini, Rank;                  // where the files are written
+  TPath IniReadFrom, RankReadFrom;  // where they are read at start-up
+  bool PerUser = false;             // Ini and Rank are in the per-user folders
+};
+
+// The file beside the executable with extension `ext` (".ini", ".rnk"): the
+// executable's name with its extension replaced. Never the executable itself:
+// an executable already named so gets `ext` appended instead (game.rnk keeps
+// its results in game.rnk.rnk).
+TPath BesideFile(const TPath& exePath, const std::string& ext);
+
+// The rule itself: no file system access. exePath is absolute.
+TFilePlaces ChooseFilePlaces(const TPath& exePath, const TPlaceFacts& facts);
+
+// The facts of this machine for the executable at exePath.
+TPlaceFacts GatherPlaceFacts(const TPath& exePath);
+
+// ChooseFilePlaces(exePath, GatherPlaceFacts(exePath)).
+TFilePlaces FindFilePlaces(const TPath& exePath);
