@@ -32,7 +32,7 @@ dep_build() {
   [ -f "$deps/.$name.done" ] && return 0
   echo "== Building $name for Windows"
   cmake -S "$src" -B "$out/deps-build/$name" -G Ninja -Wno-dev \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_STANDARD=20 \
     -DCMAKE_INSTALL_PREFIX="$deps" "${launcher[@]}" "$@" >/dev/null
   cmake --build "$out/deps-build/$name" -j 2
   cmake --install "$out/deps-build/$name" >/dev/null
