@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "Common.h"
+#include "FileIO.h"
+#include "IniFile.h"
 #include "RandLib.h"
 #include "URecord.h"
 #include "UVelloq.h"
@@ -57,6 +59,27 @@ void BM_LoadFromFile100k(benchmark::State& state) {
   std::filesystem::remove(BenchFile());
 }
 BENCHMARK(BM_LoadFromFile100k)->Unit(benchmark::kMillisecond);
+
+// 100 MB of settings: sections of a thousand short keys, the worst shape for
+// a reader that keeps something per line.
+void BM_LoadSettings100MB(benchmark::State& state) {
+  const auto path = std::filesystem::temp_directory_path() / "lumo-bench.ini";
+  {
+    std::string text;
+    for (int s = 0; text.size() < (100u << 20); ++s) {
+      text += "[Section" + std::to_string(s) + "]\r\n";
+      for (int k = 0; k < 1000; ++k) text += "k" + std::to_string(k) + "=v\r\n";
+    }
+    text += "[Field]\r\nWidth=11\r\n";
+    WriteFileAtomic(path, text);
+  }
+  for (auto _ : state) {
+    TMemIniFile ini(path);
+    benchmark::DoNotOptimize(ini.ReadInteger("Field", "Width", 5));
+  }
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_LoadSettings100MB)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -174,6 +175,22 @@ bool IsTemporaryName(const std::string& name, const std::string& base) {
   return true;
 }
 
+// A large file is read into fresh memory whose first touch costs a page fault
+// per 4 KB page, which in a virtual machine is most of the time a load takes.
+// Large pages cut that to one fault per 2 MB where the system allows them.
+void PreferLargePages(char* data, std::size_t size) {
+#ifdef MADV_HUGEPAGE
+  constexpr std::size_t Large = 2u << 20;
+  if (size < 2 * Large) return;
+  const auto begin = (reinterpret_cast<std::uintptr_t>(data) + Large - 1) & ~(Large - 1);
+  const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(Large - 1);
+  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+  (void)data;
+  (void)size;
+#endif
+}
+
 TPath HomeFolder() {
   if (const char* home = std::getenv("HOME"); home && home[0] == '/') return home;
   if (const passwd* pw = ::getpwuid(::geteuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/') return pw->pw_dir;
@@ -223,19 +240,25 @@ TReadResult ReadWholeFile(const TPath& path) {
     return result;
   }
   try {
+    // Straight into a buffer of the file's size; a file that grows meanwhile
+    // is read on to its end.
     std::string content;
     content.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[65536];
+    PreferLargePages(content.data(), content.capacity());
+    content.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t filled = 0;
     for (;;) {
-      const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
+      if (filled == content.size()) content.resize(content.size() + 65536);
+      const ssize_t n = ::read(fd.Get(), content.data() + filled, content.size() - filled);
       if (n == 0) break;
       if (n < 0) {
         if (errno == EINTR) continue;
         result.Error = ErrorFromErrno(errno);
         return result;
       }
-      content.append(buffer, static_cast<std::size_t>(n));
+      filled += static_cast<std::size_t>(n);
     }
+    content.resize(filled);
     result.Content = std::move(content);
   } catch (const std::bad_alloc&) {
     result.Error = TFileError::OutOfMemory;

@@ -65,27 +65,39 @@ void TMemIniFile::SetText(std::string text) {
   // CR LF, a lone CR and a lone LF each end a line, as in the results file
   // and as the editors that wrote the file meant. Counting first lets the
   // table be allocated once.
+  if (!text_.empty() && text_.back() != '\n' && text_.back() != '\r') text_ += '\n';
   const char* const data = text_.data();
-  const std::size_t size = text_.size();
+  const char* const end = data + text_.size();
+  const auto nextEnd = [end](const char* p) {
+    while (p != end && *p != '\n' && *p != '\r') ++p;
+    return p;
+  };
   std::size_t count = 0;
-  for (std::size_t i = 0; i < size; ++i) {
-    if (data[i] == '\n' || (data[i] == '\r' && (i + 1 == size || data[i + 1] != '\n'))) ++count;
+  for (const char* p = nextEnd(data); p != end; p = nextEnd(p)) {
+    if (*p == '\r' && p + 1 != end && p[1] == '\n') ++p;
+    ++p;
+    ++count;
   }
-  lines_.reserve(count + 1);
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < size; ++i) {
-    const char c = data[i];
-    if (c != '\r' && c != '\n') continue;
-    lines_.push_back({start, i - start});
-    if (c == '\r' && i + 1 < size && data[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < size) lines_.push_back({start, size - start});
-
+  lines_.reserve(count);
   std::string_view name;
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    if (SectionName(LineText(i), name)) sections_.push_back(i);
+  for (const char* start = data; start != end;) {
+    const char* p = nextEnd(start);
+    // Only a line that starts with '[' after blanks can be a header.
+    const char* first = start;
+    while (first != p && (*first == ' ' || *first == '\t')) ++first;
+    if (first != p && *first == '[' && SectionName(std::string_view(start, static_cast<std::size_t>(p - start)), name)) {
+      sections_.push_back(lines_.size());
+    }
+    lines_.push_back(static_cast<std::size_t>(start - data));
+    if (*p == '\r' && p + 1 != end && p[1] == '\n') ++p;
+    start = p + 1;
   }
+}
+
+std::string_view TMemIniFile::LineText(std::size_t line) const {
+  const std::size_t begin = lines_[line];
+  const std::size_t end = text_.find_first_of("\r\n", begin);
+  return std::string_view(text_).substr(begin, end - begin);
 }
 
 std::size_t TMemIniFile::SectionEnd(std::size_t s) const {
@@ -119,10 +131,11 @@ int32_t TMemIniFile::ReadInteger(const std::string& section, const std::string& 
   return StrToIntDef(std::string(Trim(text.substr(text.find('=') + 1))), fallback);
 }
 
-TMemIniFile::TLine TMemIniFile::Store(const std::string& text) {
-  const TLine line{text_.size(), text.size()};
+std::size_t TMemIniFile::Store(const std::string& text) {
+  const std::size_t begin = text_.size();
   text_ += text;
-  return line;
+  text_ += '\n';
+  return begin;
 }
 
 void TMemIniFile::WriteInteger(const std::string& section, const std::string& key, int32_t value) {
@@ -133,7 +146,7 @@ void TMemIniFile::WriteInteger(const std::string& section, const std::string& ke
     lines_[static_cast<std::size_t>(i)] = Store(std::string(found) + "=" + valueText);
     return;
   }
-  const TLine line = Store(key + "=" + valueText);
+  const std::size_t line = Store(key + "=" + valueText);
 
   // A new key goes after the last key of the first section of that name;
   // comments and blank lines that end the section stay below it.
@@ -155,10 +168,9 @@ void TMemIniFile::WriteInteger(const std::string& section, const std::string& ke
 }
 
 std::string TMemIniFile::Text() const {
-  std::size_t size = byteOrderMark_ ? ByteOrderMark.size() : 0;
-  for (const TLine& l : lines_) size += l.length + 2;
+  // Each line is at most its stored bytes plus one more for the CR LF.
   std::string out;
-  out.reserve(size);
+  out.reserve((byteOrderMark_ ? ByteOrderMark.size() : 0) + text_.size() + lines_.size());
   if (byteOrderMark_) out += ByteOrderMark;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     out += LineText(i);

@@ -34,15 +34,13 @@ public:
   void SetText(std::string text);
 
 private:
-  // A line's bytes in text_. Lines never own strings: a file of millions of
-  // short lines costs two words a line on top of its own bytes.
-  struct TLine {
-    std::size_t begin = 0;
-    std::size_t length = 0;
-  };
-  std::string_view LineText(std::size_t line) const { return {text_.data() + lines_[line].begin, lines_[line].length}; }
-  // Makes `line` read `text`; the bytes go to the end of text_.
-  TLine Store(const std::string& text);
+  // Where a line starts in text_; it runs to the next CR or LF, which text_
+  // always has (a sentinel LF follows a last line without one, and every
+  // changed line is stored with one). A file of millions of short lines costs
+  // one word a line on top of its own bytes.
+  std::string_view LineText(std::size_t line) const;
+  // Stores the bytes of a changed or new line and returns where it starts.
+  std::size_t Store(const std::string& text);
   // Index of the value line, or -1.
   std::ptrdiff_t FindKey(const std::string& section, const std::string& key) const;
   // The lines of section `s` (after its header) run to this index.
@@ -53,7 +51,7 @@ private:
   TFileError loadError_ = TFileError::None;
   bool byteOrderMark_ = false;     // the file began with one; it is written back
   std::string text_;               // the loaded text, then the bytes of changed lines
-  std::vector<TLine> lines_;
+  std::vector<std::size_t> lines_;
   // Line index of every section header, in file order.
   std::vector<std::size_t> sections_;
 };

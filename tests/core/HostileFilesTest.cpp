@@ -6,6 +6,7 @@
 
 #ifndef _WIN32
 #include <fcntl.h>
+#include <malloc.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
@@ -418,6 +419,94 @@ TEST(HostileSettings, DamagedFilesReadAsDefaultsAndTakeTheNewValues) {
     EXPECT_EQ(next.ReadInteger("Field", "Height", 5), 3);
     EXPECT_EQ(next.ReadInteger("Pattern", "Type", 1), 5);
   }
+}
+
+// Bytes the heap holds now; 0 where a sanitizer keeps its own books, and on
+// Windows, whose C runtime keeps no such total: there only the time is checked.
+std::size_t HeapInUse() {
+#ifdef _WIN32
+  return 0;
+#else
+  const auto info = ::mallinfo2();
+  return info.uordblks + info.hblkhd;
+#endif
+}
+
+struct LoadCost {
+  double seconds;
+  std::size_t heap;  // bytes the loaded object holds
+};
+
+template <typename F>
+LoadCost Measure(F&& load) {
+  const std::size_t before = HeapInUse();
+  const auto start = std::chrono::steady_clock::now();
+  LoadCost cost{};
+  load([&] {
+    cost.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::size_t after = HeapInUse();
+    cost.heap = after > before ? after - before : 0;
+  });
+  return cost;
+}
+
+// A 128 KB file that once needed 4 GB: a 64 KB section name followed by 64 Ki
+// blank lines. Memory must follow the file's size, not lines times name.
+TEST(HostileSettings, ALongSectionNameOverManyLinesLoadsSmallAndQuick) {
+  TempDir dir;
+  const std::string path = dir.File("lumo.ini");
+  std::string text = "[" + std::string(64 * 1024, 'S') + "]\n" + std::string(64 * 1024, '\n') + "[Field]\nWidth=9\n";
+  TempDir::Write(path, text);
+  int32_t width = 0;
+  const LoadCost cost = Measure([&](auto done) {
+    TMemIniFile ini(path);
+    width = ini.ReadInteger("Field", "Width", 5);
+    done();
+  });
+  EXPECT_EQ(width, 9);
+  EXPECT_LT(cost.seconds, 1.0);
+  EXPECT_LT(cost.heap, 16 * text.size()) << cost.heap << " bytes for a file of " << text.size();
+}
+
+// Many ordinary lines: the time and memory a load takes grow with the file.
+// 20 MB here (the figure for 100 MB is in docs/performance.md); the bounds
+// leave room for a slow shared machine and still catch a per-line copy of
+// anything, which costs seconds and gigabytes at this size.
+TEST(HostileSettings, ALargeFileLoadsInLinearTimeAndMemory) {
+  TempDir dir;
+  const std::string path = dir.File("lumo.ini");
+  std::string text;
+  text.reserve(21u << 20);
+  for (int s = 0; text.size() < (20u << 20); ++s) {
+    text += "[Section" + std::to_string(s) + "]\r\n";
+    for (int k = 0; k < 1000; ++k) text += "k" + std::to_string(k) + "=v\r\n";
+  }
+  text += "[Field]\r\nWidth=11\r\n";
+  TempDir::Write(path, text);
+  int32_t width = 0;
+  std::string written;
+  const LoadCost cost = Measure([&](auto done) {
+    TMemIniFile ini(path);
+    width = ini.ReadInteger("Field", "Width", 5);
+    done();
+    ini.WriteInteger("Field", "Width", 12);
+    written = ini.Text();
+  });
+  EXPECT_EQ(width, 11);
+  RecordProperty("load_seconds", std::to_string(cost.seconds));
+  RecordProperty("heap_bytes", std::to_string(cost.heap));
+  EXPECT_LT(cost.seconds, 2.0);
+  EXPECT_LT(cost.heap, 5 * text.size()) << cost.heap << " bytes for a file of " << text.size();
+  EXPECT_EQ(written.size(), text.size());
+  EXPECT_EQ(written.substr(written.size() - 19), "[Field]\r\nWidth=12\r\n");
+}
+
+// A byte-order mark in front of the results once made the first row's time
+// unreadable (2147483647), and the save wrote that back for good.
+TEST(HostileResults, AByteOrderMarkIsNoPartOfTheFirstRow) {
+  ExpectLoadSaveLoad("\xEF\xBB\xBF" "83,21,1,5,5,2008/01/23\r\n90,3,2,6,6,2009/02/03\r\n",
+                     {TRecord::MakeRow(83, 21, 1, {5, 5}, "2008/01/23"), TRecord::MakeRow(90, 3, 2, {6, 6}, "2009/02/03")});
+  ExpectLoadSaveLoad("\xEF\xBB\xBF", {});
 }
 
 }  // namespace

@@ -104,4 +104,58 @@ TEST(IniFile, FailedWriteNamesTheFile) {
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("lumo.ini")));
 }
 
+// Files saved by other editors: CR-only (old Mac), LF-only (Unix), CR LF, a
+// mix, and a UTF-8 byte-order mark in front. Each must read the player's
+// values, take the new ones in its existing sections (never a second [Field]),
+// and come back in the game's CR LF form; the mark stays in front, once.
+TEST(IniFile, LineEndsAndByteOrderMarks) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string crlf = "[Field]\r\nWidth=8\r\nHeight=9\r\n[Pattern]\r\nType=4\r\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string written;  // after writing Width=20
+  };
+  const std::string crlfWritten = "[Field]\r\nWidth=20\r\nHeight=9\r\n[Pattern]\r\nType=4\r\n";
+  const Case cases[] = {
+      {"CR LF", crlf, crlfWritten},
+      {"CR only", "[Field]\rWidth=8\rHeight=9\r[Pattern]\rType=4\r", crlfWritten},
+      {"LF only", "[Field]\nWidth=8\nHeight=9\n[Pattern]\nType=4", crlfWritten},
+      {"mixed", "[Field]\r\nWidth=8\rHeight=9\n[Pattern]\n\rType=4", "[Field]\r\nWidth=20\r\nHeight=9\r\n[Pattern]\r\n\r\nType=4\r\n"},
+      {"mark, CR LF", bom + crlf, bom + crlfWritten},
+      {"mark, CR only", bom + "[Field]\rWidth=8\rHeight=9\r[Pattern]\rType=4\r", bom + crlfWritten},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::string path = dir.File("lumo.ini");
+    TempDir::Write(path, c.text);
+    TMemIniFile ini(path);
+    EXPECT_EQ(ini.LoadStatus(), TReadStatus::Read);
+    EXPECT_EQ(ini.ReadInteger("Field", "Width", 5), 8);
+    EXPECT_EQ(ini.ReadInteger("Field", "Height", 5), 9);
+    EXPECT_EQ(ini.ReadInteger("Pattern", "Type", 1), 4);
+    ini.WriteInteger("Field", "Width", 20);
+    ini.WriteInteger("Field", "Height", 9);
+    ini.WriteInteger("Pattern", "Type", 4);
+    ini.UpdateFile();
+    EXPECT_EQ(TempDir::Read(path), c.written);
+    EXPECT_EQ(TMemIniFile(path).Text(), c.written) << "not stable on the next start";
+  }
+  // A mark anywhere but the very start is part of the text, as before.
+  TMemIniFile ini("");
+  ini.SetText("[Field]\r\n" + bom + "Width=8\r\n");
+  EXPECT_EQ(ini.ReadInteger("Field", "Width", 5), 5);
+}
+
+TEST(IniFile, AnOrdinaryFileIsWrittenBackByteForByte) {
+  const std::string text =
+      "; Lumo\r\n[Field]\r\nWidth = 7\r\n  Height=12  \r\n\r\n# note\r\n[Pattern]\r\nType=3\r\n[Other]\r\nx=y\r\n";
+  TMemIniFile ini("");
+  ini.SetText(text);
+  EXPECT_EQ(ini.Text(), text);
+  ini.WriteInteger("Pattern", "Type", 3);  // the same value, in the game's form
+  EXPECT_EQ(ini.Text(), "; Lumo\r\n[Field]\r\nWidth = 7\r\n  Height=12  \r\n\r\n# note\r\n[Pattern]\r\nType=3\r\n[Other]\r\nx=y\r\n");
+}
+
 }  // namespace
