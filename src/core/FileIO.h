@@ -94,7 +94,8 @@ struct TFileOwner {
 struct TFileHooks {
   // Could the player write here (a folder: create files in it)? Real: access(W_OK).
   std::function<bool(const TPath&)> CanWrite;
-  // The user id a followed symlink must belong to, besides root. Real: geteuid().
+  // The player: the user a followed symlink must belong to (besides root), and
+  // whose new files in another user's folder go to that user. Real: geteuid().
   std::function<std::uint32_t()> PlayerId;
   // Hands the new file (an open descriptor) to the old file's owner; false when
   // the process may not. Real: fchown.

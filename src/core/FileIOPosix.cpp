@@ -323,6 +323,13 @@ void WriteFileAtomic(const TPath& path, const std::string& content) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     mode = 0666 & ~mask;
+    // A new file belongs with its folder: root's first run in a player's
+    // folder must not leave the player a file they cannot save over. Where
+    // the process may not hand it over, it stays the player's own anyway.
+    struct stat dir {};
+    if (::stat(folder.c_str(), &dir) == 0 && dir.st_uid != PlayerId()) {
+      SetOwner(fd.Get(), {static_cast<std::uint32_t>(dir.st_uid), static_cast<std::uint32_t>(dir.st_gid)});
+    }
   }
   if (::fchmod(fd.Get(), mode) != 0) FailErrno(path, errno);
   if (!WriteAll(fd.Get(), content)) FailErrno(path, errno);
@@ -402,7 +409,9 @@ void CreateFolders(const TPath& folder) {
 TSaveLock::TSaveLock(const TPath& lockFile, std::chrono::milliseconds timeout) : handle_(-1) {
   // O_NOFOLLOW: a lock file is never a link; one planted in a shared folder
   // would make the game create files where someone else chose.
-  int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+  // Read-only: flock needs no more, and a lock file another user made (root,
+  // once) stays usable by everyone who can read it.
+  int fd = ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
   if (fd < 0) {
     const int err = errno;
     if (err == ELOOP) Fail(lockFile, TFileError::UntrustedLink);

@@ -15,6 +15,8 @@
 #include <thread>
 
 #include "FileIO.h"
+#include "IniFile.h"
+#include "URecord.h"
 #include "RefusingFolder.h"
 #include "TempDir.h"
 
@@ -194,6 +196,39 @@ TEST(WriteFileAtomic, TheOwnerIsKept) {
   EXPECT_EQ(now.st_mode & 0777, 0604u);
   EXPECT_NE(now.st_ino, old.st_ino) << "root can hand a new file over: it is replaced whole";
 #endif
+}
+
+// A file that did not exist yet goes to the folder's owner: root's first run in
+// a player's folder leaves files the player can save over.
+TEST(WriteFileAtomic, ANewFileInAnotherUsersFolderIsTheirs) {
+  TempDir dir;
+  const struct stat folder = StatOf(dir.Path());
+  {
+    HooksReset reset;
+    std::optional<TFileOwner> asked;
+    FileHooks().PlayerId = [] { return static_cast<std::uint32_t>(::geteuid() + 1); };
+    FileHooks().SetOwner = [&](std::intptr_t, TFileOwner owner) {
+      asked = owner;
+      return false;  // a player may not give files away: the save goes on
+    };
+    WriteFileAtomic(dir.File("lumo.ini"), "new");
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_EQ(asked->User, folder.st_uid);
+    EXPECT_EQ(asked->Group, folder.st_gid);
+    EXPECT_EQ(TempDir::Read(dir.File("lumo.ini")), "new");
+  }
+  {
+    HooksReset reset;
+    bool asked = false;
+    FileHooks().SetOwner = [&](std::intptr_t, TFileOwner) { return asked = true; };
+    WriteFileAtomic(dir.File("own.ini"), "new");
+    EXPECT_FALSE(asked) << "the player's own folder: nothing to hand over";
+  }
+  if (::geteuid() != 0) return;
+  ASSERT_EQ(::chown(dir.Path().c_str(), NobodyId, NobodyId), 0);
+  WriteFileAtomic(dir.File("lumo.rnk"), "root's first win");
+  EXPECT_EQ(StatOf(dir.File("lumo.rnk")).st_uid, NobodyId);
+  EXPECT_EQ(StatOf(dir.File("lumo.rnk")).st_gid, NobodyId);
 }
 
 TEST(WriteFileAtomic, FollowsTheLinksOfThePlayerAndRoot) {
@@ -405,6 +440,18 @@ TEST(PathBytes, AShiftJisFolderNameGoesThroughUnchanged) {
   EXPECT_EQ(back.Status, TReadStatus::Read);
   EXPECT_EQ(back.Content, "83,21,1,5,5,2008/01/23\r\n");
   EXPECT_EQ(folder.native().substr(folder.native().size() - 6), "\x83\x51\x81\x5b\x83\x80");
+  // The two stores read and write there as anywhere else.
+  TRecord store;
+  store.LoadFromFile(file);
+  store.Add(TRecord::MakeRow(90, 3, 2, {6, 6}, "2009/02/03"));
+  store.SaveToFile(file);
+  TRecord again;
+  again.LoadFromFile(file);
+  EXPECT_EQ(again.Count(), 2);
+  TMemIniFile ini(folder / "lumo.ini");
+  ini.WriteInteger("Field", "Width", 7);
+  ini.UpdateFile();
+  EXPECT_EQ(TMemIniFile(folder / "lumo.ini").ReadInteger("Field", "Width", 5), 7);
   try {
     WriteFileAtomic(folder, "x");
     ADD_FAILURE() << "a folder was written";
