@@ -201,6 +201,9 @@ TEST(WriteFileAtomic, TheOwnerIsKept) {
 // A file that did not exist yet goes to the folder's owner: root's first run in
 // a player's folder leaves files the player can save over.
 TEST(WriteFileAtomic, ANewFileInAnotherUsersFolderIsTheirs) {
+#ifdef _WIN32
+  GTEST_SKIP() << "file owners are POSIX user ids";
+#else
   TempDir dir;
   const struct stat folder = StatOf(dir.Path());
   {
@@ -229,6 +232,7 @@ TEST(WriteFileAtomic, ANewFileInAnotherUsersFolderIsTheirs) {
   WriteFileAtomic(dir.File("lumo.rnk"), "root's first win");
   EXPECT_EQ(StatOf(dir.File("lumo.rnk")).st_uid, NobodyId);
   EXPECT_EQ(StatOf(dir.File("lumo.rnk")).st_gid, NobodyId);
+#endif
 }
 
 TEST(WriteFileAtomic, FollowsTheLinksOfThePlayerAndRoot) {

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "FileIO.h"
+#include "IniFile.h"
 #include "TempDir.h"
+#include "URecord.h"
 
 namespace {
 
@@ -59,6 +61,22 @@ TEST(PortableFiles, JapaneseNamesAreWrittenReadAndReplacedUnchanged) {
   EXPECT_EQ(read.Content, second);
   EXPECT_TRUE(CanWriteFile(file));
   EXPECT_TRUE(CanWriteFolder(folder));
+  // The two stores, as the game uses them at start and at close.
+  TRecord store;
+  store.LoadFromFile(file);
+  ASSERT_EQ(store.Count(), 2);
+  store.Add(TRecord::MakeRow(7, 12, 3, {4, 4}, "2026/12/16"));
+  store.SaveToFile(file);
+  TRecord again;
+  again.LoadFromFile(file);
+  EXPECT_EQ(again.Count(), 3);
+  EXPECT_EQ(again.GetRow(2), TRecord::MakeRow(7, 12, 3, {4, 4}, "2026/12/16"));
+  const TPath settings = folder / fs::path(u8"設定.ini");
+  TMemIniFile ini(settings);
+  ini.WriteInteger("Field", "Width", 7);
+  ini.UpdateFile();
+  EXPECT_EQ(TMemIniFile(settings).ReadInteger("Field", "Width", 5), 7);
+  EXPECT_EQ(Entries(folder).size(), 2u);
   // The message names the file in UTF-8, which the window shows as it is.
   const EFileError error(file, TFileError::ReadOnly);
   EXPECT_NE(std::string(error.what()).find("ゲーム"), std::string::npos) << error.what();
