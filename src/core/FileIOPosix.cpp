@@ -113,7 +113,7 @@ TFileError WriteRefusal(const TPath& file, const struct stat& st) {
   return errno == EROFS ? TFileError::ReadOnlyFileSystem : TFileError::ReadOnly;
 }
 
-// Writes all bytes from `offset` on, retrying short writes and interrupted calls.
+// Writes all bytes from the file's start, retrying short writes and interrupted calls.
 bool WriteAll(int fd, const std::string& content) {
   const char* data = content.data();
   std::size_t size = content.size();
@@ -247,15 +247,20 @@ TReadResult ReadWholeFile(const TPath& path) {
     PreferLargePages(content.data(), content.capacity());
     content.resize(static_cast<std::size_t>(st.st_size));
     std::size_t filled = 0;
+    char more[4096];
     for (;;) {
-      if (filled == content.size()) content.resize(content.size() + 65536);
-      const ssize_t n = ::read(fd.Get(), content.data() + filled, content.size() - filled);
+      // Past the size the file had, a small buffer checks for the end, so
+      // that the common case never grows (and doubles) the big one.
+      const bool inside = filled < content.size();
+      const ssize_t n = inside ? ::read(fd.Get(), content.data() + filled, content.size() - filled)
+                               : ::read(fd.Get(), more, sizeof more);
       if (n == 0) break;
       if (n < 0) {
         if (errno == EINTR) continue;
         result.Error = ErrorFromErrno(errno);
         return result;
       }
+      if (!inside) content.append(more, static_cast<std::size_t>(n));
       filled += static_cast<std::size_t>(n);
     }
     content.resize(filled);

@@ -380,6 +380,12 @@ TEST(ReadWholeFile, TellsMissingFromFailed) {
   const TReadResult bin = ReadWholeFile(dir.File("bin"));
   EXPECT_EQ(bin.Status, TReadStatus::Read);
   EXPECT_EQ(bin.Content, bytes);
+  // A file that claims no size (as /proc's do) is read to its real end.
+  if (fs::exists("/proc/self/status")) {
+    const TReadResult proc = ReadWholeFile("/proc/self/status");
+    EXPECT_EQ(proc.Status, TReadStatus::Read);
+    EXPECT_NE(proc.Content.find("\nUid:"), std::string::npos);
+  }
   // Write-only: exists, yet cannot be read, which is not the same as missing.
   ::chmod(dir.File("bin").c_str(), 0200);
   const TReadResult writeOnly = ReadWholeFile(dir.File("bin"));

@@ -17,6 +17,7 @@
 #include <charconv>
 #include <chrono>
 #include <climits>
+#include <ctime>
 #include <csignal>
 #include <future>
 #include <iterator>
@@ -432,18 +433,26 @@ std::size_t HeapInUse() {
 #endif
 }
 
+// The processor time this process has used: on a shared machine the wall
+// clock mostly measures the other programs.
+double CpuSeconds() {
+  timespec t{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 struct LoadCost {
-  double seconds;
+  double seconds;  // processor time
   std::size_t heap;  // bytes the loaded object holds
 };
 
 template <typename F>
 LoadCost Measure(F&& load) {
   const std::size_t before = HeapInUse();
-  const auto start = std::chrono::steady_clock::now();
+  const double start = CpuSeconds();
   LoadCost cost{};
   load([&] {
-    cost.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    cost.seconds = CpuSeconds() - start;
     const std::size_t after = HeapInUse();
     cost.heap = after > before ? after - before : 0;
   });
@@ -493,10 +502,10 @@ TEST(HostileSettings, ALargeFileLoadsInLinearTimeAndMemory) {
     written = ini.Text();
   });
   EXPECT_EQ(width, 11);
-  RecordProperty("load_seconds", std::to_string(cost.seconds));
+  RecordProperty("load_cpu_seconds", std::to_string(cost.seconds));
   RecordProperty("heap_bytes", std::to_string(cost.heap));
   EXPECT_LT(cost.seconds, 2.0);
-  EXPECT_LT(cost.heap, 5 * text.size()) << cost.heap << " bytes for a file of " << text.size();
+  EXPECT_LT(cost.heap, 3 * text.size()) << cost.heap << " bytes for a file of " << text.size();
   EXPECT_EQ(written.size(), text.size());
   EXPECT_EQ(written.substr(written.size() - 19), "[Field]\r\nWidth=12\r\n");
 }
