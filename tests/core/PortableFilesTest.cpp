@@ -185,6 +185,22 @@ TEST(PortableFiles, AFolderInPlaceOfTheFileIsRefusedAndLeftAlone) {
   EXPECT_EQ(Entries(dir.Path()), std::vector<TPath>{kResults});
 }
 
+// A device where the file should be (NUL on Windows, /dev/null elsewhere) is
+// neither read as settings nor replaced by a file.
+TEST(PortableFiles, ADeviceIsNeitherReadNorReplaced) {
+  const TPath device = kWindows ? TPath("NUL") : TPath("/dev/null");
+  const TReadResult read = ReadWholeFile(device);
+  EXPECT_EQ(read.Status, TReadStatus::Failed);
+  EXPECT_EQ(read.Error, TFileError::NotRegularFile);
+  EXPECT_FALSE(CanWriteFile(device));
+  try {
+    WriteFileAtomic(device, "rows");
+    ADD_FAILURE() << "a device was written";
+  } catch (const EFileError& e) {
+    EXPECT_EQ(e.Error(), TFileError::NotRegularFile) << e.what();
+  }
+}
+
 TEST(PortableFiles, MissingFoldersOnTheWay) {
   TempDir dir;
   const TPath file = dir.Path() / "no" / "such" / "lumo.ini";
