@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <csignal>
@@ -22,6 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+#ifndef _WIN32
 constexpr uid_t NobodyId = 65534;
 
 struct stat StatOf(const TPath& path) {
@@ -29,8 +32,9 @@ struct stat StatOf(const TPath& path) {
   EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
   return st;
 }
+#endif
 
-std::size_t Entries(const TPath& folder) {
+[[maybe_unused]] std::size_t Entries(const TPath& folder) {
   return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {}));
 }
 
@@ -46,6 +50,9 @@ TFileError ErrorOf(F&& write) {
 }
 
 TEST(WriteFileAtomic, ReplacesContentKeepsModeAndLeavesNoTemporaryFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << "file modes and inode numbers are POSIX; PortableFiles covers replacing on both";
+#else
   TempDir dir;
   const std::string path = dir.File("lumo.rnk");
   TempDir::Write(path, "old");
@@ -58,11 +65,15 @@ TEST(WriteFileAtomic, ReplacesContentKeepsModeAndLeavesNoTemporaryFile) {
   EXPECT_EQ(Entries(dir.Path()), 1u);
   WriteFileAtomic(dir.File("fresh.ini"), "");
   EXPECT_TRUE(fs::is_regular_file(dir.File("fresh.ini")));
+#endif
 }
 
 // Each refusal names its reason, and the old file, or the thing in its place,
 // is left as it was with no temporary file beside it.
 TEST(WriteFileAtomic, RefusalsGiveTheirReasonAndLeaveEverythingWhole) {
+#ifdef _WIN32
+  GTEST_SKIP() << "named pipes, /dev/null and chmod are POSIX; PortableFiles covers folders and read-only files on both";
+#else
   TempDir dir;
   const std::string keep = dir.File("keep.rnk");
   TempDir::Write(keep, "precious");
@@ -79,12 +90,16 @@ TEST(WriteFileAtomic, RefusalsGiveTheirReasonAndLeaveEverythingWhole) {
   EXPECT_EQ(TempDir::Read(keep), "precious");
   EXPECT_TRUE(fs::is_fifo(dir.File("pipe")));
   EXPECT_EQ(Entries(dir.Path()), 2u);
+#endif
 }
 
 // A full disk (the file-size limit makes writes fail part way, as one does):
 // the save reports no space, and neither a torn file nor a temporary is left,
 // whether the file is replaced or rewritten in place.
 TEST(WriteFileAtomic, AFullDiskLeavesTheOldFileWhole) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the full disk is made with RLIMIT_FSIZE and SIGXFSZ, which Windows lacks";
+#else
   for (const bool inPlace : {false, true}) {
     SCOPED_TRACE(inPlace ? "in place" : "replaced");
     TempDir dir;
@@ -105,11 +120,15 @@ TEST(WriteFileAtomic, AFullDiskLeavesTheOldFileWhole) {
     EXPECT_EQ(TempDir::Read(path), "precious");
     EXPECT_EQ(Entries(dir.Path()), 1u);
   }
+#endif
 }
 
 // Where the folder refuses a temporary file but the file is writable, the file
 // is rewritten in place: same file, new bytes, longer or shorter.
 TEST(WriteFileAtomic, AFolderRefusingTemporariesGetsTheFileRewrittenInPlace) {
+#ifdef _WIN32
+  GTEST_SKIP() << "inode numbers and folder modes are POSIX; PortableFiles covers the in-place rewrite on both";
+#else
   TempDir dir;
   const std::string path = dir.File("lumo.rnk");
   TempDir::Write(path, "old rows, quite a few of them\r\n");
@@ -136,12 +155,16 @@ TEST(WriteFileAtomic, AFolderRefusingTemporariesGetsTheFileRewrittenInPlace) {
   EXPECT_EQ(StatOf(path).st_ino, inode);
   EXPECT_EQ(StatOf(path).st_mode & 0777, 0666u);
   EXPECT_EQ(Entries(dir.Path()), 1u);
+#endif
 }
 
 // A save keeps the old file's owner and group: root playing once must not take
 // the player's files. Where the owner cannot be handed over, the file is
 // rewritten in place, which keeps it by nature.
 TEST(WriteFileAtomic, TheOwnerIsKept) {
+#ifdef _WIN32
+  GTEST_SKIP() << "owners and groups are POSIX user ids";
+#else
   TempDir dir;
   const std::string path = dir.File("lumo.ini");
   TempDir::Write(path, "old");
@@ -172,11 +195,15 @@ TEST(WriteFileAtomic, TheOwnerIsKept) {
   EXPECT_EQ(now.st_gid, NobodyId);
   EXPECT_EQ(now.st_mode & 0777, 0604u);
   EXPECT_NE(now.st_ino, old.st_ino) << "root can hand a new file over: it is replaced whole";
+#endif
 }
 
 // A file that did not exist yet goes to the folder's owner: root's first run in
 // a player's folder leaves files the player can save over.
 TEST(WriteFileAtomic, ANewFileInAnotherUsersFolderIsTheirs) {
+#ifdef _WIN32
+  GTEST_SKIP() << "file owners are POSIX user ids";
+#else
   TempDir dir;
   const struct stat folder = StatOf(dir.Path());
   {
@@ -205,9 +232,13 @@ TEST(WriteFileAtomic, ANewFileInAnotherUsersFolderIsTheirs) {
   WriteFileAtomic(dir.File("lumo.rnk"), "root's first win");
   EXPECT_EQ(StatOf(dir.File("lumo.rnk")).st_uid, NobodyId);
   EXPECT_EQ(StatOf(dir.File("lumo.rnk")).st_gid, NobodyId);
+#endif
 }
 
 TEST(WriteFileAtomic, FollowsTheLinksOfThePlayerAndRoot) {
+#ifdef _WIN32
+  GTEST_SKIP() << "symbolic links need privileges on Windows";
+#else
   TempDir dir;
   // A link to an existing file: the target takes the bytes, the link stays.
   TempDir::Write(dir.File("real.ini"), "old");
@@ -231,11 +262,15 @@ TEST(WriteFileAtomic, FollowsTheLinksOfThePlayerAndRoot) {
   fs::create_symlink("loop2", dir.File("loop1"));
   fs::create_symlink("loop1", dir.File("loop2"));
   EXPECT_NE(ErrorOf([&] { WriteFileAtomic(dir.File("loop1"), "x"); }), TFileError::None);
+#endif
 }
 
 // In a folder others can write (sticky, like /tmp), another user can plant a
 // link named like the game's file, pointing at a file of the player's.
 TEST(WriteFileAtomic, RefusesALinkOfAnotherUser) {
+#ifdef _WIN32
+  GTEST_SKIP() << "symbolic links and their owners are POSIX";
+#else
   TempDir dir;
   const std::string notes = dir.File("notes.txt");
   TempDir::Write(notes, "the player's notes");
@@ -263,12 +298,16 @@ TEST(WriteFileAtomic, RefusesALinkOfAnotherUser) {
   }
   EXPECT_EQ(TempDir::Read(notes), "the player's notes");
   EXPECT_TRUE(fs::is_symlink(dir.File("lumo.rnk")));
+#endif
 }
 
 // An executable named like its results file (game.rnk) must not overwrite
 // itself at close, whatever name or link leads to it. The bytes offered are
 // the executable's own, so that even a broken check leaves it working.
 TEST(WriteFileAtomic, RefusesTheRunningExecutable) {
+#ifdef _WIN32
+  GTEST_SKIP() << "reaches the executable through a symbolic link; PortableFiles covers its own path on both";
+#else
   const TPath self = ExecutablePath();
   ASSERT_FALSE(self.empty());
   ASSERT_TRUE(self.is_absolute());
@@ -278,11 +317,15 @@ TEST(WriteFileAtomic, RefusesTheRunningExecutable) {
   fs::create_symlink(self, dir.File("game.rnk"));
   EXPECT_EQ(ErrorOf([&] { WriteFileAtomic(dir.File("game.rnk"), bytes.Content); }), TFileError::IsExecutable);
   EXPECT_EQ(ErrorOf([&] { WriteFileAtomic(self, bytes.Content); }), TFileError::IsExecutable);
+#endif
 }
 
 // A killed save leaves `<name>.XXXXXX` beside the file. Only those, and only
 // the player's own regular files, are ours to remove.
 TEST(RemoveStaleTemporaries, RemovesOnlyTheGamesOwnLeftovers) {
+#ifdef _WIN32
+  GTEST_SKIP() << "symbolic links and file owners are POSIX; PortableFiles covers the names on both";
+#else
   TempDir dir;
   const std::string rnk = dir.File("lumo.rnk");
   TempDir::Write(rnk, "rows");
@@ -314,9 +357,13 @@ TEST(RemoveStaleTemporaries, RemovesOnlyTheGamesOwnLeftovers) {
   }
   EXPECT_TRUE(fs::exists(dir.File("lumo.rnk.Zz9Zz9")));
   RemoveStaleTemporaries(dir.File("missing/lumo.rnk"));  // nothing to do, no throw
+#endif
 }
 
 TEST(ReadWholeFile, TellsMissingFromFailed) {
+#ifdef _WIN32
+  GTEST_SKIP() << "named pipes and write-only modes are POSIX; PortableFiles covers missing files and folders on both";
+#else
   TempDir dir;
   EXPECT_EQ(ReadWholeFile(dir.File("missing")).Status, TReadStatus::Missing);
   EXPECT_EQ(ReadWholeFile(dir.File("missing/below")).Status, TReadStatus::Missing);
@@ -349,6 +396,7 @@ TEST(ReadWholeFile, TellsMissingFromFailed) {
     EXPECT_EQ(writeOnly.Error, TFileError::AccessDenied);
     EXPECT_EQ(writeOnly.Content, "");
   }
+#endif
 }
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -362,6 +410,9 @@ TEST(ReadWholeFile, TellsMissingFromFailed) {
 // A file larger than the memory the process may have: Failed with
 // OutOfMemory, not an abort and not a silent part of the file.
 TEST(ReadWholeFile, AFileLargerThanMemoryFailsAsOutOfMemory) {
+#ifdef _WIN32
+  GTEST_SKIP() << "fork and RLIMIT_AS are POSIX";
+#else
 #ifdef LUMO_NO_ADDRESS_LIMIT
   GTEST_SKIP() << "the address sanitizer cannot run under an address-space limit";
 #else
@@ -381,11 +432,15 @@ TEST(ReadWholeFile, AFileLargerThanMemoryFailsAsOutOfMemory) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 #endif
+#endif
 }
 
 // A folder named in Shift-JIS ("ゲーム" from an archive made on Japanese
 // Windows) is no valid UTF-8: the path must go through as bytes.
 TEST(PathBytes, AShiftJisFolderNameGoesThroughUnchanged) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows paths are UTF-16, not bytes; PortableFiles covers Japanese names there";
+#else
   TempDir dir;
   const TPath folder = dir.Path() / std::string("\x83\x51\x81\x5b\x83\x80");
   fs::create_directory(folder);
@@ -414,6 +469,7 @@ TEST(PathBytes, AShiftJisFolderNameGoesThroughUnchanged) {
     EXPECT_EQ(e.Path(), folder);
     EXPECT_NE(std::string(e.what()).find(folder.native()), std::string::npos) << "the name's bytes are in the message";
   }
+#endif
 }
 
 TEST(FileErrorText, EveryReasonHasItsOwnJapaneseText) {
@@ -453,10 +509,12 @@ TEST(TSaveLock, IsHeldUntilReleasedAndAnotherWaiterTimesOut) {
   EXPECT_NO_THROW(TSaveLock(lock, std::chrono::seconds(10)));
   release.join();
   EXPECT_TRUE(fs::is_regular_file(lock));
+#ifndef _WIN32
   // A link planted in the lock file's place is not followed.
   fs::create_symlink(dir.File("target"), dir.File("planted.lock"));
   EXPECT_EQ(ErrorOf([&] { TSaveLock planted(dir.File("planted.lock")); }), TFileError::UntrustedLink);
   EXPECT_FALSE(fs::exists(dir.File("target")));
+#endif
 }
 
 // A folder that refuses a lock file: the file being saved is locked instead,
@@ -478,6 +536,7 @@ TEST(TSaveLock, AFolderRefusingTheLockFileLocksTheFileItself) {
   EXPECT_TRUE(none == TFileError::AccessDenied || none == TFileError::ReadOnlyFileSystem) << static_cast<int>(none);
 }
 
+#ifndef _WIN32
 // Restores the environment variables a test changes.
 class EnvGuard {
 public:
@@ -507,8 +566,12 @@ public:
 private:
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
+#endif
 
 TEST(UserFolders, FollowXdgWithItsDefaults) {
+#ifdef _WIN32
+  GTEST_SKIP() << "XDG folders are for POSIX; Windows uses %APPDATA%";
+#else
   EnvGuard guard({"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"});
   struct Case {
     const char* home;
@@ -537,9 +600,28 @@ TEST(UserFolders, FollowXdgWithItsDefaults) {
   EnvGuard::Set("XDG_CONFIG_HOME", nullptr);
   const TPath config = UserConfigFolder();
   EXPECT_TRUE(config.empty() || (config.is_absolute() && config.filename() == "lumo")) << config;
+#endif
+}
+
+// Windows keeps both files in %APPDATA%\lumo; the shell's known folder and
+// the variable agree on where that is, under Wine as on Windows.
+TEST(UserFolders, AreAppDataLumoOnWindows) {
+#ifndef _WIN32
+  GTEST_SKIP() << "%APPDATA% is Windows'; POSIX follows XDG";
+#else
+  const wchar_t* appData = ::_wgetenv(L"APPDATA");
+  ASSERT_NE(appData, nullptr);
+  const TPath expected = TPath(appData) / L"lumo";
+  EXPECT_EQ(UserConfigFolder(), expected);
+  EXPECT_EQ(UserDataFolder(), expected);
+  EXPECT_TRUE(fs::is_directory(expected.parent_path())) << expected;
+#endif
 }
 
 TEST(CreateFolders, MakesTheWholePathPrivately) {
+#ifdef _WIN32
+  GTEST_SKIP() << "folder modes are POSIX; PortableFiles covers making folders on both";
+#else
   TempDir dir;
   const TPath deep = dir.Path() / "a" / "b" / "lumo";
   CreateFolders(deep);
@@ -555,13 +637,14 @@ TEST(CreateFolders, MakesTheWholePathPrivately) {
       EXPECT_THROW(CreateFolders(dir.Path() / "c"), EFileError);
     }
   }
+#endif
 }
 
 TEST(CanWrite, RealChecksAndTheSeam) {
   TempDir dir;
   TempDir::Write(dir.File("w"), "x");
   TempDir::Write(dir.File("r"), "x");
-  ::chmod(dir.File("r").c_str(), 0444);
+  fs::permissions(dir.File("r"), fs::perms(0444));
   EXPECT_TRUE(CanWriteFolder(dir.Path()));
   EXPECT_TRUE(CanWriteFile(dir.File("w")));
   EXPECT_FALSE(CanWriteFile(dir.File("r")));  // even for root: the player said so

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <optional>
@@ -113,6 +115,7 @@ TEST(FilePlaces, FilePathsForNeverNamesTheExecutable) {
   EXPECT_EQ(FilePathsFor("lumo.exe").Rank, TPath("lumo.rnk"));
 }
 
+#ifndef _WIN32
 class EnvGuard {
 public:
   EnvGuard() {
@@ -134,10 +137,14 @@ public:
 private:
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
+#endif
 
 // The facts come from the machine: the player's own folders, the files beside
 // the executable and whether they can be written, seen by whoever runs this.
 TEST(FilePlaces, GatheredFromTheMachine) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the facts are set up with POSIX modes, XDG variables and a Shift-JIS byte name; PortableFiles covers the Win32 facts";
+#else
   TempDir dir;
   EnvGuard env;
   ::setenv("HOME", (dir.Path() / "home").c_str(), 1);
@@ -188,6 +195,7 @@ TEST(FilePlaces, GatheredFromTheMachine) {
   // A writable results file beside a bin copy keeps the files there.
   ::chmod((bin / "lumo.rnk").c_str(), 0644);
   EXPECT_FALSE(FindFilePlaces(bin / "lumo").PerUser);
+#endif
 }
 
 }  // namespace

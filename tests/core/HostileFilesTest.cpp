@@ -4,6 +4,7 @@
 // destroy a file it could not replace properly.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <malloc.h>
 #include <linux/fs.h>
@@ -11,6 +12,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <charconv>
 #include <chrono>
@@ -219,6 +221,9 @@ TEST(HostileResults, AMillionRowsLoadAndSaveWhole) {
 // A named pipe where a file should be: opening it for reading would wait for
 // a writer forever, and the game would never start.
 TEST(HostilePlaces, NamedPipesAreNeitherReadNorReplaced) {
+#ifdef _WIN32
+  GTEST_SKIP() << "named pipes in the file system are POSIX";
+#else
   TempDir dir;
   const std::string rnk = dir.File("lumo.rnk"), ini = dir.File("lumo.ini");
   ASSERT_EQ(::mkfifo(rnk.c_str(), 0600), 0);
@@ -248,6 +253,7 @@ TEST(HostilePlaces, NamedPipesAreNeitherReadNorReplaced) {
   struct stat st {};
   EXPECT_TRUE(::stat(rnk.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
   EXPECT_TRUE(::stat(ini.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
+#endif
 }
 
 // Both files as the game left them last time, with a history to save over them.
@@ -272,8 +278,8 @@ struct OldFiles {
     // A file made unreadable must be readable again before its bytes can be
     // compared; for a non-root user reading it would otherwise give nothing.
     for (const std::string& p : {rnk, ini}) {
-      struct stat st {};
-      if (::stat(p.c_str(), &st) == 0) ::chmod(p.c_str(), (st.st_mode & 07777) | S_IRUSR);
+      std::error_code ec;
+      std::filesystem::permissions(p, std::filesystem::perms::owner_read, std::filesystem::perm_options::add, ec);
     }
     EXPECT_TRUE(TempDir::Read(rnk) == rnkText) << "the old results file was replaced";
     EXPECT_EQ(TempDir::Read(ini), iniText);
@@ -282,6 +288,9 @@ struct OldFiles {
 };
 
 TEST(HostilePlaces, AFullDiskLeavesBothFilesWhole) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the full disk is made with RLIMIT_FSIZE and SIGXFSZ, which Windows lacks";
+#else
   OldFiles files;
   // The file-size limit makes writes fail part way, as a full disk does.
   const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -294,12 +303,14 @@ TEST(HostilePlaces, AFullDiskLeavesBothFilesWhole) {
   ::setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldHandler);
   EXPECT_EQ(files.Entries(), 2u) << "a temporary file was left behind";
+#endif
 }
 
 TEST(HostilePlaces, ReadOnlyFilesAreLeftWhole) {
   OldFiles files;
-  ASSERT_EQ(::chmod(files.rnk.c_str(), 0444), 0);
-  ASSERT_EQ(::chmod(files.ini.c_str(), 0444), 0);
+  // The read-only attribute on Windows, as Explorer's box sets it.
+  std::filesystem::permissions(files.rnk, std::filesystem::perms(0444));
+  std::filesystem::permissions(files.ini, std::filesystem::perms(0444));
   files.SaveBothAndExpectOldFilesWhole();
   EXPECT_EQ(files.Entries(), 2u);
 }
@@ -308,6 +319,9 @@ TEST(HostilePlaces, ReadOnlyFilesAreLeftWhole) {
 // for root) while the files in it stay writable: no temporary file can stand
 // beside them, so both are rewritten in place, as the game always did.
 TEST(HostilePlaces, AFolderRefusingNewFilesGetsBothFilesRewrittenInPlace) {
+#ifdef _WIN32
+  GTEST_SKIP() << "inode numbers and folder modes are POSIX; PortableFiles covers the in-place rewrite on both";
+#else
   OldFiles files;
   struct stat before {};
   ASSERT_EQ(::stat(files.rnk.c_str(), &before), 0);
@@ -325,21 +339,29 @@ TEST(HostilePlaces, AFolderRefusingNewFilesGetsBothFilesRewrittenInPlace) {
   ASSERT_EQ(::stat(files.rnk.c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced, not rewritten";
   EXPECT_EQ(files.Entries(), 2u);
+#endif
 }
 
 // The same folder with files the player made read-only: nothing is written.
 TEST(HostilePlaces, AReadOnlyFolderWithReadOnlyFilesLeavesBothWhole) {
+#ifdef _WIN32
+  GTEST_SKIP() << "folder modes are POSIX; a folder is not made read-only by an attribute on Windows";
+#else
   OldFiles files;
   ASSERT_EQ(::chmod(files.rnk.c_str(), 0444), 0);
   ASSERT_EQ(::chmod(files.ini.c_str(), 0444), 0);
   std::filesystem::permissions(files.dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   files.SaveBothAndExpectOldFilesWhole();
+#endif
 }
 
 // Files with no permission bits at all: a player's way of saying "hands off".
 // A normal user cannot read them and must learn that the read failed (not that
 // the file is missing); root reads them. Neither may replace them.
 TEST(HostilePlaces, UnreadableFilesAreLeftWhole) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a file without read permission needs POSIX modes";
+#else
   OldFiles files;
   ASSERT_EQ(::chmod(files.rnk.c_str(), 0), 0);
   ASSERT_EQ(::chmod(files.ini.c_str(), 0), 0);
@@ -356,6 +378,7 @@ TEST(HostilePlaces, UnreadableFilesAreLeftWhole) {
     EXPECT_EQ(settings.ReadInteger("Field", "Width", 5), 5);
   }
   files.SaveBothAndExpectOldFilesWhole();
+#endif
 }
 
 TEST(HostileSettings, DamagedFilesReadAsDefaultsAndTakeTheNewValues) {
@@ -399,10 +422,15 @@ TEST(HostileSettings, DamagedFilesReadAsDefaultsAndTakeTheNewValues) {
   }
 }
 
-// Bytes the heap holds now; 0 where a sanitizer keeps its own books.
+// Bytes the heap holds now; 0 where a sanitizer keeps its own books, and on
+// Windows, whose C runtime keeps no such total: there only the time is checked.
 std::size_t HeapInUse() {
+#ifdef _WIN32
+  return 0;
+#else
   const auto info = ::mallinfo2();
   return info.uordblks + info.hblkhd;
+#endif
 }
 
 // The processor time this process has used: on a shared machine the wall

@@ -1,15 +1,18 @@
 #pragma once
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 
 #include "FileIO.h"
 
+#ifndef _WIN32
 // Makes a folder refuse new files while the files in it stay writable: the
 // immutable flag where the file system has one and the process may set it
 // (root), else taking away the folder's write permission (which root ignores).
@@ -41,6 +44,16 @@ private:
   bool immutable_ = false;
   bool active_ = false;
 };
+#else
+// On Windows only an access list makes a folder refuse new files while its
+// files stay writable, and Wine keeps access lists without enforcing them:
+// the folder is never made to refuse, and the tests that need it skip.
+class RefusingFolder {
+public:
+  explicit RefusingFolder(const std::filesystem::path&) {}
+  bool Active() const { return false; }
+};
+#endif
 
 // Puts the real checks back when a test that set a hook ends, however it ends.
 struct HooksReset {

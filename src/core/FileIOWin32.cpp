@@ -1,0 +1,531 @@
+// The file layer on Windows. Paths stay UTF-16 from the caller to the system
+// call (only the W functions are used), so a Japanese user name or a folder
+// made on a Shift-JIS system reaches the disk unchanged whatever the code page.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+// After windows.h, which they depend on.
+#include <knownfolders.h>
+#include <shlobj.h>
+
+#include <cstdlib>
+#include <new>
+#include <random>
+#include <thread>
+
+#include "FileIO.h"
+
+namespace {
+
+TFileError ErrorFromWin32(DWORD err) {
+  switch (err) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+    case ERROR_DIRECTORY: return TFileError::NotFound;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_PRIVILEGE_NOT_HELD: return TFileError::AccessDenied;
+    case ERROR_WRITE_PROTECT:
+    case ERROR_NOT_READY: return TFileError::ReadOnlyFileSystem;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+    case 1295:  // ERROR_DISK_QUOTA_EXCEEDED, which mingw-w64's headers lack
+    case ERROR_FILE_TOO_LARGE: return TFileError::NoSpace;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_USER_MAPPED_FILE:
+    case ERROR_BUSY: return TFileError::InUse;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY: return TFileError::OutOfMemory;
+    default: return TFileError::Other;
+  }
+}
+
+std::string Utf8(const wchar_t* text, int length) {
+  const int size = ::WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+  if (size <= 0) return {};
+  std::string out(static_cast<std::size_t>(size), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), size, nullptr, nullptr);
+  return out;
+}
+
+// The system's own words for the error, in the user's language, as UTF-8.
+std::string SystemText(DWORD err) {
+  wchar_t* buffer = nullptr;
+  const DWORD n = ::FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, err, 0,
+      reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+  std::string text;
+  if (n > 0 && buffer) {
+    DWORD length = n;
+    while (length > 0 && (buffer[length - 1] == L'\r' || buffer[length - 1] == L'\n' || buffer[length - 1] == L' ')) {
+      --length;
+    }
+    text = Utf8(buffer, static_cast<int>(length));
+  }
+  if (buffer) ::LocalFree(buffer);
+  return text.empty() ? "Windows error " + std::to_string(err) : text;
+}
+
+[[noreturn]] void Fail(const TPath& path, TFileError error) { throw EFileError(path, error); }
+
+[[noreturn]] void FailWin32(const TPath& path, DWORD err) {
+  throw EFileError(path, ErrorFromWin32(err), SystemText(err));
+}
+
+// Closes a handle once, on every way out.
+class THandle {
+public:
+  explicit THandle(HANDLE h = INVALID_HANDLE_VALUE) : h_(h) {}
+  ~THandle() { Close(); }
+  THandle(const THandle&) = delete;
+  THandle& operator=(const THandle&) = delete;
+  HANDLE Get() const { return h_; }
+  void Reset(HANDLE h) {
+    Close();
+    h_ = h;
+  }
+  bool Valid() const { return h_ != INVALID_HANDLE_VALUE && h_ != nullptr; }
+  bool Close() {
+    const HANDLE h = h_;
+    h_ = INVALID_HANDLE_VALUE;
+    return h == INVALID_HANDLE_VALUE || h == nullptr || ::CloseHandle(h) != 0;
+  }
+
+private:
+  HANDLE h_;
+};
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// Opens whatever stands at `path` (file, folder or device) only to look at it.
+HANDLE OpenToInspect(const TPath& path) {
+  return ::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                       FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+bool IsMissing(DWORD err) { return err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND; }
+
+// What a save must know about the file it replaces.
+struct TExisting {
+  bool Exists = false;
+  BY_HANDLE_FILE_INFORMATION Info{};
+  TPath Final;  // the file itself, with any link followed
+};
+
+// The file a link at `path` leads to, or `path` itself when it is no link.
+TPath FinalPath(HANDLE h, const TPath& path) {
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return path;
+  std::wstring buffer(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = ::GetFinalPathNameByHandleW(h, buffer.data(), static_cast<DWORD>(buffer.size()),
+                                                FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (n == 0) return path;
+    if (n < buffer.size()) {
+      buffer.resize(n);
+      break;
+    }
+    buffer.resize(n + 1);
+  }
+  // "\\?\C:\..." names the same file as "C:\..."; the short form reads better
+  // in a message and suits every call while it fits in MAX_PATH.
+  if (buffer.size() < MAX_PATH && buffer.rfind(L"\\\\?\\", 0) == 0 && buffer.size() > 6 && buffer[5] == L':') {
+    buffer.erase(0, 4);
+  }
+  return TPath(buffer);
+}
+
+bool SameFile(const BY_HANDLE_FILE_INFORMATION& a, const BY_HANDLE_FILE_INFORMATION& b) {
+  return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
+         a.nFileIndexLow == b.nFileIndexLow;
+}
+
+// Whether `info` is the running game itself: an executable named like one of
+// its own files would otherwise be overwritten with the results.
+bool IsRunningExecutable(const BY_HANDLE_FILE_INFORMATION& info) {
+  const TPath self = ExecutablePath();
+  if (self.empty()) return false;
+  THandle exe(OpenToInspect(self));
+  BY_HANDLE_FILE_INFORMATION exeInfo{};
+  return exe.Valid() && ::GetFileInformationByHandle(exe.Get(), &exeInfo) && SameFile(exeInfo, info);
+}
+
+// Looks at the file a save would replace, refusing what must not be replaced.
+TExisting Inspect(const TPath& path) {
+  TExisting existing;
+  THandle h(OpenToInspect(path));
+  if (!h.Valid()) {
+    const DWORD err = ::GetLastError();
+    if (IsMissing(err)) return existing;
+    FailWin32(path, err);
+  }
+  // A device (NUL, CON, COM1, a pipe) is never replaced with a file.
+  if (::GetFileType(h.Get()) != FILE_TYPE_DISK) Fail(path, TFileError::NotRegularFile);
+  if (!::GetFileInformationByHandle(h.Get(), &existing.Info)) FailWin32(path, ::GetLastError());
+  if (existing.Info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) Fail(path, TFileError::IsFolder);
+  existing.Exists = true;
+  existing.Final = FinalPath(h.Get(), path);
+  if (IsRunningExecutable(existing.Info)) Fail(path, TFileError::IsExecutable);
+  return existing;
+}
+
+// Why the player may not write the existing file, or None. A rename replaces
+// a file whatever its attributes, so the read-only attribute the player set is
+// honoured here, as any program that opens the file for writing would.
+TFileError WriteRefusal(const TPath& file, DWORD attributes) {
+  if (attributes & FILE_ATTRIBUTE_READONLY) return TFileError::ReadOnly;
+  if (const auto& hook = FileHooks().CanWrite) return hook(file) ? TFileError::None : TFileError::ReadOnly;
+  // Access control lists decide the rest; asking the system to open the file
+  // for writing is the one check that reads them as Windows does. DELETE too:
+  // the rename needs it, and a program holding the file open without delete
+  // sharing (as the C runtime's fopen does) makes the rename fail.
+  THandle h(::CreateFileW(file.c_str(), GENERIC_WRITE | DELETE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
+  if (h.Valid()) return TFileError::None;
+  const DWORD err = ::GetLastError();
+  if (err == ERROR_ACCESS_DENIED) return TFileError::ReadOnly;
+  return ErrorFromWin32(err);
+}
+
+bool WriteAll(HANDLE h, const std::string& content) {
+  const char* data = content.data();
+  std::size_t size = content.size();
+  while (size > 0) {
+    const DWORD chunk = static_cast<DWORD>(size < (1u << 30) ? size : (1u << 30));
+    DWORD written = 0;
+    if (!::WriteFile(h, data, chunk, &written, nullptr) || written == 0) return false;
+    data += written;
+    size -= written;
+  }
+  return true;
+}
+
+TPath FolderOf(const TPath& file) {
+  const TPath folder = file.parent_path();
+  return folder.empty() ? TPath(L".") : folder;
+}
+
+// Six letters or digits, as the POSIX side's mkstemp makes them, so that one
+// rule finds a killed save's leftovers on both.
+std::wstring RandomSuffix() {
+  static constexpr wchar_t kChars[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  thread_local std::mt19937 rng{std::random_device{}() ^ static_cast<unsigned>(::GetCurrentProcessId())};
+  std::wstring suffix(6, L'A');
+  for (wchar_t& c : suffix) c = kChars[rng() % (sizeof kChars / sizeof kChars[0] - 1)];
+  return suffix;
+}
+
+// The save of the program this game follows: the same file, rewritten. Used
+// only where no temporary file can stand beside it. The new size is claimed
+// first, so a full disk fails before a byte of the old file changes.
+void RewriteInPlace(const TPath& shown, const TPath& target, const std::string& content) {
+  THandle h(::CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!h.Valid()) FailWin32(shown, ::GetLastError());
+  LARGE_INTEGER oldSize{};
+  if (!::GetFileSizeEx(h.Get(), &oldSize)) FailWin32(shown, ::GetLastError());
+  LARGE_INTEGER newSize{};
+  newSize.QuadPart = static_cast<LONGLONG>(content.size());
+  if (newSize.QuadPart > oldSize.QuadPart) {
+    if (!::SetFilePointerEx(h.Get(), newSize, nullptr, FILE_BEGIN) || !::SetEndOfFile(h.Get())) {
+      FailWin32(shown, ::GetLastError());
+    }
+  }
+  LARGE_INTEGER start{};
+  if (!::SetFilePointerEx(h.Get(), start, nullptr, FILE_BEGIN)) FailWin32(shown, ::GetLastError());
+  if (!WriteAll(h.Get(), content)) FailWin32(shown, ::GetLastError());
+  if (!::SetFilePointerEx(h.Get(), newSize, nullptr, FILE_BEGIN) || !::SetEndOfFile(h.Get())) {
+    FailWin32(shown, ::GetLastError());
+  }
+  if (!::FlushFileBuffers(h.Get())) FailWin32(shown, ::GetLastError());
+  if (!h.Close()) FailWin32(shown, ::GetLastError());
+}
+
+bool IsTemporaryName(const std::wstring& name, const std::wstring& base) {
+  if (name.size() != base.size() + 7 || name.compare(0, base.size(), base) != 0 || name[base.size()] != L'.') {
+    return false;
+  }
+  for (std::size_t i = base.size() + 1; i < name.size(); ++i) {
+    const wchar_t c = name[i];
+    if (!((c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9'))) return false;
+  }
+  return true;
+}
+
+// %APPDATA% as the shell knows it; the variable only where the shell cannot say.
+TPath RoamingAppData() {
+  wchar_t* known = nullptr;
+  TPath folder;
+  if (SUCCEEDED(::SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &known)) && known) {
+    folder = known;
+  }
+  ::CoTaskMemFree(known);
+  if (folder.empty()) {
+    if (const wchar_t* value = ::_wgetenv(L"APPDATA"); value && value[0] != L'\0') folder = value;
+  }
+  if (folder.empty() || !folder.is_absolute()) return {};
+  return folder / L"lumo";
+}
+
+// A symbolic link or junction, as opened with FILE_FLAG_OPEN_REPARSE_POINT.
+// Other reparse points (cloud placeholders, deduplicated files) are files.
+bool IsLink(HANDLE h) {
+  FILE_ATTRIBUTE_TAG_INFO tag{};
+  if (!::GetFileInformationByHandleEx(h, FileAttributeTagInfo, &tag, sizeof tag)) return false;
+  return (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+         (tag.ReparseTag == IO_REPARSE_TAG_SYMLINK || tag.ReparseTag == IO_REPARSE_TAG_MOUNT_POINT);
+}
+
+// Locks one byte far past any real end of file: Windows locks are mandatory,
+// so a lock on the bytes themselves would stop other windows from reading the
+// file while a save holds it (and the lock may fall back to the file itself).
+OVERLAPPED LockRange() {
+  OVERLAPPED range{};
+  range.Offset = 0xFFFFFFFEu;
+  range.OffsetHigh = 0x7FFFFFFFu;
+  return range;
+}
+
+}  // namespace
+
+TReadResult ReadWholeFile(const TPath& path) {
+  TReadResult result;
+  result.Status = TReadStatus::Failed;
+  THandle h(::CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                          FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  if (!h.Valid()) {
+    const DWORD err = ::GetLastError();
+    if (IsMissing(err)) {
+      result.Status = TReadStatus::Missing;
+    } else {
+      result.Error = ErrorFromWin32(err);
+    }
+    return result;
+  }
+  // A pipe or device would block the start-up or hand out endless bytes.
+  if (::GetFileType(h.Get()) != FILE_TYPE_DISK) {
+    result.Error = TFileError::NotRegularFile;
+    return result;
+  }
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!::GetFileInformationByHandle(h.Get(), &info)) {
+    result.Error = ErrorFromWin32(::GetLastError());
+    return result;
+  }
+  if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+    result.Error = TFileError::IsFolder;
+    return result;
+  }
+  try {
+    const auto size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    std::string content;
+    content.reserve(static_cast<std::size_t>(size));
+    char buffer[65536];
+    for (;;) {
+      DWORD n = 0;
+      if (!::ReadFile(h.Get(), buffer, sizeof buffer, &n, nullptr)) {
+        result.Error = ErrorFromWin32(::GetLastError());
+        return result;
+      }
+      if (n == 0) break;
+      content.append(buffer, n);
+    }
+    result.Content = std::move(content);
+  } catch (const std::bad_alloc&) {
+    result.Error = TFileError::OutOfMemory;
+    return result;
+  } catch (const std::length_error&) {
+    result.Error = TFileError::OutOfMemory;
+    return result;
+  }
+  result.Status = TReadStatus::Read;
+  return result;
+}
+
+void WriteFileAtomic(const TPath& path, const std::string& content) {
+  const TExisting existing = Inspect(path);
+  // A link is written through to its target, which stays where it is. Making
+  // a link on Windows takes an administrator or developer mode, so the POSIX
+  // side's worry, a link planted in a folder shared with other users, does not
+  // arise in the per-user and game folders this game writes.
+  const TPath target = existing.Exists ? existing.Final : path;
+  if (existing.Exists) {
+    if (const TFileError refusal = WriteRefusal(target, existing.Info.dwFileAttributes); refusal != TFileError::None) {
+      Fail(path, refusal);
+    }
+  }
+
+  const TPath folder = FolderOf(target);
+  if (existing.Exists && !CanWriteFolder(folder)) return RewriteInPlace(path, target, content);
+
+  TPath tmp;
+  THandle h;
+  for (int attempt = 0; attempt < 100 && !h.Valid(); ++attempt) {
+    tmp = folder / (target.filename().wstring() + L"." + RandomSuffix());
+    // Hidden and system files can be replaced only by files that carry the
+    // same attributes; the rest are the usual ones.
+    const DWORD keep = existing.Info.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+    h.Reset(::CreateFileW(tmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, keep ? keep : FILE_ATTRIBUTE_NORMAL,
+                          nullptr));
+    if (!h.Valid()) {
+      const DWORD err = ::GetLastError();
+      if (err == ERROR_FILE_EXISTS || err == ERROR_ALREADY_EXISTS) continue;
+      if (existing.Exists && err == ERROR_ACCESS_DENIED) return RewriteInPlace(path, target, content);
+      FailWin32(path, err);
+    }
+  }
+  if (!h.Valid()) FailWin32(path, ERROR_FILE_EXISTS);
+
+  bool keepTmp = false;
+  struct Abandon {
+    THandle& h;
+    const TPath& tmp;
+    const bool& keep;
+    ~Abandon() {
+      if (keep) return;
+      h.Close();  // a file open without sharing cannot be deleted
+      ::DeleteFileW(tmp.c_str());
+    }
+  } abandon{h, tmp, keepTmp};
+
+  if (!WriteAll(h.Get(), content)) FailWin32(path, ::GetLastError());
+  if (!::FlushFileBuffers(h.Get())) FailWin32(path, ::GetLastError());
+  if (!h.Close()) FailWin32(path, ::GetLastError());
+
+  // Not ReplaceFileW: where it fails part way it may leave a backup copy of
+  // its own beside the file, and a failed save must leave nothing behind.
+  if (!::MoveFileExW(tmp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    FailWin32(path, ::GetLastError());
+  }
+  keepTmp = true;
+}
+
+void RemoveStaleTemporaries(const TPath& path) {
+  TPath target = path;
+  {
+    THandle h(OpenToInspect(path));
+    if (h.Valid()) target = FinalPath(h.Get(), path);
+  }
+  const std::wstring base = target.filename().wstring();
+  if (base.empty()) return;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(FolderOf(target), ec), end; !ec && it != end; it.increment(ec)) {
+    const TPath& entry = it->path();
+    if (!IsTemporaryName(entry.filename().wstring(), base)) continue;
+    const DWORD attributes = ::GetFileAttributesW(entry.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) continue;
+    if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_READONLY)) continue;
+    ::DeleteFileW(entry.c_str());
+  }
+}
+
+TPath ExecutablePath() {
+  std::wstring buffer(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = ::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (n == 0) return {};
+    if (n < buffer.size()) {
+      buffer.resize(n);
+      return TPath(buffer);
+    }
+    if (buffer.size() >= 32768) return {};
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+bool CanWriteFolder(const TPath& folder) {
+  if (const auto& hook = FileHooks().CanWrite) return hook(folder);
+  const DWORD attributes = ::GetFileAttributesW(folder.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
+  // A folder's read-only attribute means nothing to Windows (Explorer uses it
+  // for customised folders); only its access list says, and creating a file
+  // is the one question the system answers exactly. The probe deletes itself.
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    const TPath probe = folder / (L".lumo-probe." + RandomSuffix());
+    THandle h(::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+    if (h.Valid()) return true;
+    const DWORD err = ::GetLastError();
+    if (err != ERROR_FILE_EXISTS && err != ERROR_ALREADY_EXISTS) return false;
+  }
+  return false;
+}
+
+bool CanWriteFile(const TPath& file) {
+  THandle h(OpenToInspect(file));
+  if (!h.Valid() || ::GetFileType(h.Get()) != FILE_TYPE_DISK) return false;
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!::GetFileInformationByHandle(h.Get(), &info) || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    return false;
+  }
+  h.Close();
+  return WriteRefusal(file, info.dwFileAttributes) == TFileError::None;
+}
+
+TPath UserConfigFolder() { return RoamingAppData(); }
+TPath UserDataFolder() { return RoamingAppData(); }
+
+void CreateFolders(const TPath& folder) {
+  if (folder.empty()) Fail(folder, TFileError::NotFound);
+  TPath prefix;
+  for (const TPath& part : folder) {
+    prefix /= part;
+    // "C:" and "C:\" are the drive, never made.
+    if (prefix == prefix.root_name() || prefix == prefix.root_path()) continue;
+    if (::CreateDirectoryW(prefix.c_str(), nullptr)) continue;
+    const DWORD err = ::GetLastError();
+    const DWORD attributes = ::GetFileAttributesW(prefix.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+      if (attributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+      Fail(prefix, TFileError::NotFound);
+    }
+    FailWin32(prefix, err);
+  }
+}
+
+TSaveLock::TSaveLock(const TPath& lockFile, std::chrono::milliseconds timeout) : handle_(-1) {
+  // FILE_FLAG_OPEN_REPARSE_POINT: a lock file is never followed through a link.
+  HANDLE h = ::CreateFileW(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr, OPEN_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    const DWORD err = ::GetLastError();
+    if ((err == ERROR_ACCESS_DENIED || err == ERROR_WRITE_PROTECT) && lockFile.extension() == L".lock") {
+      TPath file = lockFile;
+      file.replace_extension();
+      h = ::CreateFileW(file.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    }
+    if (h == INVALID_HANDLE_VALUE) FailWin32(lockFile, err);
+  } else if (IsLink(h)) {
+    ::CloseHandle(h);
+    Fail(lockFile, TFileError::UntrustedLink);
+  }
+  handle_ = reinterpret_cast<std::intptr_t>(h);
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    OVERLAPPED range = LockRange();
+    if (::LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &range)) return;
+    const DWORD err = ::GetLastError();
+    if (err != ERROR_LOCK_VIOLATION || std::chrono::steady_clock::now() >= deadline) {
+      ::CloseHandle(h);
+      handle_ = -1;
+      FailWin32(lockFile, err);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+TSaveLock::~TSaveLock() {
+  if (handle_ == -1) return;
+  const auto h = reinterpret_cast<HANDLE>(handle_);
+  // Closing would release the lock too, but only when the system gets to it;
+  // the next window should not have to wait for that.
+  OVERLAPPED range = LockRange();
+  ::UnlockFileEx(h, 0, 1, 0, &range);
+  ::CloseHandle(h);
+}
