@@ -84,4 +84,18 @@ status=0
 wait "$game_pid" || status=$?
 game_pid=
 [ "$status" -eq 0 ] || { cat "$tmp/game.err"; fail "the installed game ended with status $status after SIGTERM"; }
-echo "installed into $prefix and checked: desktop entry, AppStream, icons, man page, game start and SIGTERM"
+
+# An installed copy keeps the player's files in the player's own folders,
+# never beside itself: first the settings of the run above, then a win
+# recorded through the game's test hook and kept at close.
+[ -f "$tmp/config/lumo/lumo.ini" ] || fail "the installed game did not keep its settings in XDG_CONFIG_HOME/lumo"
+ls "$(dirname "$exe")" | grep -q -E '\.(ini|rnk)$' && fail "the installed game wrote files beside its executable"
+printf 'win 12 7 2026/12/16\nclose\n' |
+  env HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" \
+      XDG_CACHE_HOME="$tmp/cache" XDG_STATE_HOME="$tmp/state" XDG_RUNTIME_DIR="$tmp/runtime" \
+      QT_QPA_PLATFORM=offscreen LUMO_TEST_HOOK=1 timeout 60 "$exe" >"$tmp/hook.out" 2>"$tmp/game.err" ||
+  { cat "$tmp/hook.out" "$tmp/game.err"; fail "the installed game did not record a win and close"; }
+grep -q '^12,7,' "$tmp/data/lumo/lumo.rnk" 2>/dev/null ||
+  { cat "$tmp/hook.out" "$tmp/game.err"; fail "the installed game's win is not in XDG_DATA_HOME/lumo/lumo.rnk"; }
+ls "$(dirname "$exe")" | grep -q -E '\.(ini|rnk)$' && fail "the installed game wrote files beside its executable"
+echo "installed into $prefix and checked: desktop entry, AppStream, icons, man page, game start and SIGTERM, files in the player's folders"
