@@ -2,11 +2,13 @@
 
 #include <set>
 
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <spawn.h>
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <fstream>
@@ -107,6 +109,12 @@ TEST(ResultsSave, RecoveryFileNamesNeverTakeAnExistingOne) {
 }
 
 
+// No write permission for anyone: on Windows the read-only attribute.
+void MakeReadOnly(const TPath& file) {
+  namespace fs = std::filesystem;
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
 // SaveResults on real files: the results file, a folder for recovery files.
 class SaveResultsTest : public ::testing::Test {
 protected:
@@ -157,6 +165,9 @@ TEST_F(SaveResultsTest, TheHistoryMovesAlongFromWhereItWasRead) {
 TEST_F(SaveResultsTest, AFileThatDidNotLoadWholeIsNeverReplaced) {
   // At start-up the file was a named pipe, which is never read; by the save
   // it has become a plain file again. What was not read is not written back.
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no named pipes in the file system";
+#else
   ASSERT_EQ(::mkfifo(Rank().c_str(), 0600), 0);
   TRecord store;
   store.LoadFromFile(Rank());
@@ -172,9 +183,13 @@ TEST_F(SaveResultsTest, AFileThatDidNotLoadWholeIsNeverReplaced) {
   EXPECT_EQ(outcome.Recovery, Recovery() / "lumo-unsaved-20261216-031500.rnk");
   EXPECT_EQ(outcome.RecoveryError, TFileError::None);
   EXPECT_EQ(RecoveryText(), Text("vw"));
+#endif
 }
 
 TEST_F(SaveResultsTest, AFileThatCannotBeReadAtTheSaveIsLeftAlone) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no named pipes in the file system";
+#else
   TRecord store;
   store.Add(Row('v'));
   ASSERT_EQ(::mkfifo(Rank().c_str(), 0600), 0);
@@ -183,11 +198,12 @@ TEST_F(SaveResultsTest, AFileThatCannotBeReadAtTheSaveIsLeftAlone) {
   EXPECT_EQ(outcome.Error, TFileError::NotRegularFile);
   EXPECT_TRUE(std::filesystem::is_fifo(Rank()));
   EXPECT_EQ(RecoveryText(), Text("v"));
+#endif
 }
 
 TEST_F(SaveResultsTest, AReadOnlyFileKeepsItsRowsAndTheWinsGoToARecoveryFile) {
   TempDir::Write(Rank(), Text("ab"));
-  ::chmod(Rank().c_str(), 0444);
+  MakeReadOnly(Rank());
   TRecord store;
   store.LoadFromFile(Rank());
   store.Add(Row('v'));
@@ -205,7 +221,7 @@ TEST_F(SaveResultsTest, AReadOnlyFileKeepsItsRowsAndTheWinsGoToARecoveryFile) {
 
 TEST_F(SaveResultsTest, WithoutWinsNoRecoveryFileIsMadeAndAFailedOneIsNamed) {
   TempDir::Write(Rank(), Text("ab"));
-  ::chmod(Rank().c_str(), 0444);
+  MakeReadOnly(Rank());
   TRecord store;
   store.LoadFromFile(Rank());
   store.Clear();
@@ -222,11 +238,13 @@ TEST_F(SaveResultsTest, WithoutWinsNoRecoveryFileIsMadeAndAFailedOneIsNamed) {
   EXPECT_FALSE(outcome.Recovery.empty());
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define LUMO_NO_ADDRESS_LIMIT 1
+#if defined(_WIN32)
+#define LUMO_NO_ADDRESS_LIMIT "Windows cannot cap a process's address space (no setrlimit)"
+#elif defined(__SANITIZE_ADDRESS__)
+#define LUMO_NO_ADDRESS_LIMIT "the address sanitizer cannot run under an address-space limit"
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define LUMO_NO_ADDRESS_LIMIT 1
+#define LUMO_NO_ADDRESS_LIMIT "the address sanitizer cannot run under an address-space limit"
 #endif
 #endif
 
@@ -268,7 +286,7 @@ int SaveResultsTest::LoadInPartAndSave() {
 // the close must then leave the file whole and keep the win elsewhere.
 TEST_F(SaveResultsTest, AHistoryThatLoadedOnlyInPartIsNeverWrittenBack) {
 #ifdef LUMO_NO_ADDRESS_LIMIT
-  GTEST_SKIP() << "the address sanitizer cannot run under an address-space limit";
+  GTEST_SKIP() << LUMO_NO_ADDRESS_LIMIT;
 #else
   if (const char* folder = std::getenv("LUMO_PARTIAL_LOAD_FOLDER")) {
     root = folder;
