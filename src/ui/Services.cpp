@@ -54,7 +54,14 @@ public:
   void Sleep(int milliseconds) override {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    QEventLoop* const outer = sleeping_;
+    sleeping_ = &loop;
     loop.exec();
+    sleeping_ = outer;
+  }
+
+  void WakeSleep() override {
+    if (sleeping_) sleeping_->quit();
   }
 
   QDate Today() override { return QDate::currentDate(); }
@@ -62,6 +69,10 @@ public:
   QDateTime Now() override { return QDateTime::currentDateTime(); }
 
   bool OpenUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
+
+private:
+  // The innermost Sleep's loop, while one runs.
+  QEventLoop* sleeping_ = nullptr;
 };
 
 TServices* installed = nullptr;

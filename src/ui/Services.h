@@ -21,6 +21,10 @@ public:
   // Lets pending window events run.
   virtual void ProcessMessages() = 0;
   virtual void Sleep(int milliseconds) = 0;
+  // Ends the Sleep in progress now rather than when its time is up, so that
+  // a command the player gave during it (Escape in the replay) takes effect
+  // at once. Does nothing when no Sleep is running.
+  virtual void WakeSleep() {}
   virtual QDate Today() = 0;
   // The local date and time, for naming a file.
   virtual QDateTime Now() = 0;

@@ -361,7 +361,7 @@ void TfrmMain::mnuGiveUpClick() {
 }
 
 void TfrmMain::ShowAnswer() {
-  // Closing the window or Escape ends the replay at its next step, without
+  // Closing the window ends the replay at its next step, Escape at once; without
   // the closing message. A close has saved the files by then; after Escape
   // the field stays as the replay left it.
   answerStopped_ = false;
@@ -419,7 +419,11 @@ void TfrmMain::mnuAboutClick() {
 
 void TfrmMain::mnuExitClick() { close(); }
 
-void TfrmMain::actStopAnswerTrigger() { answerStopped_ = true; }
+void TfrmMain::actStopAnswerTrigger() {
+  answerStopped_ = true;
+  // The replay is waiting between its steps; it ends now, not after the wait.
+  Services().WakeSleep();
+}
 
 void TfrmMain::CloseUnattended() {
   unattended_ = true;

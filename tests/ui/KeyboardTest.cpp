@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -309,6 +310,7 @@ TEST_F(KeyboardTest, EscapeDuringTheReplayEndsItAtOnceAndLeavesTheField) {
   services.answers = {true, true};
   main->mnuGiveUp->trigger();
   EXPECT_EQ(sleeps, escapeAt);
+  EXPECT_EQ(services.wakes, 1);  // the wait Escape came in is cut short
   EXPECT_EQ(Board(Lamps), lampsAtEscape);
   EXPECT_FALSE(services.shown.contains(QStringLiteral("inform:以上です。\r\n次回も頑張ってください。")));
   EXPECT_EQ(Panel(0), QStringLiteral("待機中"));
@@ -352,3 +354,18 @@ TEST_F(KeyboardTest, EscapeOutsideTheReplayDoesNothing) {
 }
 
 }  // namespace
+
+// Escape ends the replay at once only if the wait it arrives in ends then too.
+TEST(QtServicesSleep, WakeSleepEndsTheWaitInProgressAndOnlyThatOne) {
+  SetServices(nullptr);
+  QElapsedTimer clock;
+  clock.start();
+  QTimer::singleShot(20, [] { Services().WakeSleep(); });
+  Services().Sleep(5000);
+  EXPECT_LT(clock.elapsed(), 2000);
+  // With no wait running there is nothing to end: the next one runs its time.
+  Services().WakeSleep();
+  clock.restart();
+  Services().Sleep(60);
+  EXPECT_GE(clock.elapsed(), 50);
+}

@@ -34,6 +34,7 @@ public:
     sleeps.push_back(milliseconds);
     if (onSleep) onSleep(milliseconds);
   }
+  void WakeSleep() override { ++wakes; }
   QDate Today() override { return today; }
   QDateTime Now() override { return now; }
   bool OpenUrl(const QUrl& url) override {
@@ -45,6 +46,7 @@ public:
   QStringList shown;         // every box, prefixed by its kind
   std::vector<int> sleeps;
   int pumps = 0;
+  int wakes = 0;  // WakeSleep calls
   QDate today{2026, 12, 15};
   QDateTime now{QDate(2026, 12, 16), QTime(3, 15, 0)};
   std::vector<QUrl> opened;
