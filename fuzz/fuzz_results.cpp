@@ -19,7 +19,9 @@ namespace {
 TRecord ReferenceLoad(const std::string& text) {
   constexpr int32_t Unreadable = std::numeric_limits<int32_t>::max();
   TRecord store;
-  for (const std::string& line : SplitLines(text)) {
+  // A byte-order mark in front of the first line is not part of its time.
+  const std::string body = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? text.substr(3) : text;
+  for (const std::string& line : SplitLines(body)) {
     const TSplits f = SplitText(line, ",");
     if (f.size() != 6) continue;
     store.Add(TRecord::MakeRow(StrToIntDef(f[0], Unreadable), StrToIntDef(f[1], Unreadable), StrToIntDef(f[2], 0),
