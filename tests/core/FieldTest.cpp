@@ -7,20 +7,11 @@
 #include <vector>
 
 #include "Checked.h"
+#include "BoardText.h"
 #include "Common.h"
 #include "UVelloq.h"
 
 namespace {
-
-// The field as rows of '#' (lit) and '.' (dark), joined by '/'.
-std::string Board(const TField& f) {
-  std::string s;
-  for (int32_t y = 0; y < FieldSize.Y; ++y) {
-    if (y) s += '/';
-    for (int32_t x = 0; x < FieldSize.X; ++x) s += f[y * FieldSize.X + x] ? '#' : '.';
-  }
-  return s;
-}
 
 TPoint CellPoint(int32_t x, int32_t y) { return {x * CellPixels, y * CellPixels}; }
 

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "BoardText.h"
 #include "Common.h"
 #include "FieldImage.h"
 #include "FieldPaint.h"
@@ -19,16 +20,6 @@
 #include "UfrmMain.h"
 
 namespace {
-
-// The field as rows of '#' (lit) and '.' (dark), joined by '/'.
-std::string Board(const TField& f) {
-  std::string s;
-  for (int32_t y = 0; y < FieldSize.Y; ++y) {
-    if (y) s += '/';
-    for (int32_t x = 0; x < FieldSize.X; ++x) s += f[y * FieldSize.X + x] ? '#' : '.';
-  }
-  return s;
-}
 
 QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 
