@@ -14,6 +14,7 @@
 #include <set>
 #include <thread>
 
+#include "EnvGuard.h"
 #include "FileIO.h"
 #include "IniFile.h"
 #include "URecord.h"
@@ -536,37 +537,6 @@ TEST(TSaveLock, AFolderRefusingTheLockFileLocksTheFileItself) {
   EXPECT_TRUE(none == TFileError::AccessDenied || none == TFileError::ReadOnlyFileSystem) << static_cast<int>(none);
 }
 
-#ifndef _WIN32
-// Restores the environment variables a test changes.
-class EnvGuard {
-public:
-  explicit EnvGuard(std::vector<std::string> names) {
-    for (auto& n : names) {
-      const char* v = std::getenv(n.c_str());
-      saved_.emplace_back(n, v ? std::optional<std::string>(v) : std::nullopt);
-    }
-  }
-  ~EnvGuard() {
-    for (const auto& [n, v] : saved_) {
-      if (v) {
-        ::setenv(n.c_str(), v->c_str(), 1);
-      } else {
-        ::unsetenv(n.c_str());
-      }
-    }
-  }
-  static void Set(const char* name, const char* value) {
-    if (value) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-
-private:
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
-#endif
 
 TEST(UserFolders, FollowXdgWithItsDefaults) {
 #ifdef _WIN32

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "Common.h"
+#include "EnvGuard.h"
 #include "FilePlaces.h"
 #include "RefusingFolder.h"
 #include "TempDir.h"
@@ -115,29 +116,6 @@ TEST(FilePlaces, FilePathsForNeverNamesTheExecutable) {
   EXPECT_EQ(FilePathsFor("lumo.exe").Rank, TPath("lumo.rnk"));
 }
 
-#ifndef _WIN32
-class EnvGuard {
-public:
-  EnvGuard() {
-    for (const char* n : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
-      const char* v = std::getenv(n);
-      saved_.emplace_back(n, v ? std::optional<std::string>(v) : std::nullopt);
-    }
-  }
-  ~EnvGuard() {
-    for (const auto& [n, v] : saved_) {
-      if (v) {
-        ::setenv(n.c_str(), v->c_str(), 1);
-      } else {
-        ::unsetenv(n.c_str());
-      }
-    }
-  }
-
-private:
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
-#endif
 
 // The facts come from the machine: the player's own folders, the files beside
 // the executable and whether they can be written, seen by whoever runs this.
@@ -146,7 +124,7 @@ TEST(FilePlaces, GatheredFromTheMachine) {
   GTEST_SKIP() << "the facts are set up with POSIX modes, XDG variables and a Shift-JIS byte name; PortableFiles covers the Win32 facts";
 #else
   TempDir dir;
-  EnvGuard env;
+  EnvGuard env({"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"});
   ::setenv("HOME", (dir.Path() / "home").c_str(), 1);
   ::setenv("XDG_CONFIG_HOME", (dir.Path() / "cfg").c_str(), 1);
   ::unsetenv("XDG_DATA_HOME");
