@@ -69,6 +69,20 @@ def environment(test, folder):
     return env
 
 
+# The process groups of the tests running now: a run that is stopped takes
+# them with it, since each test runs in a session of its own.
+running = set()
+running_lock = threading.Lock()
+
+
+def stop(signum, _frame):
+    with running_lock:
+        for pid in running:
+            kill_group(pid)
+    print(f"stopped by signal {signum}", file=sys.stderr, flush=True)
+    os._exit(128 + signum)
+
+
 def kill_group(pid):
     try:
         os.killpg(pid, signal.SIGKILL)
@@ -114,6 +128,8 @@ def run_in(test, folder, timeout, locks):
                                         stdout=out, stderr=subprocess.STDOUT, start_new_session=True)
             except OSError as error:
                 return None, False, 0.0, f"cannot start {test.command[0]}: {error}\n"
+            with running_lock:
+                running.add(proc.pid)
             try:
                 code = proc.wait(timeout=timeout)
             except subprocess.TimeoutExpired:
@@ -122,6 +138,8 @@ def run_in(test, folder, timeout, locks):
                 code = proc.wait()
             # Whatever the test left running in its group goes with it.
             kill_group(proc.pid)
+            with running_lock:
+                running.discard(proc.pid)
             out.seek(0)
             output = out.read().decode("utf-8", "replace")
     finally:
@@ -158,6 +176,8 @@ def main():
     parser.add_argument("--jobs", type=int, default=2)
     args = parser.parse_args()
     args.scratch = os.path.abspath(args.scratch)
+    for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(signum, stop)
 
     with open(args.listing, encoding="utf-8") as f:
         tests = [Test(i, e) for i, e in enumerate(json.load(f)["tests"], 1)]

@@ -37,10 +37,19 @@ put_back() {
   done
   if [ -n "$scratch" ]; then rm -rf "$scratch"; fi
 }
+runner=
+# stop CODE: a stopped run stops its tests too, then puts everything back.
+stop() {
+  if [ -n "$runner" ]; then
+    kill -TERM "$runner" 2>/dev/null || true
+    wait "$runner" || true
+  fi
+  exit "$1"
+}
 trap put_back EXIT
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
+trap 'stop 129' HUP
+trap 'stop 130' INT
+trap 'stop 143' TERM
 
 # open_up PERMISSIONS PATH: chmod, remembering the mode to put back.
 open_up() {
@@ -83,8 +92,13 @@ chown -R "$user:$group" "$scratch"
 
 echo "Running every test again as $user"
 cd "$scratch"
+# The system's own Python: the PATH may lead to one in root's home. In the
+# background, so that a signal reaches the traps above at once; setpriv and
+# the runner take the place of the forked shell, so $! is the runner itself.
+setpriv --reuid="$user" --regid="$group" --clear-groups -- /usr/bin/python3 "$src/scripts/run-ctest-list.py" "$scratch/tests.json" "$scratch" --jobs "$jobs" \
+  </dev/null &
+runner=$!
 status=0
-# The system's own Python: the PATH may lead to one in root's home.
-as_user /usr/bin/python3 "$src/scripts/run-ctest-list.py" "$scratch/tests.json" "$scratch" --jobs "$jobs" \
-  </dev/null || status=$?
+wait "$runner" || status=$?
+runner=
 exit "$status"
