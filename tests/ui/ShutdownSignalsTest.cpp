@@ -34,6 +34,9 @@ protected:
   }
   void TearDown() override {
     InstallShutdownSignals({});
+    // A signal still on its way is taken here, with nobody listening, and
+    // not by the next test's callback.
+    QCoreApplication::processEvents();
     main.reset();
     FieldSize = {5, 5};
     PatternType = 1;
@@ -51,7 +54,8 @@ protected:
 
 TEST_F(ShutdownSignalsTest, ASignalDuringAModalDialogClosesTheGame) {
   QDialog dialog(main.get());
-  QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+  // Both timers die with the dialog, so neither can fire in a later test.
+  QTimer::singleShot(0, &dialog, [] { ::raise(SIGTERM); });
   QTimer::singleShot(5000, &dialog, &QDialog::reject);  // never hang the suite
   dialog.exec();
   EXPECT_EQ(received, std::vector<int>{SIGTERM});
@@ -62,8 +66,11 @@ TEST_F(ShutdownSignalsTest, ASignalDuringAModalDialogClosesTheGame) {
 
 TEST_F(ShutdownSignalsTest, ASignalDuringAMessageBoxClosesTheGame) {
   SetServices(nullptr);  // the real boxes
-  QTimer::singleShot(0, [] { ::raise(SIGHUP); });
-  QTimer::singleShot(5000, [] {
+  // The timers die with this test: a late one would raise the signal, or
+  // close a box, in whichever test runs then.
+  QObject scope;
+  QTimer::singleShot(0, &scope, [] { ::raise(SIGHUP); });
+  QTimer::singleShot(5000, &scope, [] {
     if (QWidget* w = QApplication::activeModalWidget()) w->close();
   });
   Services().Inform(QStringLiteral("くりあ"));
