@@ -241,7 +241,7 @@ TEST(PortableFiles, TheRunningExecutableIsNeverOverwritten) {
   const TPath self = ExecutablePath();
   ASSERT_FALSE(self.empty());
   EXPECT_TRUE(self.is_absolute());
-  EXPECT_EQ(self.stem(), "core_tests");
+  EXPECT_EQ(self.stem(), "files_tests");
   const auto size = fs::file_size(self);
   try {
     WriteFileAtomic(self, "83,21,1,5,5,2008/01/23\r\n");
