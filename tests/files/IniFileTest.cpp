@@ -43,6 +43,37 @@ TEST(IniFile, ForgivingReading) {
   EXPECT_EQ(ini.ReadInteger("Field", "another", 0), 0);  // comments are not keys
 }
 
+// Hand-edited files indent and align with tabs as often as with spaces: a tab
+// is a blank wherever a space is, around names, the equals sign and values.
+TEST(IniFile, TabsAreBlanksLikeSpaces) {
+  TMemIniFile ini("");
+  ini.SetText(
+      "\t[\tField\t]\t\r\n"
+      "\tWidth\t=\t8\t\r\n"
+      "Height \t= \t11\r\n"
+      "[Pattern]\t\r\n"
+      "\t \tType=\t4\r\n");
+  EXPECT_EQ(ini.ReadInteger("Field", "Width", 5), 8);
+  EXPECT_EQ(ini.ReadInteger("Field", "Height", 5), 11);
+  EXPECT_EQ(ini.ReadInteger("Pattern", "Type", 1), 4);
+  // Writing finds the same keys in their sections: no second Width or
+  // [Pattern] turns up, and the other lines stay as they were.
+  ini.WriteInteger("Field", "Width", 6);
+  ini.WriteInteger("Pattern", "Type", 2);
+  const std::string text = ini.Text();
+  const auto count = [&](const std::string& what) {
+    std::size_t n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("Width"), 1u) << text;
+  EXPECT_EQ(count("Type"), 1u) << text;
+  EXPECT_EQ(count("Pattern"), 1u) << text;
+  EXPECT_NE(text.find("Height \t= \t11\r\n"), std::string::npos) << text;
+  EXPECT_EQ(ini.ReadInteger("Field", "Width", 5), 6);
+  EXPECT_EQ(ini.ReadInteger("Pattern", "Type", 1), 2);
+}
+
 TEST(IniFile, WritingKeepsEverythingElseInPlace) {
   TMemIniFile ini("");
   ini.SetText(

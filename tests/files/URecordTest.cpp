@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <csignal>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 #include "Checked.h"
 #include "TempDir.h"
@@ -102,6 +107,38 @@ TEST(URecord, FailedSaveIsSwallowedAndKeepsTheOldFile) {
   EXPECT_EQ(store.Count(), 1);
   EXPECT_NO_THROW(store.SaveToFile(dir.Path().string()));  // a folder
   EXPECT_TRUE(std::filesystem::is_directory(dir.Path()));
+
+  // A save that is refused, and one that fails part way through writing (the
+  // disk fills up): the history already on disk stays byte for byte.
+  const std::string old = "1,2,3,4,5,old\r\n9,9,9,9,9,\r\n";
+  store.Add(kRowB);
+  store.Add(kRowC);
+  {
+    SCOPED_TRACE("read-only file");
+    TempDir::Write(dir.File("lumo.rnk"), old);
+    std::filesystem::permissions(dir.File("lumo.rnk"), std::filesystem::perms::owner_read);
+    EXPECT_NO_THROW(store.SaveToFile(dir.File("lumo.rnk")));
+    EXPECT_EQ(TempDir::Read(dir.File("lumo.rnk")), old);
+    EXPECT_EQ(store.Count(), 3);
+  }
+#ifndef _WIN32
+  {
+    SCOPED_TRACE("full disk");
+    TempDir::Write(dir.File("full.rnk"), old);
+    // The file-size limit fails writes past 8 bytes, as a full disk would.
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    rlimit small = limit;
+    small.rlim_cur = 8;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_NO_THROW(store.SaveToFile(dir.File("full.rnk")));
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(TempDir::Read(dir.File("full.rnk")), old);
+    EXPECT_EQ(store.Count(), 3);
+  }
+#endif
 }
 
 TEST(URecord, PatternNamesAndFieldSizeTexts) {
