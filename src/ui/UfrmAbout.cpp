@@ -67,7 +67,9 @@ void SetCaption(QLabel& label, const QString& text) {
 QString TfrmAbout::MailAddress() { return QStringLiteral(LUMO_MAIL); }
 QString TfrmAbout::WebAddress() { return QStringLiteral(LUMO_URL); }
 
-TfrmAbout::TfrmAbout(QWidget* mainForm) : QDialog(mainForm) {
+TfrmAbout::TfrmAbout(QWidget* mainForm) : TLazyDialog(mainForm) {}
+
+void TfrmAbout::Build(QWidget* /*mainForm*/) {
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(QStringLiteral("バージョン情報"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -130,6 +132,7 @@ void TfrmAbout::showEvent(QShowEvent* event) {
 }
 
 void TfrmAbout::fAboutShow() {
+  EnsureBuilt();
   CenterOnMainForm(*parentWidget(), *this);
   SetCaption(*lblSoftName,
              QStringLiteral("Lumo Ver.") + ReadVersionString(QStringLiteral("FileVersion")) + QStringLiteral(" (2008/01/14)"));
@@ -170,7 +173,10 @@ void TfrmAbout::lblClick(QLabel& sender) {
 
 void TfrmAbout::btnOKClick() { done(mrOK); }
 
-void TfrmAbout::reject() { btnOK->click(); }
+void TfrmAbout::reject() {
+  EnsureBuilt();
+  btnOK->click();
+}
 
 bool TfrmAbout::eventFilter(QObject* watched, QEvent* event) {
   auto* label = qobject_cast<QLabel*>(watched);
