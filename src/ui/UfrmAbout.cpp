@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "FieldPaint.h"
+#include "Fonts.h"
 #include "FormLib.h"
 #include "Services.h"
 #include "VersionConfig.h"
@@ -35,14 +36,6 @@ const QColor HoverColor(128, 0, 128);
 
 constexpr int MailTag = 0;
 constexpr int WebTag = 1;
-
-// MS PGothic where the machine has it, else the IPA font that stands in for it.
-QFont GothicFont(int pixelSize) {
-  QFont font;
-  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic")});
-  font.setPixelSize(pixelSize);
-  return font;
-}
 
 void SetTextColor(QLabel& label, const QColor& color) {
   QPalette palette = label.palette();
