@@ -11,11 +11,13 @@
 #
 # Usage: bench/startup.sh [runs] (default 10). Runs under Xvfb when xvfb-run
 # is there, as on a desktop; LUMO_BENCH_PLATFORM=offscreen draws without a
-# display server instead. LUMO_BENCH_COMPARE_ONLY=1 skips the second part.
+# display server instead. LUMO_BENCH_COMPARE_ONLY=1 skips the second part;
+# LUMO_BENCH_GAME=path measures another build of the game (one from before a
+# change, say) against this tree's bare window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-10}
-exe=build/lumo
+exe=${LUMO_BENCH_GAME:-build/lumo}
 bare=build/bench/bare_window
 for f in "$exe" "$bare"; do
   [ -x "$f" ] || { echo "build $f first (cmake --build build --target lumo bare_window)" >&2; exit 1; }
@@ -40,7 +42,7 @@ cp "$exe" "$work/lumo"
 cp "$bare" "$work/bare_window"
 
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 
 # Instructions from process start to the end of the first frame.
 instructions() {
