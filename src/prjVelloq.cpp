@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QFile>
 
-#include "FieldImage.h"
 #include "FieldPaint.h"
 #include "FileIO.h"
 #include "FirstFrame.h"
