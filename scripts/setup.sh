@@ -7,6 +7,8 @@ LUMO_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-
 # What scripts/windows-core.sh needs on top: the cross compiler, Wine, and the
 # tools that unpack and patch Debian's source package of Google Benchmark.
 LUMO_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 libgtest-dev patch xz-utils debian-archive-keyring)
+# What bench/startup.sh needs on top: callgrind, GNU time and an X server.
+LUMO_BENCH_PACKAGES=(valgrind time xvfb xauth)
 
 lumo_install_packages() {
   command -v dpkg-query >/dev/null 2>&1 || return 0  # not Debian: trust the machine

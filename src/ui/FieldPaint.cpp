@@ -1,8 +1,10 @@
 #include "FieldPaint.h"
 
+#include <QPixmap>
 #include <algorithm>
 #include <cstring>
 
+#include "BmpImage.h"
 #include "Checked.h"
 #include "Common.h"
 #include "FieldImage.h"
@@ -71,7 +73,7 @@ bool BlinkNextAnswer(TFieldImage& image, TPoint& P, const std::function<bool()>&
 
 QIcon ApplicationIcon() {
   QIcon icon;
-  icon.addFile(QStringLiteral(":/res/LUMO_ICON16.bmp"), QSize(16, 16));
-  icon.addFile(QStringLiteral(":/res/LUMO_ICON32.bmp"), QSize(32, 32));
+  icon.addPixmap(QPixmap::fromImage(ReadBmpResource(QStringLiteral(":/res/LUMO_ICON16.bmp"))));
+  icon.addPixmap(QPixmap::fromImage(ReadBmpResource(QStringLiteral(":/res/LUMO_ICON32.bmp"))));
   return icon;
 }

@@ -7,15 +7,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "BmpImage.h"
 #include "Common.h"
 
 namespace {
 QImage LoadVariant(const char* name, int scale) {
   const QString file = scale == 1 ? QStringLiteral(":/res/%1.bmp").arg(QString::fromLatin1(name))
                                   : QStringLiteral(":/res/%1@%2x.bmp").arg(QString::fromLatin1(name)).arg(scale);
-  QImage image(file);
-  if (image.isNull()) throw std::runtime_error(std::string("Cannot load the image ") + file.toStdString());
-  image = image.convertToFormat(QImage::Format_RGB32);
+  QImage image = ReadBmpResource(file);
   image.setDevicePixelRatio(scale);
   return image;
 }

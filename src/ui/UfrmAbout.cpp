@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "FieldPaint.h"
+#include "Fonts.h"
 #include "FormLib.h"
 #include "Services.h"
 #include "VersionConfig.h"
@@ -36,14 +37,6 @@ const QColor HoverColor(128, 0, 128);
 constexpr int MailTag = 0;
 constexpr int WebTag = 1;
 
-// MS PGothic where the machine has it, else the IPA font that stands in for it.
-QFont GothicFont(int pixelSize) {
-  QFont font;
-  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic")});
-  font.setPixelSize(pixelSize);
-  return font;
-}
-
 void SetTextColor(QLabel& label, const QColor& color) {
   QPalette palette = label.palette();
   palette.setColor(QPalette::WindowText, color);
@@ -67,7 +60,9 @@ void SetCaption(QLabel& label, const QString& text) {
 QString TfrmAbout::MailAddress() { return QStringLiteral(LUMO_MAIL); }
 QString TfrmAbout::WebAddress() { return QStringLiteral(LUMO_URL); }
 
-TfrmAbout::TfrmAbout(QWidget* mainForm) : QDialog(mainForm) {
+TfrmAbout::TfrmAbout(QWidget* mainForm) : TLazyDialog(mainForm) {}
+
+void TfrmAbout::Build(QWidget* /*mainForm*/) {
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(QStringLiteral("バージョン情報"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -130,6 +125,7 @@ void TfrmAbout::showEvent(QShowEvent* event) {
 }
 
 void TfrmAbout::fAboutShow() {
+  EnsureBuilt();
   CenterOnMainForm(*parentWidget(), *this);
   SetCaption(*lblSoftName,
              QStringLiteral("Lumo Ver.") + ReadVersionString(QStringLiteral("FileVersion")) + QStringLiteral(" (2008/01/14)"));
@@ -170,7 +166,10 @@ void TfrmAbout::lblClick(QLabel& sender) {
 
 void TfrmAbout::btnOKClick() { done(mrOK); }
 
-void TfrmAbout::reject() { btnOK->click(); }
+void TfrmAbout::reject() {
+  EnsureBuilt();
+  btnOK->click();
+}
 
 bool TfrmAbout::eventFilter(QObject* watched, QEvent* event) {
   auto* label = qobject_cast<QLabel*>(watched);

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <stdexcept>
 
+#include "LazyDialog.h"
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -16,7 +18,7 @@ public:
   EAssertionFailed(const char* file, int line);
 };
 
-class TfrmAbout : public QDialog {
+class TfrmAbout : public TLazyDialog {
   Q_OBJECT
 public:
   explicit TfrmAbout(QWidget* mainForm);
@@ -37,6 +39,7 @@ public:
   static QString MailAddress();
   static QString WebAddress();
 
+  // Null until the dialog is built (EnsureBuilt).
   QLabel* lblSoftName = nullptr;
   QLabel* lblCopyRight = nullptr;
   QLabel* lblLabel1 = nullptr;
@@ -52,6 +55,7 @@ public slots:
   void reject() override;
 
 protected:
+  void Build(QWidget* mainForm) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -103,7 +103,9 @@ protected:
 
 }  // namespace
 
-TfrmRecord::TfrmRecord(QWidget* mainForm) : QDialog(mainForm) {
+TfrmRecord::TfrmRecord(QWidget* mainForm) : TLazyDialog(mainForm) {}
+
+void TfrmRecord::Build(QWidget* mainForm) {
   setObjectName(QStringLiteral("frmRecord"));
   setWindowTitle(QStringLiteral("これまでの成績"));
   // A fixed frame with a title and no title-bar buttons: OK is the way out.
@@ -163,10 +165,12 @@ TfrmRecord::TfrmRecord(QWidget* mainForm) : QDialog(mainForm) {
 
 // The list reads Records only while it is shown: a hidden list holds neither
 // the store nor the memory of its order.
-TfrmRecord::~TfrmRecord() { recordModel->Refresh(nullptr); }
+TfrmRecord::~TfrmRecord() {
+  if (recordModel) recordModel->Refresh(nullptr);
+}
 
 void TfrmRecord::hideEvent(QHideEvent* event) {
-  recordModel->Refresh(nullptr);
+  if (recordModel) recordModel->Refresh(nullptr);
   QDialog::hideEvent(event);
 }
 
@@ -181,6 +185,7 @@ void TfrmRecord::showEvent(QShowEvent* event) {
 }
 
 void TfrmRecord::FormShow() {
+  EnsureBuilt();
   CenterOnMainForm(*parentWidget(), *this);
   lvwRecord->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   recordModel->Refresh(Records.get());
@@ -197,6 +202,7 @@ void TfrmRecord::FormShow() {
 }
 
 void TfrmRecord::btnClearClick() {
+  EnsureBuilt();
   if (!Services().Confirm(QStringLiteral("これまでの成績データを全て削除しますか？"))) return;
   // The list lets go of the rows before they go.
   recordModel->Refresh(nullptr);

@@ -4,11 +4,13 @@
 
 #include <QDialog>
 
+#include "LazyDialog.h"
+
 class QPushButton;
 class QTableView;
 class TRecordModel;
 
-class TfrmRecord : public QDialog {
+class TfrmRecord : public TLazyDialog {
   Q_OBJECT
 public:
   explicit TfrmRecord(QWidget* mainForm);
@@ -20,6 +22,7 @@ public:
   // Asks before emptying the list and the store; the dialog stays open.
   void btnClearClick();
 
+  // Null until the dialog is built (EnsureBuilt).
   QTableView* lvwRecord = nullptr;
   TRecordModel* recordModel = nullptr;
   QPushButton* btnOK = nullptr;
@@ -29,6 +32,7 @@ public slots:
   void reject() override;
 
 protected:
+  void Build(QWidget* mainForm) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -106,7 +106,9 @@ void TUpDown::resizeEvent(QResizeEvent* event) {
 
 // ---- TfrmSetField ------------------------------------------------------------
 
-TfrmSetField::TfrmSetField(QWidget* mainForm) : QDialog(mainForm) {
+TfrmSetField::TfrmSetField(QWidget* mainForm) : TLazyDialog(mainForm) {}
+
+void TfrmSetField::Build(QWidget* /*mainForm*/) {
   setObjectName(QStringLiteral("frmSetField"));
   setWindowTitle(QStringLiteral("フィールドの設定"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -184,6 +186,7 @@ void TfrmSetField::showEvent(QShowEvent* event) {
 }
 
 void TfrmSetField::FormShow() {
+  EnsureBuilt();
   const QString range =
       QStringLiteral(" (") + Utf8(IntToStr(MinFieldSide)) + QStringLiteral(" ～ ") + Utf8(IntToStr(MaxFieldSide)) + ")";
   lblFieldX->setText(QStringLiteral("よこ幅") + range);
@@ -200,6 +203,7 @@ void TfrmSetField::FormShow() {
 }
 
 bool TfrmSetField::txtFieldKeyPress(QPlainTextEdit& sender, QKeyEvent& key) {
+  EnsureBuilt();
   const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
   switch (key.key()) {
     case Qt::Key_Up:
@@ -243,6 +247,7 @@ void TfrmSetField::txtFieldChange(QPlainTextEdit& sender) {
 void TfrmSetField::txtFieldEnter(QPlainTextEdit& sender) { sender.selectAll(); }
 
 void TfrmSetField::btnOKClick() {
+  EnsureBuilt();
   FieldSize.X = Clamp(EntryNumber(*txtFieldX, UnreadableSide), MinFieldSide, MaxFieldSide);
   FieldSize.Y = Clamp(EntryNumber(*txtFieldY, UnreadableSide), MinFieldSide, MaxFieldSide);
 }

@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <functional>
 
+#include "LazyDialog.h"
+
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -57,7 +59,7 @@ private:
   int32_t fallback_ = 0;
 };
 
-class TfrmSetField : public QDialog {
+class TfrmSetField : public TLazyDialog {
   Q_OBJECT
 public:
   explicit TfrmSetField(QWidget* mainForm);
@@ -71,6 +73,7 @@ public:
   void btnOKClick();
   void txtFieldEnter(QPlainTextEdit& sender);
 
+  // Null until the dialog is built (EnsureBuilt).
   QGroupBox* gbxFieldSize = nullptr;
   TFieldEntry* txtFieldX = nullptr;
   TFieldEntry* txtFieldY = nullptr;
@@ -85,6 +88,7 @@ public slots:
   void reject() override;
 
 protected:
+  void Build(QWidget* mainForm) override;
   void showEvent(QShowEvent* event) override;
 };
 

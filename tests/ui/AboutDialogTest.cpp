@@ -27,6 +27,8 @@ protected:
     main.resize(250, 300);
     main.move(100, 100);
     dlg = new TfrmAbout(&main);
+    // These tests look at the controls also before the first showing.
+    dlg->EnsureBuilt();
   }
   void TearDown() override { SetVersionTableForTesting(nullptr); }
 

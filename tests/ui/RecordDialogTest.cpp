@@ -20,6 +20,8 @@ protected:
     Records = std::make_unique<TRecord>();
     main.resize(250, 300);
     dlg = new TfrmRecord(&main);
+    // These tests look at the controls also before the first showing.
+    dlg->EnsureBuilt();
   }
   void TearDown() override { Records.reset(); }
 

@@ -23,6 +23,8 @@ protected:
     FieldSize = {7, 12};
     main.resize(250, 300);
     dlg = new TfrmSetField(&main);
+    // These tests look at the controls also before the first showing.
+    dlg->EnsureBuilt();
   }
   void TearDown() override { FieldSize = {5, 5}; }
 
