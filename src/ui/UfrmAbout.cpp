@@ -104,6 +104,7 @@ TfrmAbout::TfrmAbout(QWidget* mainForm) : QDialog(mainForm) {
 
   Image1 = new QLabel(this);
   Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setAccessibleName(tr("アイコン"));
   Image1->setGeometry(16, 24, 32, 32);
 
   btnOK = new QPushButton(QStringLiteral("OK"), this);
