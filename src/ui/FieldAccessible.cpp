@@ -283,8 +283,8 @@ void TFieldAccess::TakeLamps() {
   lit_ = std::move(lit);
   focusIndex_ = CursorIndex();
 
-  // Without a reader nobody listens, and the lamps need not be made.
-  if (!QAccessible::isActive()) return;
+  // Told whether or not a reader is known to listen, as Qt's own widgets tell
+  // theirs: a listener need not make Qt's bridge active (a test, a second bridge).
   QAccessibleInterface* field = QAccessible::queryAccessibleInterface(&image_);
   if (!field) return;
   if (reshaped) {
@@ -305,7 +305,7 @@ void TFieldAccess::TakeLamps() {
 }
 
 void TFieldAccess::AnnounceFocus() {
-  if (!QAccessible::isActive() || !image_.hasFocus()) return;
+  if (!image_.hasFocus()) return;
   const int index = CursorIndex();
   if (index < 0) return;
   QAccessibleInterface* field = QAccessible::queryAccessibleInterface(&image_);

@@ -18,6 +18,9 @@ int DeviceLength(int logical, int cell) { return (logical * cell + 35) / 36; }
 }  // namespace
 
 TFieldImage::TFieldImage(QWidget* parent) : QWidget(parent), brush_(palette().color(QPalette::Button)) {
+  // First: Qt keeps the first interface it makes for a widget, and naming
+  // the widget below makes one.
+  AttachFieldAccessibility(*this);
   setMinimumSize(96, 96);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
@@ -25,7 +28,6 @@ TFieldImage::TFieldImage(QWidget* parent) : QWidget(parent), brush_(palette().co
   setAccessibleName(QStringLiteral("フィールド"));
   setAccessibleDescription(QStringLiteral("ランプの並ぶ盤面です。") +
                            QStringLiteral("矢印キーでカーソルを動かし、スペースキーかEnterキーでランプを押します。"));
-  AttachFieldAccessibility(*this);
   SetImageSize(96, 96);
 }
 
