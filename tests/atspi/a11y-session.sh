@@ -8,6 +8,7 @@
 # otherwise with COMMAND's status.
 set -u
 SKIP=77
+NO_DISPLAY=75
 
 skip() {
   echo "SKIP: $*" >&2
@@ -31,8 +32,20 @@ if [ "${LUMO_A11Y_INNER:-}" != 1 ]; then
   export XDG_RUNTIME_DIR="$runtime"
   export LUMO_A11Y_INNER=1
   # -a: any free display number; the session bus lives as long as the command.
-  xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" "$@"
-  exit $?
+  # Two sessions started at once can pick the same number, and the loser's
+  # server never answers: that one tries again.
+  for attempt in 1 2 3; do
+    xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" "$@"
+    status=$?
+    [ $status -ne $NO_DISPLAY ] && exit $status
+    sleep 1
+  done
+  skip "no X server would start"
+fi
+
+if command -v xdpyinfo >/dev/null 2>&1 && ! xdpyinfo >/dev/null 2>&1; then
+  echo "the X server on $DISPLAY does not answer" >&2
+  exit $NO_DISPLAY
 fi
 
 # Inside the session. Switching accessibility on starts the accessibility
