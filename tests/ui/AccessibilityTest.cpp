@@ -5,11 +5,14 @@
 #include <QAccessible>
 #include <QAction>
 #include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <QApplication>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <bitset>
 #include <functional>
 #include <map>
@@ -205,6 +208,41 @@ TEST_F(AccessibilityTest, EveryLampIsACheckBoxNamedByRowAndColumnWithTheFieldsSt
   for (int i = 0; i < 12; ++i)
     EXPECT_EQ(field->child(i)->text(QAccessible::Description),
               Lamps[i] ? QStringLiteral("点灯") : QStringLiteral("消灯"));
+}
+
+TEST_F(AccessibilityTest, ANewFieldSizeGivesTheTableItsNewLamps) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  QAccessibleInterface* ninth = field->child(8);
+  ASSERT_EQ(ninth->text(QAccessible::Name), QStringLiteral("3行目 3列目"));
+  // The player chooses 4 across and 5 down in the field size dialog.
+  const auto choose = [this](const char* width, const char* height) {
+    QTimer::singleShot(0, frmSetField, [=] {
+      frmSetField->txtFieldX->setPlainText(QString::fromLatin1(width));
+      frmSetField->txtFieldY->setPlainText(QString::fromLatin1(height));
+      frmSetField->btnOK->click();
+    });
+    main->mnuField->trigger();
+  };
+  choose("4", "5");
+  QAccessibleTableInterface* table = field->tableInterface();
+  EXPECT_EQ(table->columnCount(), 4);
+  EXPECT_EQ(table->rowCount(), 5);
+  ASSERT_EQ(field->childCount(), 20);
+  EXPECT_EQ(field->child(19)->text(QAccessible::Name), QStringLiteral("5行目 4列目"));
+  // A lamp the reader still holds names the cell its index now stands for.
+  EXPECT_EQ(ninth->text(QAccessible::Name), QStringLiteral("3行目 1列目"));
+  for (int i = 0; i < 20; ++i) EXPECT_FALSE(field->child(i)->state().checked) << i;
+
+  QAccessibleInterface* last = field->child(19);
+  choose("3", "3");
+  EXPECT_EQ(field->childCount(), 9);
+  // A lamp the field no longer has says so rather than reading a wrong cell.
+  EXPECT_FALSE(last->isValid());
+  EXPECT_TRUE(last->state().invalid);
+  EXPECT_TRUE(last->text(QAccessible::Name).isEmpty());
+  EXPECT_EQ(field->child(12), nullptr);
+  EXPECT_EQ(table->cellAt(3, 0), nullptr);
+  EXPECT_EQ(ninth->text(QAccessible::Name), QStringLiteral("3行目 3列目"));
 }
 
 TEST_F(AccessibilityTest, APressByItsActionIsAClick) {
