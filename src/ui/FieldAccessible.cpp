@@ -283,8 +283,9 @@ void TFieldAccess::TakeLamps() {
   lit_ = std::move(lit);
   focusIndex_ = CursorIndex();
 
-  // Told whether or not a reader is known to listen, as Qt's own widgets tell
-  // theirs: a listener need not make Qt's bridge active (a test, a second bridge).
+  // Qt passes nothing on without an active bridge, and a start can change
+  // hundreds of lamps: no reader, no lamps made to tell it about.
+  if (!QAccessible::isActive()) return;
   QAccessibleInterface* field = QAccessible::queryAccessibleInterface(&image_);
   if (!field) return;
   if (reshaped) {
@@ -305,7 +306,7 @@ void TFieldAccess::TakeLamps() {
 }
 
 void TFieldAccess::AnnounceFocus() {
-  if (!image_.hasFocus()) return;
+  if (!QAccessible::isActive() || !image_.hasFocus()) return;
   const int index = CursorIndex();
   if (index < 0) return;
   QAccessibleInterface* field = QAccessible::queryAccessibleInterface(&image_);

@@ -24,6 +24,7 @@ NO_DISPLAY = 75  # a11y-session.sh then starts a fresh X server
 
 try:
     import pyatspi
+    from gi.repository import GLib
 except ImportError as e:
     print(f"SKIP: pyatspi cannot be imported ({e}); package python3-pyatspi", file=sys.stderr)
     sys.exit(SKIP)
@@ -46,7 +47,10 @@ def wait_for(what, probe, timeout=20.0):
             return found
         if time.monotonic() > end:
             fail(f"gave up waiting for {what}")
-        time.sleep(0.1)
+        # Lets the events the reader listens to come in.
+        while GLib.MainContext.default().iteration(False):
+            pass
+        time.sleep(0.05)
 
 
 def descendants(acc):
@@ -115,6 +119,18 @@ def main():
         shutil.copy(sys.argv[1], exe)
         with open(os.path.join(scratch, "lumo.ini"), "wb") as ini:
             ini.write(b"[Field]\r\nWidth=3\r\nHeight=3\r\n[Pattern]\r\nType=1\r\n")
+        # What the game announces, as a reader hears it: lamp names with
+        # their new checked state. Listening before the game starts lets its
+        # bridge know from the outset that someone listens.
+        announced = []
+
+        def heard(event):
+            try:
+                announced.append((event.source.name, bool(event.detail1)))
+            except Exception:
+                pass
+
+        pyatspi.Registry.registerEventListener(heard, "object:state-changed:checked")
         game = subprocess.Popen([exe], cwd=scratch)
 
         def the_game():
@@ -173,11 +189,17 @@ def main():
         for i in range(9):
             if not presses >> i & 1:
                 continue
+            heard_before = len(announced)
             press(lamps[i])
             clicks += 1
-            state ^= cross_mask(i % 3, i // 3)
-            # The reader hears the lamps change; the last press may also bring the win box.
+            mask = cross_mask(i % 3, i // 3)
+            state ^= mask
+            # The reader hears each lamp change, to its new state; the last
+            # press may also bring the win box.
             wait_for(f"the press on {lamps[i].name}", lambda: lit() == state)
+            expected = {(lamps[j].name, bool(state >> j & 1)) for j in range(9) if mask >> j & 1}
+            wait_for(f"the announcements of the press on {lamps[i].name}",
+                     lambda: expected <= set(announced[heard_before:]))
         print(f"solved {scrambled:09b} with {clicks} presses", file=sys.stderr)
 
         # The win box is the toolkit's own; the reader reads and closes it.

@@ -353,6 +353,13 @@ TEST_F(AccessibilityTest, TheCursorsMovesAreAnnouncedAsFocus) {
   SKIP_WITHOUT_BRIDGE();
   ASSERT_NO_FATAL_FAILURE(Open());
   QApplication::processEvents();
+  // The window's focus goes to the field, and then to the lamp under the cursor.
+  std::vector<QString> first;
+  for (const TToldEvent& e : told)
+    if (e.type == QAccessible::Focus) first.push_back(e.name);
+  ASSERT_GE(first.size(), 2u);
+  EXPECT_EQ(first[first.size() - 2], QStringLiteral("フィールド"));
+  EXPECT_EQ(first.back(), QStringLiteral("1行目 1列目"));
   told.clear();
   QTest::keyClick(main->imgField, Qt::Key_Right);  // shows the cursor; no move
   QTest::keyClick(main->imgField, Qt::Key_Right);
