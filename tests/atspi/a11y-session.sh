@@ -65,6 +65,12 @@ export QT_QPA_PLATFORM=xcb
 export QT_ACCESSIBILITY=1
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export LUMO_A11Y_SESSION=1
+# Under AddressSanitizer: the X keyboard library reads its key map names with
+# strndup past their ends, which the strict string check takes for an
+# overflow of ours. Every other check stays.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
 # Quiet GTK and GIO about the settings service a real desktop would have.
 export GSETTINGS_BACKEND=memory
 "$@"
