@@ -52,9 +52,11 @@ public:
     return QRect(topLeft, QSize(CellPixels, CellPixels));
   }
 
-  // A check box rather than a toggle button: Qt gives a checkable button the
-  // check box role itself, and over AT-SPI only the check box carries its
-  // checked state to the reader (Qt has no toggle-button role to map from).
+  // A check box rather than a button with a checked state: Qt has no
+  // toggle-button role, its Button reaches AT-SPI as a plain push button,
+  // whose checked state readers do not speak, and Qt itself gives a
+  // checkable push button the check box role. A check box is read as
+  // "checked" or "not checked" and toggled with Space, like the lamp.
   QAccessible::Role role() const override { return QAccessible::CheckBox; }
 
   QAccessible::State state() const override {
