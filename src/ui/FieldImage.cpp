@@ -208,6 +208,9 @@ void TFieldImage::FocusCell(TPoint cell) {
   }
   while (cursor_.Cell().X < cell.X && cursor_.Move(TFieldCursor::TMove::Right)) {
   }
+  // The keyboard's focus, asked for: in a window behind others it would
+  // only be the focus that window gives back when it comes to the front.
+  activateWindow();
   setFocus(Qt::OtherFocusReason);
   if (cursor_.Cell() != was || !wasVisible) {
     update(before);

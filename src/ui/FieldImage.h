@@ -54,7 +54,8 @@ public:
   // cursor's field, else std::out_of_range.
   void PressCell(TPoint cell);
   // Puts the cursor, shown, on `cell` (inside the cursor's field, else
-  // std::out_of_range) and gives the field the keyboard focus.
+  // std::out_of_range) and gives the field the keyboard focus, bringing its
+  // window to the front.
   void FocusCell(TPoint cell);
 
 signals:

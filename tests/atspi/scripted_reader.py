@@ -131,6 +131,16 @@ def main():
                 pass
 
         pyatspi.Registry.registerEventListener(heard, "object:state-changed:checked")
+        focused = []
+
+        def heard_focus(event):
+            try:
+                if event.detail1:
+                    focused.append(event.source.name)
+            except Exception:
+                pass
+
+        pyatspi.Registry.registerEventListener(heard_focus, "object:state-changed:focused")
         game = subprocess.Popen([exe], cwd=scratch)
 
         def the_game():
@@ -170,6 +180,15 @@ def main():
 
         if lit() != 0:
             fail("the field is not dark before the first game")
+
+        # The reader moves the focus to the centre lamp: the keyboard cursor
+        # follows, and the lamp is announced as focused.
+        if not lamps[4].queryComponent().grabFocus():
+            fail("the centre lamp refused the focus")
+        wait_for("the focus on the centre lamp", lambda: lamps[4].getState().contains(pyatspi.STATE_FOCUSED))
+        wait_for("the focus announcement", lambda: "2行目 2列目" in focused)
+        if lamps[0].getState().contains(pyatspi.STATE_FOCUSED):
+            fail("the first lamp is still focused")
 
         status = wait_for("the state panel", lambda: find(app, pyatspi.ROLE_LABEL, contains="状態: "))
         if status.name != "状態: 待機中":
