@@ -245,25 +245,40 @@ TEST_F(AccessibilityTest, ANewFieldSizeGivesTheTableItsNewLamps) {
   EXPECT_EQ(ninth->text(QAccessible::Name), QStringLiteral("3行目 3列目"));
 }
 
+// A lamp whose cross press leaves the 3 by 3 lamps `lit` unsolved, so that
+// the game goes on after it. Two presses at most can solve a field, since no
+// two presses toggle the same lamps.
+int GoingOnPress(int lit) {
+  for (int i = 0; i < 9; ++i) {
+    const int after = lit ^ CrossMask(i % 3, i / 3);
+    if (after != 0 && after != 511) return i;
+  }
+  return -1;
+}
+
+// The lamp at index i of a 3 by 3 field as a player would name it.
+QString NameOf(int i) { return QStringLiteral("%1行目 %2列目").arg(i / 3 + 1).arg(i % 3 + 1); }
+
 TEST_F(AccessibilityTest, APressByItsActionIsAClick) {
   ASSERT_NO_FATAL_FAILURE(Open());
   main->mnuStart->trigger();
-  // A field the centre press does not solve, so that the game goes on.
   const int before = ReadLit();
   ASSERT_EQ(before, GameLit());
-  const int centre = CrossMask(1, 1);
-  ASSERT_NE(before ^ centre, 0);
-  ASSERT_NE(before ^ centre, 511);
+  const int first = GoingOnPress(before);
+  ASSERT_GE(first, 0);
+  const int afterFirst = before ^ CrossMask(first % 3, first / 3);
 
-  Press(4);
-  EXPECT_EQ(ReadLit(), before ^ centre);
-  EXPECT_EQ(GameLit(), before ^ centre);
+  Press(first);
+  EXPECT_EQ(ReadLit(), afterFirst);
+  EXPECT_EQ(GameLit(), afterFirst);
   EXPECT_EQ(ClickCount, 1);
   EXPECT_TRUE(main->panel[1]->text().endsWith(QStringLiteral("#1")));
 
-  // The toggle action is the same press: the corner (0, 0) and its two neighbours.
-  Press(0, QAccessibleActionInterface::toggleAction());
-  EXPECT_EQ(ReadLit(), before ^ centre ^ CrossMask(0, 0));
+  // The toggle action is the same press.
+  const int second = GoingOnPress(afterFirst);
+  ASSERT_GE(second, 0);
+  Press(second, QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(ReadLit(), afterFirst ^ CrossMask(second % 3, second / 3));
   EXPECT_EQ(ClickCount, 2);
 }
 
@@ -272,27 +287,28 @@ TEST_F(AccessibilityTest, EveryLampAPressChangesIsAnnounced) {
   ASSERT_NO_FATAL_FAILURE(Open());
   main->mnuStart->trigger();
   const int before = ReadLit();
-  const int centre = CrossMask(1, 1);
-  ASSERT_NE(before ^ centre, 0);
-  ASSERT_NE(before ^ centre, 511);
+  const int pressed = GoingOnPress(before);
+  ASSERT_GE(pressed, 0);
+  const int mask = CrossMask(pressed % 3, pressed / 3);
   told.clear();
 
-  Press(4);
+  Press(pressed);
   // One announcement for each lamp that changed, none for the others, each
   // telling the state it changed to.
-  const auto changes = CheckedChanges();
-  ASSERT_EQ(changes.size(), 5u);
-  std::set<QString> names;
-  for (const TToldEvent& e : changes) {
-    names.insert(e.name);
-    const int index = (e.name[0].digitValue() - 1) * 3 + (e.name[4].digitValue() - 1);
-    EXPECT_EQ(e.checkedNow, (((before ^ centre) >> index) & 1) != 0) << e.name.toStdString();
+  std::map<QString, bool> expected;
+  for (int i = 0; i < 9; ++i)
+    if (mask >> i & 1) expected[NameOf(i)] = ((before ^ mask) >> i & 1) != 0;
+  std::map<QString, bool> heard;
+  for (const TToldEvent& e : CheckedChanges()) {
+    EXPECT_EQ(heard.count(e.name), 0u) << "twice: " << e.name.toStdString();
+    heard[e.name] = e.checkedNow;
   }
-  EXPECT_EQ(names, (std::set<QString>{"1行目 2列目", "2行目 1列目", "2行目 2列目", "2行目 3列目", "3行目 2列目"}));
+  EXPECT_EQ(heard, expected);
   // The words for the state follow it.
-  int descriptions = 0;
-  for (const TToldEvent& e : told) descriptions += e.type == QAccessible::DescriptionChanged;
-  EXPECT_EQ(descriptions, 5);
+  std::set<QString> described;
+  for (const TToldEvent& e : told)
+    if (e.type == QAccessible::DescriptionChanged) described.insert(e.name);
+  EXPECT_EQ(described.size(), expected.size());
 }
 
 TEST_F(AccessibilityTest, APressIsIgnoredWhereAClickIs) {
