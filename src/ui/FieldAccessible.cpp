@@ -2,12 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
-#include <stdexcept>
 
 #include "Common.h"
 #include "FieldImage.h"
