@@ -4,6 +4,9 @@
 LUMO_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
                fonts-ipafont-gothic fonts-wine fonts-dejavu-core
                zlib1g-dev desktop-file-utils appstream dpkg-dev file groff-base python3)
+# The screen reader tests: an X server, a session bus and the accessibility
+# bus, and the AT-SPI bindings the scripted reader speaks through.
+LUMO_PACKAGES+=(xvfb xauth x11-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
 # What scripts/windows-core.sh needs on top: the cross compiler, Wine, and the
 # tools that unpack and patch Debian's source package of Google Benchmark.
 LUMO_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 libgtest-dev patch xz-utils debian-archive-keyring)

@@ -5,8 +5,10 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "Common.h"
+#include "FieldAccessible.h"
 #include "LampImages.h"
 
 namespace {
@@ -16,6 +18,9 @@ int DeviceLength(int logical, int cell) { return (logical * cell + 35) / 36; }
 }  // namespace
 
 TFieldImage::TFieldImage(QWidget* parent) : QWidget(parent), brush_(palette().color(QPalette::Button)) {
+  // First: Qt keeps the first interface it makes for a widget, and naming
+  // the widget below makes one.
+  AttachFieldAccessibility(*this);
   setMinimumSize(96, 96);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
@@ -36,7 +41,9 @@ void TFieldImage::SetImageSize(int width, int height) {
   canvas_.setDevicePixelRatio(cellDevicePixels_ / 36.0);
   canvas_.fill(brush_);
   setFixedSize(std::max(width, minimumWidth()), std::max(height, minimumHeight()));
+  const TPoint cell = cursor_.Cell();
   cursor_.SetFieldSize({std::max(width / CellPixels, 1), std::max(height / CellPixels, 1)});
+  if (cursor_.Cell() != cell) emit CursorChanged();
 }
 
 bool TFieldImage::SyncScale() {
@@ -131,6 +138,7 @@ void TFieldImage::mousePressEvent(QMouseEvent* event) {
   if (cursor_.Visible()) {
     cursor_.Hide();
     update(CursorRect());
+    emit CursorChanged();
   }
   // At a fractional ratio a press near a cell's right or lower edge arrives
   // as, say, 35.6: rounding would hand it to the next cell.
@@ -149,6 +157,7 @@ void TFieldImage::keyPressEvent(QKeyEvent* event) {
     if (cursor_.Move(m)) {
       update(before);
       update(CursorRect());
+      emit CursorChanged();
     }
   };
   switch (event->key()) {
@@ -166,6 +175,7 @@ void TFieldImage::keyPressEvent(QKeyEvent* event) {
       if (event->isAutoRepeat()) break;
       if (cursor_.Show()) {
         update(CursorRect());
+        emit CursorChanged();
       } else {
         const TPoint p = cursor_.PressPoint();
         emit MouseDown(p.X, p.Y);
@@ -176,6 +186,37 @@ void TFieldImage::keyPressEvent(QKeyEvent* event) {
       return;
   }
   event->accept();
+}
+
+void TFieldImage::PressCell(TPoint cell) {
+  const TPoint cells = cursor_.FieldSizeInCells();
+  if (cell.X < 0 || cell.Y < 0 || cell.X >= cells.X || cell.Y >= cells.Y) throw std::out_of_range("no such cell");
+  emit MouseDown(cell.X * CellPixels + CellPixels / 2, cell.Y * CellPixels + CellPixels / 2);
+}
+
+void TFieldImage::FocusCell(TPoint cell) {
+  const TPoint cells = cursor_.FieldSizeInCells();
+  if (cell.X < 0 || cell.Y < 0 || cell.X >= cells.X || cell.Y >= cells.Y) throw std::out_of_range("no such cell");
+  const QRect before = CursorRect();
+  const bool wasVisible = cursor_.Visible();
+  const TPoint was = cursor_.Cell();
+  // The cursor knows only the player's moves; these reach every cell.
+  cursor_.Move(TFieldCursor::TMove::RowStart);
+  while (cursor_.Cell().Y > cell.Y && cursor_.Move(TFieldCursor::TMove::Up)) {
+  }
+  while (cursor_.Cell().Y < cell.Y && cursor_.Move(TFieldCursor::TMove::Down)) {
+  }
+  while (cursor_.Cell().X < cell.X && cursor_.Move(TFieldCursor::TMove::Right)) {
+  }
+  // The keyboard's focus, asked for: in a window behind others it would
+  // only be the focus that window gives back when it comes to the front.
+  activateWindow();
+  setFocus(Qt::OtherFocusReason);
+  if (cursor_.Cell() != was || !wasVisible) {
+    update(before);
+    update(CursorRect());
+    emit CursorChanged();
+  }
 }
 
 // Qt delivers the second press of a double click as a double click only; it

@@ -43,9 +43,20 @@ public:
   // ratio lands pixel for pixel.
   void Draw(int x, int y, const QImage& image);
   // Shows what was drawn before returning.
-  void RepaintNow() { repaint(); }
+  void RepaintNow() {
+    repaint();
+    emit Redrawn();
+  }
 
   const TFieldCursor& Cursor() const { return cursor_; }
+  // Presses `cell` as Space or Enter on the cursor there would: a MouseDown
+  // at its centre. The cursor stays where it is. `cell` must lie in the
+  // cursor's field, else std::out_of_range.
+  void PressCell(TPoint cell);
+  // Puts the cursor, shown, on `cell` (inside the cursor's field, else
+  // std::out_of_range) and gives the field the keyboard focus, bringing its
+  // window to the front.
+  void FocusCell(TPoint cell);
 
 signals:
   // Every button and modifier alike; x and y are logical pixels on the
@@ -57,6 +68,10 @@ signals:
   void ScaleChanged();
   // After the widget was painted on the screen.
   void Painted();
+  // After the game drew into the bitmap and showed it (RepaintNow).
+  void Redrawn();
+  // The cursor moved to another cell, or was shown or hidden.
+  void CursorChanged();
 
 protected:
   void paintEvent(QPaintEvent* event) override;

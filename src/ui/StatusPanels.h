@@ -2,6 +2,8 @@
 // clock panel is always wide enough for the longest clock the game shows,
 // and when the window leaves no room for the state panel beside it, the
 // state panel steps aside and its text moves into the bar's hint.
+// A screen reader hears both panels in words: the state as "状態: 遊戯中",
+// the clock as its hours, minutes, seconds and clicks.
 #pragma once
 
 #include <QObject>
@@ -31,6 +33,13 @@ public:
   // "Now Status\r\nPattern : …" with the state "待機中" gives
   // "Now Status : 待機中\r\nPattern : …".
   static QString NarrowHint(const QString& hint, const QString& state);
+
+  // What a screen reader says for the state panel showing `state`.
+  static QString StateSpeech(const QString& state);
+  // What it says for the clock panel showing `clock`: "00:01:15#12" is
+  // fifteen seconds past one minute and twelve clicks. Any other text
+  // (the empty panel before the first game) is said as it is.
+  static QString ClockSpeech(const QString& clock);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

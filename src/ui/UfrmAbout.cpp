@@ -99,6 +99,7 @@ void TfrmAbout::Build(QWidget* /*mainForm*/) {
 
   Image1 = new QLabel(this);
   Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setAccessibleName(tr("アイコン"));
   Image1->setGeometry(16, 24, 32, 32);
 
   btnOK = new QPushButton(QStringLiteral("OK"), this);

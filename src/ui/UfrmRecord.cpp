@@ -118,6 +118,7 @@ void TfrmRecord::Build(QWidget* mainForm) {
   lvwRecord = new TRecordListView(this);
   lvwRecord->setItemDelegate(new TRowFocusDelegate(lvwRecord));
   lvwRecord->setObjectName(QStringLiteral("lvwRecord"));
+  lvwRecord->setAccessibleName(tr("成績の一覧"));
   lvwRecord->setGeometry(0, 0, 474, 293);
   recordModel = new TRecordModel(lvwRecord);
   lvwRecord->setModel(recordModel);

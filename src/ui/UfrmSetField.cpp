@@ -146,11 +146,19 @@ void TfrmSetField::Build(QWidget* /*mainForm*/) {
     return upDown;
   };
   txtFieldX = makeEntry("txtFieldX", 16);
+  txtFieldX->setAccessibleName(tr("よこ幅"));
   txtFieldY = makeEntry("txtFieldY", 43);
+  txtFieldY->setAccessibleName(tr("たて幅"));
   lblFieldX = makeLabel("lblFieldX", QStringLiteral("よこ幅 (3 ~ 20)"), 19);
   lblFieldY = makeLabel("lblFieldY", QStringLiteral("たて幅 (3 ~ 20)"), 46);
   udbFieldX = makeUpDown("udbFieldX", txtFieldX);
+  udbFieldX->setAccessibleName(tr("よこ幅の増減"));
+  udbFieldX->UpButton->setAccessibleName(tr("よこ幅を増やす"));
+  udbFieldX->DownButton->setAccessibleName(tr("よこ幅を減らす"));
   udbFieldY = makeUpDown("udbFieldY", txtFieldY);
+  udbFieldY->setAccessibleName(tr("たて幅の増減"));
+  udbFieldY->UpButton->setAccessibleName(tr("たて幅を増やす"));
+  udbFieldY->DownButton->setAccessibleName(tr("たて幅を減らす"));
 
   btnOK = new QPushButton(QStringLiteral("&OK"), this);
   btnOK->setObjectName(QStringLiteral("btnOK"));
