@@ -480,6 +480,10 @@ bool Workable(QAccessible::Role role) {
 
 TEST_F(AccessibilityTest, EveryControlInTheDialogsHasANameOfItsOwn) {
   ASSERT_NO_FATAL_FAILURE(Open());
+  // A dialog's controls exist once it is built; a reader meets it shown.
+  frmSetField->EnsureBuilt();
+  frmRecord->EnsureBuilt();
+  frmAbout->EnsureBuilt();
   {
     QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(frmSetField);
     EXPECT_NE(Find(dialog, QAccessible::EditableText, QStringLiteral("よこ幅")), nullptr);
