@@ -63,10 +63,10 @@ changes=$work/lumo_${version}_${arch}.changes
 [ -f "$deb" ] && [ -f "$changes" ] || { ls "$work"; fail "no lumo_${version}_${arch}.deb and .changes"; }
 
 # Every tag is shown, down to the pedantic ones; only errors and warnings fail.
-echo "== lintian -I --pedantic (nothing below: no tag at all)"
+echo "== lintian -I --pedantic"
 status=0
 lintian -I --pedantic --fail-on error,warning "$changes" >"$work/lintian.out" 2>&1 || status=$?
-grep -v 'running with root privileges' "$work/lintian.out" || true
+grep -v 'running with root privileges' "$work/lintian.out" || echo "(no tags)"
 [ "$status" -eq 0 ] || fail "lintian reports errors or warnings"
 
 field() { dpkg-deb -f "$deb" "$1"; }
@@ -102,12 +102,15 @@ for path in ./usr/games/lumo \
             "./usr/share/icons/hicolor/scalable/apps/$id.svg"; do
   grep -qx -- "$path" "$work/contents" || { cat "$work/contents"; fail "the package lacks $path"; }
 done
-# Nothing from the build tree or the tests rides along; every man page is
-# compressed, in whatever language.
-if grep -Ev '^\./usr/(share/(applications|metainfo|man|icons|doc/lumo)(/|$)|games(/|$)|share/?$|$)|^\./(usr/?)?$' "$work/contents"; then
-  fail "the package holds files it should not"
-fi
-if grep -E '^\./usr/share/man/.*\.[0-9]$' "$work/contents"; then fail "an uncompressed man page"; fi
+# The package holds what cmake --install puts down, every man page (in
+# whatever language) compressed, plus Debian's copyright and changelog: no
+# more, no less. The install rules are the one list of what ships.
+DESTDIR=$work/plain cmake --install "$(echo "$tree"/obj-*)" >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log"; fail "cmake --install of the package's own build"; }
+(cd "$work/plain" && find . -type f -o -type l) | sed -E 's|^(\./usr/share/man/.*)$|\1.gz|' |
+  sort >"$work/expected"
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | grep -v '^\./usr/share/doc/lumo/' | sort >"$work/shipped"
+diff "$work/expected" "$work/shipped" || fail "the package's files differ from what cmake --install puts down (< installed, > packaged)"
 # A placeholder address is no home page.
 if grep -rl 'example\.\(org\|com\|net\)/' "$root/usr/share/metainfo" "$root/usr/share/applications"; then
   fail "a placeholder address in the metadata"
