@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
-lumo_install_packages
-lumo_build build
+lumo_install_packages "${LUMO_TEST_PACKAGES[@]}"
+lumo_stage "Configuring build/" lumo_configure build -DLUMO_BUILD_TESTS=ON -DLUMO_BUILD_BENCH=ON
+lumo_stage "Building the game, the tests and the benchmarks" cmake --build build -j 2
 ctest --test-dir build --output-on-failure -j 2

@@ -1,12 +1,19 @@
 # Shared set-up for run.sh and test.sh: install what is missing, then
 # configure and build into build/. Sourced, not run.
 
-LUMO_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
-               fonts-ipafont-gothic fonts-wine fonts-dejavu-core
-               zlib1g-dev desktop-file-utils appstream dpkg-dev file groff-base python3)
-# The screen reader tests: an X server, a session bus and the accessibility
-# bus, and the AT-SPI bindings the scripted reader speaks through.
-LUMO_PACKAGES+=(xvfb xauth x11-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
+# What the game needs to build and run (run.sh).
+LUMO_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev
+               fonts-ipafont-gothic fonts-wine fonts-dejavu-core)
+# What the tests and benchmarks need on top (test.sh): GoogleTest, Google
+# Benchmark, the image tool's zlib, the validators of what is installed, the
+# SVG renderers, and the Debian package's build, lintian and hardening-check,
+# with an X server to start the packaged game on.
+LUMO_TEST_PACKAGES=(libgtest-dev libbenchmark-dev zlib1g-dev desktop-file-utils appstream dpkg-dev file
+                    groff-base qt6-svg-dev librsvg2-bin build-essential debhelper devscripts lintian
+                    xvfb xauth x11-utils python3)
+# The screen reader tests: a session bus and the accessibility bus, and the
+# AT-SPI bindings the scripted reader speaks through.
+LUMO_TEST_PACKAGES+=(dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
 # What scripts/windows-core.sh needs on top: the cross compiler, Wine, and the
 # tools that unpack and patch Debian's source package of Google Benchmark.
 LUMO_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 libgtest-dev patch xz-utils debian-archive-keyring)
@@ -25,10 +32,31 @@ lumo_install_packages() {
     echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
     exit 1
   fi
-  echo "Installing: ${missing[*]}"
+  lumo_stage "Installing ${missing[*]}" lumo_apt_install "${missing[@]}"
+}
+
+lumo_apt_install() {
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  apt-get install -y -qq --no-install-recommends "$@"
+}
+
+# lumo_stage TEXT COMMAND...: one line for a step of the first run, its
+# output kept back and shown only when the step fails.
+lumo_stage() {
+  local what=$1 start=$SECONDS log status=0
+  shift
+  log=$(mktemp "${TMPDIR:-/tmp}/lumo-stage.XXXXXX")
+  printf '%s ... ' "$what"
+  "$@" >"$log" 2>&1 || status=$?
+  if [ "$status" -eq 0 ]; then
+    echo "done ($((SECONDS - start)) s)"
+  else
+    echo "failed:"
+    cat "$log"
+  fi
+  rm -f "$log"
+  return "$status"
 }
 
 # lumo_configure DIR [cmake options...]

@@ -11,7 +11,9 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
+  // The name is the X11 window class, which docks match against the desktop
+  // entry's StartupWMClass; the title the player sees is the main window's.
+  QApplication::setApplicationName(QStringLiteral("lumo"));
   QApplication::setWindowIcon(ApplicationIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral(LUMO_APP_ID));
   // The path as the system holds its bytes: a folder name that is not valid

@@ -497,8 +497,11 @@ static std::string num(double v)
 }
 
 // The same shapes as iconDesignAt, as SVG in the 32-px icon's coordinates.
-// Painted back to front: glass body, highlight rings, rim, darkest rim, then
-// neck and base.
+// Painted back to front: glass body, highlight spots, rim, darkest rim, then
+// neck and base. Every shape is cut to its final outline here, from ellipse
+// arcs and straight lines, rather than left to a clipPath: renderers that
+// ignore clipping (Debian 12's QtSvg among them) would let the highlight
+// spill over the bulb's edge.
 static std::string iconSvg()
 {
     const Layout &l = icon32Layout;
@@ -507,50 +510,100 @@ static std::string iconSvg()
     const double ry = (l.glassBottom - l.glassTop + 1) / 2.0;
     const double cx = l.glassLeft + rx, cy = l.glassTop + ry;
     const double grow = std::sqrt(1.05);
-    const auto ellipse = [&](double ex, double ey, double erx, double ery, const std::string &attrs) {
+    const double pi = std::acos(-1.0);
+    const auto point = [](double x, double y) { return num(x) + " " + num(y); };
+    const auto ellipse = [&](double ex, double ey, double erx, double ery, Rgb c) {
         return "<ellipse cx=\"" + num(ex) + "\" cy=\"" + num(ey) + "\" rx=\"" + num(erx) + "\" ry=\"" +
-               num(ery) + "\" " + attrs + "/>\n";
+               num(ery) + "\" fill=\"" + hex(c) + "\"/>\n";
     };
-    // A ring `from`..`to` design pixels in from the outline, along the radius.
-    const auto ring = [&](double from, double to) {
-        std::string d;
-        for (double in : {from, to}) {
-            const double a = rx * grow - in, b = ry * grow - in;
-            d += "M" + num(cx - a) + " " + num(cy) + "A" + num(a) + " " + num(b) + " 0 1 0 " + num(cx + a) + " " +
-                 num(cy) + "A" + num(a) + " " + num(b) + " 0 1 0 " + num(cx - a) + " " + num(cy) + "Z";
-        }
-        return d;
+    const auto path = [](const std::string &d, Rgb c) {
+        return "<path fill=\"" + hex(c) + "\" d=\"" + d + "\"/>\n";
     };
-    // Everything whose `away` (as in drawLamp) exceeds t: the side of the
-    // line nx + ny = t * sqrt 2 away from the light.
-    const auto awayFrom = [&](double t) {
-        const double n = t / std::sqrt(2.0);
-        const double px = cx + n * rx, py = cy + n * ry; // on the line
-        const double dx = rx * 4, dy = -ry * 4;          // along it
-        const double ox = ry * 4, oy = rx * 4;           // away from the light
-        return num(px - dx) + "," + num(py - dy) + " " + num(px + dx) + "," + num(py + dy) + " " +
-               num(px + dx + ox) + "," + num(py + dy + oy) + " " + num(px - dx + ox) + "," + num(py - dy + oy);
+    // An arc of the axis-aligned ellipse (ex, ey, a, b) from parameter angle
+    // t0 by dt (positive: the way the angle grows, clockwise on screen), as
+    // the SVG arc command that ends it.
+    const auto arc = [&](double ex, double ey, double a, double b, double t0, double dt) {
+        const double t1 = t0 + dt;
+        return "A" + num(a) + " " + num(b) + " 0 " + (std::abs(dt) > pi ? "1" : "0") + " " + (dt > 0 ? "1" : "0") +
+               " " + point(ex + a * std::cos(t1), ey + b * std::sin(t1));
     };
 
+    // Highlight spot i is a circle in the glass's normalised coordinates, as
+    // the glass itself is; what lies inside both is a lens of two arcs.
     std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">\n"
-                    "<defs>\n";
-    s += "<clipPath id=\"glass\">" + ellipse(cx, cy, rx * grow, ry * grow, "") + "</clipPath>\n";
-    for (double t : {-0.35, 0.15, 0.3}) {
-        const std::string id = "away" + std::to_string(static_cast<int>(std::lround((t + 1) * 100)));
-        s += "<clipPath id=\"" + id + "\"><polygon points=\"" + awayFrom(t) + "\"/></clipPath>\n";
-    }
-    s += "</defs>\n";
-    s += ellipse(cx, cy, rx * grow, ry * grow, "fill=\"" + hex(g.body()) + "\"");
-    s += "<g clip-path=\"url(#glass)\">\n";
-    const double hx = cx - 0.38 * rx, hy = cy - 0.40 * ry;
+                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">\n";
+    s += ellipse(cx, cy, rx * grow, ry * grow, g.body());
+    const double hx = -0.38, hy = -0.40; // the spots' centre, normalised
     const double radii[] = {0.72, 0.52, 0.34, 0.17};
-    for (int i = 0; i < 4; ++i)
-        s += ellipse(hx, hy, radii[i] * rx, radii[i] * ry, "fill=\"" + hex(g.c[3 - i]) + "\"");
-    s += "</g>\n";
-    s += "<path clip-path=\"url(#away65)\" fill-rule=\"evenodd\" fill=\"" + hex(g.rim()) + "\" d=\"" + ring(0, 1) + "\"/>\n";
-    s += "<path clip-path=\"url(#away130)\" fill-rule=\"evenodd\" fill=\"" + hex(g.rim()) + "\" d=\"" + ring(1, 2) + "\"/>\n";
-    s += "<path clip-path=\"url(#away115)\" fill-rule=\"evenodd\" fill=\"" + hex(g.darkest()) + "\" d=\"" + ring(0, 1) + "\"/>\n";
+    for (int i = 0; i < 4; ++i) {
+        const double r = radii[i];
+        const double d = std::hypot(hx, hy);
+        const Rgb c = g.c[3 - i];
+        if (d + r <= grow) {
+            s += ellipse(cx + hx * rx, cy + hy * ry, r * rx, r * ry, c);
+            continue;
+        }
+        // Where the two circles cross, then each arc that lies inside the other.
+        const double along = (d * d + grow * grow - r * r) / (2 * d);
+        const double across = std::sqrt(grow * grow - along * along);
+        const double ux = hx / d, uy = hy / d;
+        const double p1x = along * ux - across * uy, p1y = along * uy + across * ux;
+        const double p2x = along * ux + across * uy, p2y = along * uy - across * ux;
+        const auto inside = [](double x, double y, double ox, double oy, double rad) {
+            return std::hypot(x - ox, y - oy) < rad;
+        };
+        // From angle a0 to a1 on the circle (ox, oy, rad), the way whose
+        // middle lies inside the circle (kx, ky, krad).
+        const auto within = [&](double ox, double oy, double rad, double a0, double a1, double kx, double ky,
+                                double krad) {
+            double dt = std::fmod(a1 - a0 + 4 * pi, 2 * pi);
+            const double mid = a0 + dt / 2;
+            if (!inside(ox + rad * std::cos(mid), oy + rad * std::sin(mid), kx, ky, krad))
+                dt -= 2 * pi;
+            return dt;
+        };
+        const double s1 = std::atan2((p1y - hy) / r, (p1x - hx) / r), s2 = std::atan2((p2y - hy) / r, (p2x - hx) / r);
+        const double g1 = std::atan2(p1y / grow, p1x / grow), g2 = std::atan2(p2y / grow, p2x / grow);
+        const double spot = within(hx, hy, r, s1, s2, 0, 0, grow);
+        const double glass = within(0, 0, grow, g2, g1, hx, hy, r);
+        s += path("M" + point(cx + p1x * rx, cy + p1y * ry) +
+                      arc(cx + hx * rx, cy + hy * ry, r * rx, r * ry, s1, spot) +
+                      arc(cx, cy, grow * rx, grow * ry, g2, glass) + "Z",
+                  c);
+    }
+
+    // The rim: the band `from`..`to` design pixels in from the outline, on
+    // the side of the line nx + ny = t * sqrt 2 away from the light (where
+    // drawLamp's `away` exceeds t). Along the outer ellipse one way, across
+    // on the line, back along the inner one.
+    const auto rimPart = [&](double from, double to, double t, Rgb c) {
+        // The line, in the icon's coordinates: n . (x, y) = k, with n
+        // pointing away from the light.
+        const double nx = ry, ny = rx;
+        const double k = nx * (cx + t / std::sqrt(2.0) * rx) + ny * (cy + t / std::sqrt(2.0) * ry);
+        // On ellipse (a, b) about the centre, n . p = k where
+        // A cos u + B sin u = k - n . centre; the far side is centred on phi.
+        struct Cut {
+            double a, b, phi, half;
+        };
+        const auto cut = [&](double in) {
+            const double a = rx * grow - in, b = ry * grow - in;
+            const double A = nx * a, B = ny * b;
+            const double rhs = (k - nx * cx - ny * cy) / std::hypot(A, B);
+            return Cut{a, b, std::atan2(B, A), std::acos(std::clamp(rhs, -1.0, 1.0))};
+        };
+        const Cut outer = cut(from), inner = cut(to);
+        const double o0 = outer.phi - outer.half;
+        const double i1 = inner.phi + inner.half;
+        std::string d = "M" + point(cx + outer.a * std::cos(o0), cy + outer.b * std::sin(o0));
+        d += arc(cx, cy, outer.a, outer.b, o0, 2 * outer.half);
+        d += "L" + point(cx + inner.a * std::cos(i1), cy + inner.b * std::sin(i1));
+        d += arc(cx, cy, inner.a, inner.b, i1, -2 * inner.half);
+        return path(d + "Z", c);
+    };
+    s += rimPart(0, 1, -0.35, g.rim());
+    s += rimPart(1, 2, 0.3, g.rim());
+    s += rimPart(0, 1, 0.15, g.darkest());
 
     const auto rect = [](int x0, int y0, int w, int h, Rgb c) {
         return "<rect x=\"" + std::to_string(x0) + "\" y=\"" + std::to_string(y0) + "\" width=\"" +

@@ -38,13 +38,22 @@ grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon
 grep -qx "Exec=lumo" "$desktop" || fail "the desktop entry does not start lumo"
 grep -qx "Categories=Game;LogicGame;" "$desktop" || fail "the desktop entry's categories"
 grep -q "^Name\[ja\]=" "$desktop" || fail "the desktop entry has no Japanese name"
+# The class the game's windows carry (the package test reads it from a real
+# X server).
+grep -qx "StartupWMClass=lumo" "$desktop" || fail "the desktop entry does not name the window class lumo"
 
 metainfo=$share/metainfo/$id.metainfo.xml
 [ -f "$metainfo" ] || fail "no AppStream file $id.metainfo.xml"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate $metainfo"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
   fail "the AppStream file does not point at the desktop entry"
-grep -q "<screenshot type=\"default\">" "$metainfo" || fail "the AppStream file has no screenshot"
+grep -q "<project_license>MIT</project_license>" "$metainfo" || fail "the AppStream file does not say MIT"
+grep -q "<metadata_license>FSFAP</metadata_license>" "$metainfo" || fail "the AppStream file's metadata licence"
+# The build's default web address is a reserved example, no home page: no
+# url, no screenshot under it, and the man page points nowhere.
+if grep -rl 'example\.\(org\|com\|net\)' "$metainfo" "$desktop" "$share/man/man6/lumo.6"; then
+  fail "a placeholder address was installed"
+fi
 
 # Each theme size holds a PNG of exactly that size, plus the SVG.
 for size in 16 32 48 64 128 256; do

@@ -1,5 +1,5 @@
-# Sourced by the install tests. cmake --install and cpack both end by writing
-# their list of installed files (install_manifest.txt) into the build folder,
+# Sourced by the install tests. cmake --install ends by writing
+# its list of installed files (install_manifest.txt) into the build folder,
 # which a player who may only read that folder (the suite run as nobody)
 # cannot do. shadow_install_script BUILD DIR writes to DIR a copy of the
 # build's top install script that sends that list to DIR instead; everything

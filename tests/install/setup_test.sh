@@ -55,4 +55,13 @@ cp "$tmp/copy/CMakeLists.txt" "$tmp/make/"
 cmake -S "$tmp/make" -B "$tmp/make/build" -G "Unix Makefiles" >/dev/null
 configure "$tmp/make"
 grep -q "^CMAKE_GENERATOR:INTERNAL=Unix Makefiles$" "$tmp/make/build/CMakeCache.txt" || fail "the generator was changed"
-echo "lumo_configure: every call configures, moved and copied trees configure for themselves"
+# A step of the first run is one line when it works; its own output (the
+# configure step's "Could NOT find ..." and the like) shows only when it fails,
+# and its status comes through.
+out=$(lumo_stage "Quiet step" bash -c 'echo noise; echo more noise >&2')
+[ "$(wc -l <<<"$out")" -eq 1 ] && grep -q '^Quiet step \.\.\. done' <<<"$out" || fail "a working step printed: $out"
+status=0
+out=$(lumo_stage "Failing step" bash -c 'echo the reason >&2; exit 3') || status=$?
+[ "$status" -eq 3 ] || fail "a failing step returned $status, not its own 3"
+grep -q "^Failing step \.\.\. failed" <<<"$out" && grep -q "the reason" <<<"$out" || fail "a failing step hid why: $out"
+echo "lumo_configure: every call configures, moved and copied trees configure for themselves; lumo_stage: quiet unless failing"
