@@ -1,11 +1,14 @@
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <chrono>
 #include <cstdio>
 
+#include "CommandLine.h"
 #include "FieldImage.h"
 #include "FieldPaint.h"
 #include "FileIO.h"
+#include "Language.h"
 #include "Services.h"
 #include "ShutdownSignals.h"
 #include "TestHook.h"
@@ -32,7 +35,14 @@ void ReportFirstPaint(TFieldImage& image) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  QString language;
+  {
+    // --help and --version are answered before the window system is asked for.
+    const QCoreApplication early(argc, argv);
+    if (const auto exitCode = RunCommandLine(QCoreApplication::arguments(), language, stdout, stderr)) return *exitCode;
+  }
   QApplication app(argc, argv);
+  InstallTranslation(language);
   QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
   QApplication::setWindowIcon(ApplicationIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral(LUMO_APP_ID));

@@ -18,8 +18,8 @@
 TfrmAbout* frmAbout = nullptr;
 
 EAssertionFailed::EAssertionFailed(const char* file, int line)
-    : std::logic_error(QStringLiteral("%1 (%2, %3 行)")
-                           .arg(QStringLiteral("アサート失敗"), QString::fromLocal8Bit(file))
+    : std::logic_error(TfrmAbout::tr("%1 (%2, %3 行)")
+                           .arg(TfrmAbout::tr("アサート失敗"), QString::fromLocal8Bit(file))
                            .arg(line)
                            .toStdString()) {}
 
@@ -69,7 +69,7 @@ QString TfrmAbout::WebAddress() { return QStringLiteral(LUMO_URL); }
 
 TfrmAbout::TfrmAbout(QWidget* mainForm) : QDialog(mainForm) {
   setObjectName(QStringLiteral("frmAbout"));
-  setWindowTitle(QStringLiteral("バージョン情報"));
+  setWindowTitle(tr("バージョン情報"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(302, 118);
   setFont(GothicFont(12));
@@ -106,7 +106,7 @@ TfrmAbout::TfrmAbout(QWidget* mainForm) : QDialog(mainForm) {
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(16, 24, 32, 32);
 
-  btnOK = new QPushButton(QStringLiteral("OK"), this);
+  btnOK = new QPushButton(tr("OK"), this);
   btnOK->setObjectName(QStringLiteral("btnOK"));
   btnOK->setGeometry(108, 92, 89, 21);
   btnOK->setDefault(true);

@@ -49,6 +49,7 @@ public:
   void mnuFieldClick();
   void mnuPatternClick(QAction* sender);
   void mnuShowRankClick();
+  void mnuHelpClick();
   void mnuAboutClick();
   void mnuExitClick();
   // Escape while the answer is replayed: the replay ends at its next step.
@@ -72,6 +73,7 @@ public:
   QAction* mnuShowRank = nullptr;
   QAction* mnuExit = nullptr;
   QMenu* mnuOthers = nullptr;
+  QAction* mnuHelp = nullptr;
   QAction* mnuAbout = nullptr;
   // Not in the menu: Escape, enabled only while the answer is replayed.
   QAction* actStopAnswer = nullptr;

@@ -105,7 +105,7 @@ protected:
 
 TfrmRecord::TfrmRecord(QWidget* mainForm) : QDialog(mainForm) {
   setObjectName(QStringLiteral("frmRecord"));
-  setWindowTitle(QStringLiteral("これまでの成績"));
+  setWindowTitle(tr("これまでの成績"));
   // A fixed frame with a title and no title-bar buttons: OK is the way out.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(474, 335);
@@ -143,13 +143,13 @@ TfrmRecord::TfrmRecord(QWidget* mainForm) : QDialog(mainForm) {
   connect(header, &QHeaderView::sortIndicatorChanged, recordModel,
           [this](int column, Qt::SortOrder order) { Guarded([&] { recordModel->sort(column, order); }); });
 
-  btnOK = new QPushButton(QStringLiteral("OK"), this);
+  btnOK = new QPushButton(tr("OK"), this);
   btnOK->setObjectName(QStringLiteral("btnOK"));
   btnOK->setGeometry(368, 302, 89, 25);
   btnOK->setDefault(true);
   connect(btnOK, &QPushButton::clicked, this, [this] { done(mrOK); });
 
-  btnClear = new QPushButton(QStringLiteral("成績のクリア"), this);
+  btnClear = new QPushButton(tr("成績のクリア"), this);
   btnClear->setObjectName(QStringLiteral("btnClear"));
   btnClear->setGeometry(8, 302, 89, 25);
   connect(btnClear, &QPushButton::clicked, this, [this] { Guarded([&] { btnClearClick(); }); });
@@ -197,7 +197,7 @@ void TfrmRecord::FormShow() {
 }
 
 void TfrmRecord::btnClearClick() {
-  if (!Services().Confirm(QStringLiteral("これまでの成績データを全て削除しますか？"))) return;
+  if (!Services().Confirm(tr("これまでの成績データを全て削除しますか？"))) return;
   // The list lets go of the rows before they go.
   recordModel->Refresh(nullptr);
   Records->Clear();

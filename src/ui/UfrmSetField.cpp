@@ -108,12 +108,12 @@ void TUpDown::resizeEvent(QResizeEvent* event) {
 
 TfrmSetField::TfrmSetField(QWidget* mainForm) : QDialog(mainForm) {
   setObjectName(QStringLiteral("frmSetField"));
-  setWindowTitle(QStringLiteral("フィールドの設定"));
+  setWindowTitle(tr("フィールドの設定"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   resize(181, 118);
   setFont(TahomaFont());
 
-  gbxFieldSize = new QGroupBox(QStringLiteral("サイズ(&S)"), this);
+  gbxFieldSize = new QGroupBox(tr("サイズ(&S)"), this);
   gbxFieldSize->setObjectName(QStringLiteral("gbxFieldSize"));
   gbxFieldSize->setGeometry(4, 4, 173, 73);
 
@@ -145,12 +145,12 @@ TfrmSetField::TfrmSetField(QWidget* mainForm) : QDialog(mainForm) {
   };
   txtFieldX = makeEntry("txtFieldX", 16);
   txtFieldY = makeEntry("txtFieldY", 43);
-  lblFieldX = makeLabel("lblFieldX", QStringLiteral("よこ幅 (3 ~ 20)"), 19);
-  lblFieldY = makeLabel("lblFieldY", QStringLiteral("たて幅 (3 ~ 20)"), 46);
+  lblFieldX = makeLabel("lblFieldX", tr("よこ幅 (3 ~ 20)"), 19);
+  lblFieldY = makeLabel("lblFieldY", tr("たて幅 (3 ~ 20)"), 46);
   udbFieldX = makeUpDown("udbFieldX", txtFieldX);
   udbFieldY = makeUpDown("udbFieldY", txtFieldY);
 
-  btnOK = new QPushButton(QStringLiteral("&OK"), this);
+  btnOK = new QPushButton(tr("&OK"), this);
   btnOK->setObjectName(QStringLiteral("btnOK"));
   btnOK->setGeometry(12, 88, 73, 22);
   btnOK->setDefault(true);
@@ -159,7 +159,7 @@ TfrmSetField::TfrmSetField(QWidget* mainForm) : QDialog(mainForm) {
     done(mrOK);
   });
 
-  Button1 = new QPushButton(QStringLiteral("キャンセル(&C)"), this);
+  Button1 = new QPushButton(tr("キャンセル(&C)"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
   // Wider than the 73 pixels the layout was drawn with, just enough for the
   // caption in our fallback fonts: the style's margin and frame around the
@@ -184,10 +184,12 @@ void TfrmSetField::showEvent(QShowEvent* event) {
 }
 
 void TfrmSetField::FormShow() {
-  const QString range =
-      QStringLiteral(" (") + Utf8(IntToStr(MinFieldSide)) + QStringLiteral(" ～ ") + Utf8(IntToStr(MaxFieldSide)) + ")";
-  lblFieldX->setText(QStringLiteral("よこ幅") + range);
-  lblFieldY->setText(QStringLiteral("たて幅") + range);
+  const QString min = Utf8(IntToStr(MinFieldSide));
+  const QString max = Utf8(IntToStr(MaxFieldSide));
+  //: %1 and %2 are the smallest and largest number of lamps across.
+  lblFieldX->setText(tr("よこ幅 (%1 ～ %2)").arg(min, max));
+  //: %1 and %2 are the smallest and largest number of lamps down.
+  lblFieldY->setText(tr("たて幅 (%1 ～ %2)").arg(min, max));
   udbFieldX->SetRange(MinFieldSide, MaxFieldSide);
   udbFieldY->SetRange(MinFieldSide, MaxFieldSide);
   txtFieldX->setPlainText(Utf8(IntToStr(FieldSize.X)));
