@@ -2,6 +2,7 @@
 # configure and build into build/. Sourced, not run.
 
 LUMO_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
+               qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
                fonts-ipafont-gothic fonts-wine fonts-dejavu-core
                zlib1g-dev desktop-file-utils appstream dpkg-dev file groff-base)
 # What scripts/windows-core.sh needs on top: the cross compiler, Wine, and the

@@ -50,7 +50,8 @@ public:
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
 
-    std::vector<std::string> all = {"QT_QPA_PLATFORM=offscreen", "LUMO_TEST_HOOK=1"};
+    // The boxes the tests read are the Japanese ones, whatever the machine's language.
+    std::vector<std::string> all = {"QT_QPA_PLATFORM=offscreen", "LUMO_TEST_HOOK=1", "LUMO_LANG=ja"};
     all.insert(all.end(), env.begin(), env.end());
     for (char** e = environ; *e; ++e) {
       const std::string entry = *e;
