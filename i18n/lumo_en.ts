@@ -153,11 +153,11 @@ Options:
     </message>
     <message>
         <source>パターン</source>
-        <translation>Pattern</translation>
+        <translation>Patterns</translation>
     </message>
     <message>
         <source>パターンは、ゲームをしていない間に「ゲーム」→「パターン」で選べます。図の真ん中が押したランプで、点いているランプが、一押しで切り替わるランプです。盤面の端では、はみ出した分は何も起こりません。</source>
-        <translation>Choose a pattern under Game → Pattern while no game is running. In each drawing the framed middle lamp is the one you press, and the lit lamps are the ones a single press switches. At the edge of the field, whatever would fall outside it is simply left out.</translation>
+        <translation>Choose a pattern under Game → Pattern while no game is running. In each drawing the highlighted lamp in the middle is the one you press, and the lit lamps are the ones a single press switches. At the edge of the field, whatever would fall outside it is simply left out.</translation>
     </message>
     <message>
         <source>十字: 押したランプと、その上下左右のランプ。</source>

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "FieldPaint.h"
+#include "FitText.h"
 #include "FormLib.h"
 #include "Services.h"
 #include "VersionConfig.h"
@@ -116,6 +117,8 @@ TfrmAbout::TfrmAbout(QWidget* mainForm) : QDialog(mainForm) {
 void TfrmAbout::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   Guarded([&] { fAboutShow(); });
+  // Longer captions of another language widen the dialog, which then centres again.
+  if (GrowToFit(*this)) CenterOnMainForm(*parentWidget(), *this);
   if (shownBefore_) return;
   shownBefore_ = true;
   // The first showing is placed once more by the dialog's own centring over

@@ -14,6 +14,7 @@
 
 #include "Checked.h"
 #include "Common.h"
+#include "FitText.h"
 #include "Fonts.h"
 #include "FormLib.h"
 #include "RecordModel.h"
@@ -178,6 +179,8 @@ bool TfrmRecord::eventFilter(QObject* watched, QEvent* event) {
 void TfrmRecord::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   Guarded([&] { FormShow(); });
+  // Longer captions of another language widen the dialog, which then centres again.
+  if (GrowToFit(*this)) CenterOnMainForm(*parentWidget(), *this);
 }
 
 void TfrmRecord::FormShow() {

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "Common.h"
+#include "FitText.h"
 #include "Fonts.h"
 #include "FormLib.h"
 #include "Services.h"
@@ -181,6 +182,8 @@ TfrmSetField::TfrmSetField(QWidget* mainForm) : QDialog(mainForm) {
 void TfrmSetField::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   Guarded([&] { FormShow(); });
+  // Longer captions of another language widen the dialog, which then centres again.
+  if (GrowToFit(*this)) CenterOnMainForm(*parentWidget(), *this);
 }
 
 void TfrmSetField::FormShow() {

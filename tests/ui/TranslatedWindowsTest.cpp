@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QTranslator>
+#include <map>
 #include <functional>
 
 #include "CommandLine.h"
@@ -373,6 +375,81 @@ TEST(TranslatedBoxesTest, TheBoxesCaptionsAndButtonsAreInEnglish) {
                            QStringLiteral("Information"), QStringLiteral("OK")})
     EXPECT_TRUE(seen.contains(s)) << s.toStdString();
   for (const QString& s : seen) EXPECT_EQ(JapaneseIn(s), QString()) << s.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// A translation with longer captions than any shipped one (made up for the
+// test), put over the English one.
+class TLongCaptions : public QTranslator {
+public:
+  QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+    static const std::map<std::string, const char*> longer = {
+        {"よこ幅 (%1 ～ %2)", "Breite des Spielfelds (%1–%2)"},
+        {"たて幅 (%1 ～ %2)", "Höhe des Spielfelds (%1–%2)"},
+        {"キャンセル(&C)", "&Abbrechen, nichts ändern"},
+        {"サイズ(&S)", "&Größe des Spielfelds, in Lampen gezählt"},
+        {"成績のクリア", "Alle Ergebnisse löschen"},
+    };
+    (void)context, (void)disambiguation, (void)n;
+    const auto it = longer.find(source);
+    return it == longer.end() ? QString() : QString::fromUtf8(it->second);
+  }
+  bool isEmpty() const override { return false; }
+};
+
+TEST(GrowToFitTest, DialogsGrowForLongerCaptionsAndKeepTheirSizeInJapaneseAndEnglish) {
+  TempDir dir;
+  ScriptedServices services;
+  const struct {
+    const char* language;
+    bool longer;
+    int fieldWidth, resultsWidth;
+  } cases[] = {{"ja", false, 181, 474}, {"en", false, 181, 474}, {"en", true, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + (c.longer ? " with longer captions" : ""));
+    InstallTranslation(QString::fromLatin1(c.language));
+    TLongCaptions longer;
+    if (c.longer) QCoreApplication::installTranslator(&longer);
+    FieldSize = {5, 5};
+    auto main = CreateForms(QString::fromStdString(dir.File("lumo")));
+    main->show();
+    int fieldWidth = 0, resultsWidth = 0;
+    WhileOpen(
+        *frmSetField, [&] { main->mnuField->trigger(); },
+        [&] {
+          ExpectTextsFit(*frmSetField);
+          if (c.longer) Shot(*frmSetField, "field-longer-captions");
+          fieldWidth = frmSetField->width();
+          // Each row still reads label, entry, spinner from left to right.
+          EXPECT_LT(frmSetField->lblFieldX->geometry().right(), frmSetField->txtFieldX->x());
+          EXPECT_EQ(frmSetField->txtFieldX->x(), frmSetField->txtFieldY->x());
+          EXPECT_EQ(frmSetField->udbFieldX->x(), frmSetField->txtFieldX->geometry().right() + 1);
+        },
+        [&] { frmSetField->Button1->click(); });
+    WhileOpen(
+        *frmRecord, [&] { main->mnuShowRank->trigger(); },
+        [&] {
+          ExpectTextsFit(*frmRecord);
+          if (c.longer) Shot(*frmRecord, "results-longer-captions");
+          resultsWidth = frmRecord->width();
+        },
+        [&] { frmRecord->btnOK->click(); });
+    if (c.longer) {
+      EXPECT_GT(fieldWidth, 181);
+      EXPECT_GT(resultsWidth, 474);
+    } else {
+      EXPECT_EQ(fieldWidth, c.fieldWidth);
+      EXPECT_EQ(resultsWidth, c.resultsWidth);
+    }
+    main->close();
+    main.reset();
+    QCoreApplication::removeTranslator(&longer);
+  }
+  InstallTranslation(QString::fromLatin1(SourceLanguage));
+  FieldSize = {5, 5};
 }
 
 }  // namespace
