@@ -38,6 +38,19 @@ int Lack(QWidget& w) {
   return 0;
 }
 
+// Where a label's text starts within it, and how wide it is up to its last
+// visible character.
+int TextLeft(const QLabel& label) {
+  int indent = label.indent();
+  if (indent < 0) indent = label.frameWidth() > 0 ? label.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+  return label.contentsRect().left() + label.margin() + indent;
+}
+int TextWidth(const QLabel& label) {
+  QString shown = label.text();
+  while (shown.endsWith(QLatin1Char(' '))) shown.chop(1);
+  return label.fontMetrics().size(0, shown).width();
+}
+
 bool HandPlaced(const QWidget& w) {
   const QWidget* parent = w.parentWidget();
   return !w.isWindow() && parent && (!parent->layout() || parent->layout()->indexOf(&w) < 0);
@@ -77,6 +90,25 @@ int FitChildren(QWidget& parent) {
       const QRect was = old[c];
       for (QWidget* d : children)
         if (old[d].x() >= was.x() + was.width() && SameRow(old[d], was)) d->move(d->x() + lack, d->y());
+    }
+  }
+  // A label sized to its text can run into the next control on its row
+  // (the About dialog's "Mail : " before the address): that one makes way,
+  // a space's width after the text.
+  for (QWidget* c : children) {
+    auto* label = qobject_cast<QLabel*>(c);
+    if (!label || label->text().isEmpty() || label->wordWrap()) continue;
+    const int inkRight = c->x() + TextLeft(*label) + TextWidth(*label) + label->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    for (QWidget* b : children) {
+      // Only a control placed over the label itself; one beside it is the
+      // column step's business.
+      if (b == c || old[b].x() <= old[c].x() || !SameRow(old[b], old[c]) || b->x() >= inkRight ||
+          b->x() >= c->x() + c->width())
+        continue;
+      const int shift = inkRight - b->x();
+      const QRect was = old[b];
+      for (QWidget* d : children)
+        if (d == b || (old[d].x() > was.x() && SameRow(old[d], was))) d->move(d->x() + shift, d->y());
     }
   }
   int newRight = 0;
