@@ -395,11 +395,14 @@ Pattern: %1, Field: %2</translation>
 <byte value="xd"/>
 クリック : %n 回</source>
         <extracomment>The win message; %n is the number of clicks.</extracomment>
-        <translation><numerusform>Cleared!<byte value="xd"/>
+        <translation>
+            <numerusform>Cleared!<byte value="xd"/>
 <byte value="xd"/>
-Solved in %n click.</numerusform><numerusform>Cleared!<byte value="xd"/>
+Solved in %n click.</numerusform>
+            <numerusform>Cleared!<byte value="xd"/>
 <byte value="xd"/>
-Solved in %n clicks.</numerusform></translation>
+Solved in %n clicks.</numerusform>
+        </translation>
     </message>
     <message>
         <source>ギブアップ？</source>
@@ -410,11 +413,14 @@ Solved in %n clicks.</numerusform></translation>
 <byte value="xd"/>
 クリック : %n 回</source>
         <extracomment>After giving up; %n is the number of clicks made.</extracomment>
-        <translation><numerusform>You gave up.<byte value="xd"/>
+        <translation>
+            <numerusform>You gave up.<byte value="xd"/>
 <byte value="xd"/>
-You had made %n click.</numerusform><numerusform>You gave up.<byte value="xd"/>
+You had made %n click.</numerusform>
+            <numerusform>You gave up.<byte value="xd"/>
 <byte value="xd"/>
-You had made %n clicks.</numerusform></translation>
+You had made %n clicks.</numerusform>
+        </translation>
     </message>
     <message>
         <source>この先の答えをご覧になりますか？</source>
