@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -450,6 +451,45 @@ TEST(GrowToFitTest, DialogsGrowForLongerCaptionsAndKeepTheirSizeInJapaneseAndEng
   }
   InstallTranslation(QString::fromLatin1(SourceLanguage));
   FieldSize = {5, 5};
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FilesInEveryLanguageTest, AWonGameWritesTheSameFilesInJapaneseAndEnglish) {
+  std::map<std::string, std::pair<std::string, std::string>> files;
+  for (const char* language : {"ja", "en"}) {
+    SCOPED_TRACE(language);
+    InstallTranslation(QString::fromLatin1(language));
+    TempDir dir;
+    ScriptedServices services;
+    FieldSize = {5, 5};
+    PatternType = 1;
+    auto main = CreateForms(QString::fromStdString(dir.File("lumo")));
+    main->show();
+    main->mnuPattern[3]->trigger();
+    main->mnuStart->trigger();
+    // One press from solved: the hollow cross at (1, 1).
+    NewField();
+    PressAt({CellPixels, CellPixels});
+    QTest::mouseClick(main->imgField, Qt::LeftButton, {}, QPoint(CellPixels + 5, CellPixels + 5));
+    ASSERT_EQ(Records->Count(), 1);
+    main->mnuExit->trigger();
+    files[language] = {TempDir::Read(dir.File("lumo.ini")), TempDir::Read(dir.File("lumo.rnk"))};
+    main.reset();
+  }
+  InstallTranslation(QString::fromLatin1(SourceLanguage));
+  FieldSize = {5, 5};
+  PatternType = 1;
+  EXPECT_EQ(files["ja"].first, "[Field]\r\nWidth=5\r\nHeight=5\r\n[Pattern]\r\nType=4\r\n");
+  EXPECT_EQ(files["en"].first, files["ja"].first);
+  // The row names the pattern by its number and the date as the system
+  // writes it, never in the game's language.
+  EXPECT_FALSE(files["ja"].second.empty());
+  EXPECT_EQ(files["en"].second, files["ja"].second);
+  EXPECT_NE(files["ja"].second.find(QLocale::system().toString(QDate(2026, 12, 15), QLocale::ShortFormat).toStdString()),
+            std::string::npos);
 }
 
 }  // namespace
