@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "Common.h"
 #include "FileIO.h"
 #include "IniFile.h"
 #include "RandLib.h"
+#include "RuleGlobals.h"
 #include "URecord.h"
 #include "UVelloq.h"
 

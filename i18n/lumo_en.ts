@@ -39,6 +39,79 @@ Options:
     </message>
 </context>
 <context>
+    <name>FileIO</name>
+    <message>
+        <source>ファイル「%1」: %2（%3）</source>
+        <extracomment>%1 a file&apos;s path, %2 why it failed, %3 the system&apos;s own words</extracomment>
+        <translation>File &quot;%1&quot;: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」: %2</source>
+        <extracomment>%1 a file&apos;s path, %2 why it failed</extracomment>
+        <translation>File &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>ファイルまたはフォルダーが見つかりません</source>
+        <translation>No such file or folder</translation>
+    </message>
+    <message>
+        <source>アクセスが許可されていません</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>読み取り専用のファイルです</source>
+        <translation>The file is read-only</translation>
+    </message>
+    <message>
+        <source>読み取り専用のファイルシステムです</source>
+        <translation>The file system is read-only</translation>
+    </message>
+    <message>
+        <source>ディスクの空きが足りません</source>
+        <translation>Not enough space on the disk</translation>
+    </message>
+    <message>
+        <source>ファイルではなくフォルダーです</source>
+        <translation>It is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>It is not a regular file</translation>
+    </message>
+    <message>
+        <source>ほかのユーザーが作ったシンボリックリンクなので使えません</source>
+        <translation>It is a symbolic link made by another user, so it is not used</translation>
+    </message>
+    <message>
+        <source>ゲームの実行ファイルそのものです</source>
+        <translation>It is the game&apos;s own executable</translation>
+    </message>
+    <message>
+        <source>ほかのプログラムが使用中です</source>
+        <translation>Another program is using it</translation>
+    </message>
+    <message>
+        <source>メモリが足りません</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>フォルダーではなくファイルです</source>
+        <translation>It is a file, not a folder</translation>
+    </message>
+    <message>
+        <source>フォルダーに新しいファイルを作れず、その場で書き換えると途中で止まったときに成績が失われるおそれがあります</source>
+        <translation>No new file can be made in the folder, and rewriting the file in place could lose results if it stopped halfway</translation>
+    </message>
+    <message>
+        <source>空いているファイル名がありません</source>
+        <translation>No free file name is left</translation>
+    </message>
+    <message>
+        <source>ファイルを読み書きできません</source>
+        <translation>The file cannot be read or written</translation>
+    </message>
+</context>
+<context>
     <name>Pattern</name>
     <message>
         <source>＋</source>
@@ -72,6 +145,63 @@ Options:
     </message>
 </context>
 <context>
+    <name>SaveReport</name>
+    <message>
+        <source>設定と成績を保存できませんでした。</source>
+        <translation>Your settings and results could not be saved.</translation>
+    </message>
+    <message>
+        <source>設定を保存できませんでした。</source>
+        <translation>Your settings could not be saved.</translation>
+    </message>
+    <message>
+        <source>成績を保存できませんでした。</source>
+        <translation>Your results could not be saved.</translation>
+    </message>
+    <message>
+        <source>最後まで読み込めなかったため、書き換えずに残しました（%1）。</source>
+        <extracomment>%1 why the file could not be read</extracomment>
+        <translation>It could not be read to the end, so it was left as it was (%1).</translation>
+    </message>
+    <message>
+        <source>%1。</source>
+        <extracomment>%1 why the file could not be written</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>今回の成績は次のファイルに保存しました。<byte value="xd"/>
+%1</source>
+        <extracomment>%1 the recovery file&apos;s path</extracomment>
+        <translation>This session&apos;s results were saved in this file instead:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>今回の成績は次のファイルにも保存できず、失われました。<byte value="xd"/>
+%1<byte value="xd"/>
+%2。</source>
+        <extracomment>%1 the recovery file&apos;s path, %2 why it could not be written</extracomment>
+        <translation>This session&apos;s results could not be saved in this file either, and are lost:<byte value="xd"/>
+%1<byte value="xd"/>
+%2.</translation>
+    </message>
+    <message>
+        <source>次の行を成績ファイルの最後に書き足せば、成績を取り戻せます。<byte value="xd"/>
+%1</source>
+        <extracomment>%1 the lost results, one line each, as the results file holds them</extracomment>
+        <translation>To get them back, add these lines to the end of the results file:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>保存のためのロックを取得できません（%1）</source>
+        <extracomment>%1 why the lock could not be had</extracomment>
+        <translation>The lock for saving could not be taken (%1)</translation>
+    </message>
+    <message>
+        <source>メモリが足りないため、成績と設定を保存できなかったおそれがあります。</source>
+        <translation>Memory ran out, so your results and settings may not have been saved.</translation>
+    </message>
+</context>
+<context>
     <name>Services</name>
     <message>
         <source>確認</source>
@@ -92,6 +222,10 @@ Options:
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Cross-builds the game core, its tests and its benchmarks for 64-bit Windows
-# with mingw-w64 into build-windows/, then runs the core tests under Wine.
+# with mingw-w64 into build-windows/, then runs the core and file tests under
+# Wine.
 #
 #   build-windows/deps      GoogleTest (from /usr/src/googletest) and Google
 #                           Benchmark (Debian's source package) built for Windows
-#   build-windows/core      the core library, core_tests.exe, core_bench.exe
+#   build-windows/core      the core and file libraries, core_tests.exe,
+#                           files_tests.exe, core_bench.exe
 #   build-windows/wine      a throwaway Wine prefix used only by this script
 #
 # A second run reuses all three. Extra arguments go to the test program, e.g.
@@ -102,8 +104,9 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   [ -f "$WINEPREFIX/system.reg" ] || { echo "wineboot did not make a prefix in $WINEPREFIX" >&2; exit 1; }
 fi
 
-echo "== Running the core tests under Wine"
+echo "== Running the core and file tests under Wine"
 status=0
 "$wine" "$out/core/tests/core_tests.exe" --gtest_color=no "$@" || status=$?
+"$wine" "$out/core/tests/files_tests.exe" --gtest_color=no "$@" || status=$?
 "$WINESERVER" -k 2>/dev/null || true
 exit $status

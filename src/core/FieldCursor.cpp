@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Checked.h"
-#include "Common.h"
+#include "RuleGlobals.h"
 
 void TFieldCursor::SetFieldSize(TPoint cells) {
   if (cells.X < 1 || cells.Y < 1)

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Checked.h"
-#include "Common.h"
+#include "RuleGlobals.h"
 
 // One byte per cell, index y*X + x from the top-left. Every access is
 // bounds-checked and raises ERangeError outside 0..Length()-1.

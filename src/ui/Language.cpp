@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTranslator>
 
+#include "TextCatalog.h"
+
 namespace {
 
 constexpr const char* TranslationFolder = ":/i18n";
@@ -20,6 +22,11 @@ QString Normalized(QString tag) {
 QTranslator& Translator() {
   static QTranslator translator;
   return translator;
+}
+
+// The file layer's texts (its failure messages) come through the same translation.
+std::string TranslateFileText(const char* context, const char* sourceText) {
+  return QCoreApplication::translate(context, sourceText).toStdString();
 }
 
 QString& Installed() {
@@ -69,6 +76,7 @@ QStringList DesktopLanguages() {
 }
 
 void InstallTranslation(const QString& code) {
+  SetTextTranslator(&TranslateFileText);
   QCoreApplication::removeTranslator(&Translator());
   Installed() = QString::fromLatin1(SourceLanguage);
   if (code == QLatin1String(SourceLanguage)) return;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Common.h"
+#include "RuleGlobals.h"
 #include "UVelloq.h"
 
 // The field as rows of '#' (lit) and '.' (dark), joined by '/'.

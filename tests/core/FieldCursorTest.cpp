@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "Common.h"
 #include "FieldCursor.h"
+#include "RuleGlobals.h"
 
 // Cells read as (x, y) in failure messages; static keeps it to this file.
 static void PrintTo(const TPoint& p, std::ostream* os) { *os << '(' << p.X << ", " << p.Y << ')'; }

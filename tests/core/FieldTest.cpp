@@ -8,7 +8,7 @@
 
 #include "Checked.h"
 #include "BoardText.h"
-#include "Common.h"
+#include "RuleGlobals.h"
 #include "UVelloq.h"
 
 namespace {

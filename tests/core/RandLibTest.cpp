@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Checked.h"
-#include "Common.h"
 #include "RandLib.h"
+#include "RuleGlobals.h"
 #include "UVelloq.h"
 
 using RandLibTesting::GetRandomState;

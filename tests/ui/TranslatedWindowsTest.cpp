@@ -28,8 +28,10 @@
 #include "CommandLine.h"
 #include "Common.h"
 #include "FieldImage.h"
+#include "FileIO.h"
 #include "JapaneseText.h"
 #include "Language.h"
+#include "SaveReport.h"
 #include "ScriptedServices.h"
 #include "TempDir.h"
 #include "UVelloq.h"
@@ -370,10 +372,12 @@ TEST(TranslatedBoxesTest, TheBoxesCaptionsAndButtonsAreInEnglish) {
   Services().Confirm(QStringLiteral("?"));
   answerNextBox();
   Services().Inform(QStringLiteral("!"));
+  answerNextBox();
+  Services().Warn(QStringLiteral("!"));
   InstallTranslation(QString::fromLatin1(SourceLanguage));
-  EXPECT_EQ(seen.size(), 5);
+  EXPECT_EQ(seen.size(), 7);
   for (const QString& s : {QStringLiteral("Confirm"), QStringLiteral("&Yes"), QStringLiteral("&No"),
-                           QStringLiteral("Information"), QStringLiteral("OK")})
+                           QStringLiteral("Information"), QStringLiteral("Warning"), QStringLiteral("OK")})
     EXPECT_TRUE(seen.contains(s)) << s.toStdString();
   for (const QString& s : seen) EXPECT_EQ(JapaneseIn(s), QString()) << s.toStdString();
 }
@@ -490,6 +494,32 @@ TEST(FilesInEveryLanguageTest, AWonGameWritesTheSameFilesInJapaneseAndEnglish) {
   EXPECT_EQ(files["en"].second, files["ja"].second);
   EXPECT_NE(files["ja"].second.find(QLocale::system().toString(QDate(2026, 12, 15), QLocale::ShortFormat).toStdString()),
             std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The close's failure box is made by the file layer, which reaches the
+// translation through its text hook.
+TEST(TranslatedBoxesTest, TheSaveFailureTextsAreInEnglish) {
+  InstallTranslation(QStringLiteral("en"));
+  std::vector<std::string> texts;
+  for (int e = static_cast<int>(TFileError::NotFound); e <= static_cast<int>(TFileError::Other); ++e)
+    texts.push_back(FileErrorText(static_cast<TFileError>(e)));
+  const std::string reason = FileErrorText(TFileError::NoSpace);
+  const std::vector<TSaveFailure> both = {{TSaveFailure::TKind::SettingsFile, "/home/p/.config/lumo/lumo.ini", reason, false},
+                                          {TSaveFailure::TKind::ResultsFile, "/home/p/.local/share/lumo/lumo.rnk", reason, true}};
+  texts.push_back(SaveFailureText(both, {"/home/p/.local/share/lumo/lumo-unsaved.rnk", "", ""}));
+  texts.push_back(SaveFailureText({both[0]}, {}));
+  texts.push_back(SaveFailureText({both[1]}, {"/home/p/lumo-unsaved.rnk", reason, "75,12,3,5,5,2026/12/15\r\n"}));
+  texts.push_back(LockFailureText(reason));
+  InstallTranslation(QString::fromLatin1(SourceLanguage));
+  EXPECT_NE(texts[texts.size() - 4].find("Your settings and results could not be saved."), std::string::npos);
+  for (const std::string& text : texts)
+    EXPECT_EQ(JapaneseIn(QString::fromStdString(text)), QString()) << text;
+  // Back in Japanese, the source texts.
+  EXPECT_EQ(SaveFailureText({both[0]}, {}).rfind("設定を保存できませんでした。", 0), 0u);
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <fstream>
 
-#include "Common.h"
-
 namespace {
 
 // Folders a package manager or `make install` puts programs in.
@@ -20,6 +18,16 @@ bool IsReadableFile(const TPath& file) {
 }
 
 }  // namespace
+
+TPath ChangeFileExt(const TPath& path, const std::string& ext) {
+  // Cut on the name alone, as bytes: a dot in a folder name is no extension,
+  // and the path must never pass through a text encoding.
+  const auto name = path.filename().native();
+  const auto dot = name.rfind('.');
+  TPath renamed(dot == name.npos || dot == 0 ? name : name.substr(0, dot));
+  renamed += ext;
+  return path.has_filename() ? path.parent_path() / renamed : path / renamed;
+}
 
 TPath BesideFile(const TPath& exePath, const std::string& ext) {
   TPath file = ChangeFileExt(exePath, ext);

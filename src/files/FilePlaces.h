@@ -4,6 +4,8 @@
 // cannot write) keeps them in the player's own XDG folders.
 #pragma once
 
+#include <string>
+
 #include "FileIO.h"
 
 // What the rule needs to know about the machine; gathered by GatherPlaceFacts,
@@ -23,6 +25,10 @@ struct TFilePlaces {
   TPath IniReadFrom, RankReadFrom;  // where they are read at start-up
   bool PerUser = false;             // Ini and Rank are in the per-user folders
 };
+
+// The path with its file extension replaced by `ext` (which includes the dot);
+// a name without an extension, or a dot file, gets `ext` appended.
+TPath ChangeFileExt(const TPath& path, const std::string& ext);
 
 // The file beside the executable with extension `ext` (".ini", ".rnk"): the
 // executable's name with its extension replaced. Never the executable itself:
