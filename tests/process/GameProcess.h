@@ -101,6 +101,30 @@ public:
   // Everything the game wrote to its standard output so far.
   const std::string& Output() const { return seen_; }
 
+  // The boxes that told the player of a file, one a line: every warning and
+  // every information box but a won or given-up game's own.
+  std::string Reports() const {
+    std::string reports;
+    for (std::size_t at = 0; at < seen_.size();) {
+      std::size_t end = seen_.find('\n', at);
+      if (end == std::string::npos) end = seen_.size();
+      const std::string line = seen_.substr(at, end - at);
+      const bool box = line.rfind("warn:", 0) == 0 || line.rfind("inform:", 0) == 0;
+      const bool game = line.rfind("inform:くりあ", 0) == 0 || line.rfind("inform:ギブアップ", 0) == 0;
+      if (box && !game) reports += line + "\n";
+      at = end + 1;
+    }
+    return reports;
+  }
+
+  pid_t Pid() const { return pid_; }
+
+  // Sends `sig` without waiting.
+  void Signal(int sig) const { ::kill(pid_, sig); }
+
+  // Waits for the game to end (after Signal); returns its exit status.
+  int WaitForEnd() { return Wait(); }
+
 private:
   void WaitFor(const std::string& line) {
     while (seen_.find(line + "\n") == std::string::npos) {

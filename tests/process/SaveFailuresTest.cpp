@@ -132,7 +132,7 @@ TEST_F(SaveFailures, AnInstalledCopyKeepsSettingsAndWinsInThePlayersFolders) {
     EXPECT_EQ(game.Close(), 0);
     fs::permissions(folder, fs::perms::owner_all);
 
-    EXPECT_EQ(game.Output().find("inform:"), std::string::npos) << game.Output();
+    EXPECT_EQ(game.Reports(), "");
     EXPECT_EQ(Read(Data() / "lumo.rnk"), kRnk + "10,5,1,5,5,2026/12/16\r\n");
     EXPECT_EQ(Read(Config() / "lumo.ini"), "[Field]\r\nWidth=5\r\nHeight=5\r\n[Pattern]\r\nType=1\r\n");
     EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk);
@@ -145,8 +145,9 @@ TEST_F(SaveFailures, AnInstalledCopyKeepsSettingsAndWinsInThePlayersFolders) {
   }
 }
 
+// The player hears of it as the win is won, in a warning box naming the
+// results file; the close, with nothing left to keep, says nothing more.
 TEST_F(SaveFailures, AReadOnlyResultsFileIsNamedInJapaneseAndTheWinKeptInARecoveryFile) {
-  // Closed by the player (a box) and by a session signal (the error output).
   for (const bool bySignal : {false, true}) {
     SCOPED_TRACE(bySignal);
     const fs::path folder = dir.Path() / (bySignal ? "signal" : "close");
@@ -158,27 +159,26 @@ TEST_F(SaveFailures, AReadOnlyResultsFileIsNamedInJapaneseAndTheWinKeptInARecove
     GameProcess game;
     Start(game, exe, false);
     game.Send("win 10 5 2026/12/16");
+    const std::vector<fs::path> recovery = RecoveryFiles();
+    ASSERT_EQ(recovery.size(), 1u);
+    EXPECT_EQ(Read(recovery[0]), kWin);
+    EXPECT_EQ(game.Reports(), "warn:" + ResultsBox(folder / "lumo.rnk", "読み取り専用のファイルです。", recovery[0]) + "\n");
     const int status = bySignal ? game.Stop(SIGTERM) : game.Close();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
     EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk);
-    const std::vector<fs::path> recovery = RecoveryFiles();
-    ASSERT_EQ(recovery.size(), 1u);
+    EXPECT_EQ(RecoveryFiles(), recovery);
     EXPECT_EQ(Read(recovery[0]), kWin);
-    const std::string box = ResultsBox(folder / "lumo.rnk", "読み取り専用のファイルです。", recovery[0]);
-    if (bySignal) {
-      EXPECT_EQ(game.Output().find("inform:"), std::string::npos) << game.Output();
-      std::string err = ErrorOutput();
-      for (std::size_t at; (at = err.find('\n')) != std::string::npos;) err.replace(at, 1, "\\n");
-      EXPECT_NE(err.find(box), std::string::npos) << ErrorOutput();
-    } else {
-      EXPECT_NE(game.Output().find("inform:" + box + "\n"), std::string::npos) << game.Output();
-    }
+    EXPECT_EQ(game.Reports(), "warn:" + ResultsBox(folder / "lumo.rnk", "読み取り専用のファイルです。", recovery[0]) + "\n");
+    EXPECT_EQ(ErrorOutput().find("成績"), std::string::npos) << ErrorOutput();
     fs::remove_all(Data());
   }
 }
 
-TEST_F(SaveFailures, AWriteOnlyResultsFileIsLeftWholeAndTheWinKeptElsewhere) {
+// A file the player may write but not read takes the win at its end, after
+// a line end of its own (its last line cannot be read to tell); it is never
+// rewritten whole.
+TEST_F(SaveFailures, AWriteOnlyResultsFileTakesTheWinAtItsEnd) {
   const fs::path folder = dir.Path() / "game";
   const fs::path exe = Place(folder);
   Write(folder / "lumo.rnk", kRnk);
@@ -192,14 +192,9 @@ TEST_F(SaveFailures, AWriteOnlyResultsFileIsLeftWholeAndTheWinKeptElsewhere) {
   EXPECT_EQ(game.Close(), 0);
 
   fs::permissions(folder / "lumo.rnk", fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk);
-  const std::vector<fs::path> recovery = RecoveryFiles();
-  ASSERT_EQ(recovery.size(), 1u);
-  EXPECT_EQ(Read(recovery[0]), "10,5,1,5,5,2026/12/16\r\n");
-  EXPECT_NE(game.Output().find("inform:成績を保存できませんでした。\\n\\n" + (folder / "lumo.rnk").string() +
-                               "\\n最後まで読み込めなかったため、書き換えずに残しました（"),
-            std::string::npos)
-      << game.Output();
+  EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk + "\r\n10,5,1,5,5,2026/12/16\r\n");
+  EXPECT_TRUE(RecoveryFiles().empty());
+  EXPECT_EQ(game.Reports(), "");
 }
 
 TEST_F(SaveFailures, AFolderThatRefusesNewFilesGetsTheWinWrittenInPlace) {
@@ -216,13 +211,16 @@ TEST_F(SaveFailures, AFolderThatRefusesNewFilesGetsTheWinWrittenInPlace) {
   GameProcess game;
   Start(game, exe, false);
   game.Send("win 10 5 2026/12/16");
+  EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk + kWin);
   EXPECT_EQ(game.Close(), 0);
-  EXPECT_EQ(game.Output().find("inform:"), std::string::npos) << game.Output();
+  EXPECT_EQ(game.Reports(), "");
   EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk + kWin);
   EXPECT_TRUE(RecoveryFiles().empty());
 }
 
-TEST_F(SaveFailures, AFullDiskKeepsTheSettingsAndPutsTheWinInARecoveryFile) {
+// A disk with no room left: the win goes to a recovery file as it is won,
+// and the close names the settings it could not save; both files stay whole.
+TEST_F(SaveFailures, AFullDiskKeepsBothFilesWholeAndPutsTheWinInARecoveryFile) {
   if (!IsRoot()) GTEST_SKIP() << "only root can mount the small file system that fills up";
   const fs::path disk = dir.Path() / "disk";
   fs::create_directories(disk);
@@ -237,34 +235,32 @@ TEST_F(SaveFailures, AFullDiskKeepsTheSettingsAndPutsTheWinInARecoveryFile) {
   } unmount{disk};
 
   const fs::path exe = Place(disk);
-  // A settings value out of range is written back corrected: the sign that
-  // the settings save got through.
-  Write(disk / "lumo.ini", "[Field]\r\nWidth=25\r\nHeight=4\r\n[Pattern]\r\nType=3\r\n");
+  const std::string ini = "[Field]\r\nWidth=25\r\nHeight=4\r\n[Pattern]\r\nType=3\r\n";
+  Write(disk / "lumo.ini", ini);
+  // Whole pages of rows, so that one more row needs a page of its own.
   std::string history;
-  for (int i = 0; i < 2000; ++i) history += kRnk;
+  for (int i = 0; i < 2048; ++i) history += "83,21,1,5,5,2008/01/23\r\n";
   Write(disk / "lumo.rnk", history);
   {
-    // Fill the disk, then give back 8 KB.
     std::ofstream fill(disk / "fill", std::ios::binary);
     const std::string block(4096, 'x');
     while (fill.write(block.data(), block.size())) {
     }
   }
-  fs::resize_file(disk / "fill", fs::file_size(disk / "fill") - std::min<std::uintmax_t>(fs::file_size(disk / "fill"), 8192));
 
   GameProcess game;
   Start(game, exe, false);
   game.Send("win 10 5 2026/12/16");
-  EXPECT_EQ(game.Close(), 0);
-
-  EXPECT_EQ(Read(disk / "lumo.ini"), "[Field]\r\nWidth=20\r\nHeight=4\r\n[Pattern]\r\nType=3\r\n");
-  EXPECT_EQ(Read(disk / "lumo.rnk"), history);
   const std::vector<fs::path> recovery = RecoveryFiles();
   ASSERT_EQ(recovery.size(), 1u);
   EXPECT_EQ(Read(recovery[0]), "10,5,3,20,4,2026/12/16\r\n");
-  EXPECT_NE(game.Output().find("inform:" + ResultsBox(disk / "lumo.rnk", "ディスクの空きが足りません。", recovery[0])),
-            std::string::npos)
-      << game.Output();
+  EXPECT_EQ(game.Close(), 0);
+
+  EXPECT_EQ(Read(disk / "lumo.ini"), ini);
+  EXPECT_EQ(Read(disk / "lumo.rnk"), history);
+  EXPECT_EQ(game.Reports(),
+            "warn:" + ResultsBox(disk / "lumo.rnk", "ディスクの空きが足りません。", recovery[0]) + "\n" +
+                "warn:設定を保存できませんでした。\\n\\n" + (disk / "lumo.ini").string() + "\\nディスクの空きが足りません。\n");
 }
 
 TEST_F(SaveFailures, ARootRunLeavesThePlayersFilesThePlayers) {
