@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -82,14 +84,22 @@ protected:
     fs::copy_file(LUMO_EXE, exe);
     return exe;
   }
-  void Start(GameProcess& game, const fs::path& exe, bool asPlayer = true) {
-    game.env = {"HOME=" + Home().string(), "XDG_CONFIG_HOME=" + (Home() / "config").string(),
-                "XDG_DATA_HOME=" + (Home() / "data").string(), "LANG=C.UTF-8", "LC_ALL=C.UTF-8"};
+  void Start(GameProcess& game, const fs::path& exe, bool asPlayer = true, const std::string& errName = "stderr.txt") {
+    const std::vector<std::string> env = {"HOME=" + Home().string(), "XDG_CONFIG_HOME=" + (Home() / "config").string(),
+                                          "XDG_DATA_HOME=" + (Home() / "data").string(), "LANG=C.UTF-8",
+                                          "LC_ALL=C.UTF-8"};
+    // A test's own entries win over these.
+    for (const std::string& e : env) {
+      const std::string name = e.substr(0, e.find('=') + 1);
+      bool set = false;
+      for (const std::string& mine : game.env) set = set || mine.rfind(name, 0) == 0;
+      if (!set) game.env.push_back(e);
+    }
     game.asNobody = asPlayer && player.other;
-    game.errFile = (dir.Path() / "stderr.txt").string();
+    game.errFile = (dir.Path() / errName).string();
     game.Start(exe.string());
   }
-  std::string ErrorOutput() const { return Read(dir.Path() / "stderr.txt"); }
+  std::string ErrorOutput(const std::string& errName = "stderr.txt") const { return Read(dir.Path() / errName); }
 
   // The recovery files the game wrote, by name.
   std::vector<fs::path> RecoveryFiles() const {
@@ -298,6 +308,249 @@ TEST_F(SaveFailures, AFolderNameThatIsNotUtf8StillHoldsTheFiles) {
   EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk + kWin);
   EXPECT_EQ(Read(folder / "lumo.ini"), kIni);
   EXPECT_FALSE(fs::exists(Home() / "config"));
+}
+
+// ---- The ways wins were lost -------------------------------------------------
+
+// Wins and what each copy was told: the recovery file named in its box.
+std::string ToldRecoveryFile(const std::string& output) {
+  const std::string mark = "今回の成績は次のファイルに保存しました。\\n";
+  const std::size_t at = output.find(mark);
+  if (at == std::string::npos) return {};
+  const std::size_t from = at + mark.size();
+  return output.substr(from, output.find('\n', from) - from);
+}
+
+// Five copies on a read-only history, each winning once, all ended by one
+// SIGTERM together: every win is in a recovery file of its own, the one its
+// copy named, and no file took another's place.
+TEST_F(SaveFailures, CopiesEndedTogetherEachKeepTheirWinInTheirOwnRecoveryFile) {
+  const fs::path folder = dir.Path() / "game";
+  const fs::path exe = Place(folder);
+  Write(folder / "lumo.ini", kIni);
+  Write(folder / "lumo.rnk", kRnk);
+  player.Own(folder);
+  fs::permissions(folder / "lumo.rnk", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  constexpr int kCopies = 5;
+  std::vector<std::unique_ptr<GameProcess>> games;
+  for (int i = 0; i < kCopies; ++i) {
+    games.push_back(std::make_unique<GameProcess>());
+    Start(*games.back(), exe, true, "stderr" + std::to_string(i) + ".txt");
+  }
+  for (int i = 0; i < kCopies; ++i) games[i]->Send("win " + std::to_string(100 + i) + " 5 2026/12/16");
+  for (auto& g : games) g->Signal(SIGTERM);
+  for (auto& g : games) EXPECT_EQ(g->WaitForEnd(), 0);
+
+  EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk);
+  EXPECT_EQ(RecoveryFiles().size(), static_cast<std::size_t>(kCopies));
+  for (int i = 0; i < kCopies; ++i) {
+    const std::string told = ToldRecoveryFile(games[i]->Output());
+    ASSERT_FALSE(told.empty()) << games[i]->Output();
+    EXPECT_EQ(Read(told), std::to_string(100 + i) + ",5,3,7,4,2026/12/16\r\n") << told;
+  }
+}
+
+// A data folder that exists but cannot be searched: the recovery file fails
+// at once with its reason, the box shows the row itself, and SIGTERM still
+// ends the game at once, printing the same.
+TEST_F(SaveFailures, AnUnsearchableDataFolderFailsAtOnceAndShowsTheRows) {
+  if (IsRoot() && !player.other) GTEST_SKIP() << "root searches every folder and no other user exists";
+  const fs::path folder = dir.Path() / "game";
+  const fs::path exe = Place(folder);
+  Write(folder / "lumo.ini", kIni);
+  Write(folder / "lumo.rnk", kRnk);
+  player.Own(folder);
+  fs::permissions(folder / "lumo.rnk", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::create_directories(Data());
+  player.Own(Home());
+  fs::permissions(Data(), fs::perms::owner_read | fs::perms::owner_write);
+
+  GameProcess game;
+  Start(game, exe);
+  game.Send("win 10 5 2026/12/16");
+  EXPECT_NE(game.Reports().find("warn:成績を保存できませんでした。"), std::string::npos) << game.Output();
+  EXPECT_NE(game.Reports().find("今回の成績は次のファイルにも保存できず、失われました。"), std::string::npos);
+  EXPECT_NE(game.Reports().find("アクセスが許可されていません。"), std::string::npos);
+  EXPECT_NE(game.Reports().find("\\n10,5,3,7,4,2026/12/16\n"), std::string::npos) << game.Reports();
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(game.Stop(SIGTERM), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  fs::permissions(Data(), fs::perms::owner_all);
+  EXPECT_NE(ErrorOutput().find("\n10,5,3,7,4,2026/12/16\n"), std::string::npos) << ErrorOutput();
+  EXPECT_TRUE(RecoveryFiles().empty());
+}
+
+// Root running an installed copy with the player's HOME: every folder it
+// makes, at every level, and every file goes to the player, so the player's
+// own runs go on as before.
+TEST_F(SaveFailures, ARootRunWithThePlayersHomeMakesEverythingThePlayers) {
+  if (!player.other) GTEST_SKIP() << "only root can run the game on another user's home";
+  const fs::path exe = Place(dir.Path() / "usr" / "games");
+  for (const bool asPlayer : {false, true}) {
+    SCOPED_TRACE(asPlayer ? "the player" : "root");
+    GameProcess game;
+    game.env = {"XDG_CONFIG_HOME=", "XDG_DATA_HOME="};
+    Start(game, exe, asPlayer);
+    game.Send(asPlayer ? "win 20 6 2026/12/16" : "win 10 5 2026/12/16");
+    EXPECT_EQ(game.Close(), 0);
+    EXPECT_EQ(game.Reports(), "");
+  }
+  for (const char* made : {".config", ".config/lumo", ".config/lumo/lumo.ini", ".local", ".local/share",
+                           ".local/share/lumo", ".local/share/lumo/lumo.rnk", ".local/share/lumo/lumo.rnk.lock"}) {
+    struct stat st {};
+    ASSERT_EQ(::lstat((Home() / made).c_str(), &st), 0) << made;
+    EXPECT_EQ(st.st_uid, player.uid) << made;
+    EXPECT_EQ(st.st_gid, player.gid) << made;
+    if (S_ISDIR(st.st_mode)) {
+      EXPECT_EQ(st.st_mode & 07777, 0700u) << made;
+    }
+  }
+  EXPECT_EQ(Read(Home() / ".local/share/lumo/lumo.rnk"), "10,5,1,5,5,2026/12/16\r\n20,6,1,5,5,2026/12/16\r\n");
+}
+
+// Files beside the two files are the player's: backups of any name stay, and
+// only the game's own leftovers of a killed save go, for both files.
+TEST_F(SaveFailures, ThePlayersBackupsStayAndOnlyTheGamesLeftoversGo) {
+  const fs::path folder = dir.Path() / "game";
+  const fs::path exe = Place(folder);
+  Write(folder / "lumo.ini", kIni);
+  Write(folder / "lumo.rnk", kRnk);
+  const std::vector<std::string> backups = {"lumo.rnk.backup", "lumo.rnk.bak001", "lumo.rnk.2024Q1",
+                                            "lumo.rnk.Ab3dE9", "lumo.ini.Ab3dE9",  "lumo.ini.backup"};
+  for (const std::string& b : backups) Write(folder / b, kRnk);
+  Write(folder / ".lumo.rnk.tmp-Ab3dE9", "half a save");
+  Write(folder / ".lumo.ini.tmp-Ab3dE9", "half a save");
+  player.Own(folder);
+
+  GameProcess game;
+  Start(game, exe);
+  game.Send("win 10 5 2026/12/16");
+  EXPECT_EQ(game.Close(), 0);
+  for (const std::string& b : backups) EXPECT_EQ(Read(folder / b), kRnk) << b;
+  EXPECT_FALSE(fs::exists(folder / ".lumo.rnk.tmp-Ab3dE9"));
+  EXPECT_FALSE(fs::exists(folder / ".lumo.ini.tmp-Ab3dE9"));
+  EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk + kWin);
+}
+
+// A lock file nobody can use (root's 0600 one, or the player's link to a
+// lock that is gone): copies still take turns on the folder, and every win of
+// eight copies closing together on a long history is kept, once.
+TEST_F(SaveFailures, AnUnusableLockFileStillKeepsEveryWinOfCopiesClosingTogether) {
+  const fs::path folder = dir.Path() / "game";
+  const fs::path exe = Place(folder);
+  std::string history;
+  for (int i = 0; i < 300000; ++i) history += "83,21,1,5,5,2008/01/23\r\n";
+  Write(folder / "lumo.rnk", history);
+  if (player.other) {
+    Write(folder / "lumo.rnk.lock", "");
+    fs::permissions(folder / "lumo.rnk.lock", fs::perms::owner_read | fs::perms::owner_write);
+    player.Own(folder);
+    ASSERT_EQ(::chown((folder / "lumo.rnk.lock").c_str(), 0, 0), 0);
+  } else {
+    fs::create_symlink(folder / "gone" / "lumo.lock", folder / "lumo.rnk.lock");
+  }
+  constexpr int kCopies = 8;
+  std::vector<std::unique_ptr<GameProcess>> games;
+  for (int i = 0; i < kCopies; ++i) {
+    games.push_back(std::make_unique<GameProcess>());
+    Start(*games.back(), exe, true, "stderr" + std::to_string(i) + ".txt");
+  }
+  std::string wins;
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < kCopies; ++i) {
+      const std::string seconds = std::to_string(1000 + round * 100 + i);
+      games[i]->Send("win " + seconds + " 5 2026/12/16");
+    }
+  }
+  for (auto& g : games) g->Signal(SIGTERM);
+  for (auto& g : games) EXPECT_EQ(g->WaitForEnd(), 0);
+  const std::string rnk = Read(folder / "lumo.rnk");
+  ASSERT_EQ(rnk.compare(0, history.size(), history), 0);
+  const std::string added = rnk.substr(history.size());
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < kCopies; ++i) {
+      const std::string row = std::to_string(1000 + round * 100 + i) + ",5,1,5,5,2026/12/16\r\n";
+      const std::size_t at = added.find(row);
+      EXPECT_NE(at, std::string::npos) << row;
+      EXPECT_EQ(added.find(row, at + 1), std::string::npos) << row;
+    }
+  }
+  EXPECT_EQ(added.size(), 2u * kCopies * std::string("1000,5,1,5,5,2026/12/16\r\n").size());
+  EXPECT_TRUE(RecoveryFiles().empty());
+  for (auto& g : games) EXPECT_EQ(g->Reports(), "");
+}
+
+// A win is on the disk the moment it is won: a kill right after loses nothing.
+TEST_F(SaveFailures, AWinFollowedBySigkillIsInTheResultsFile) {
+  const fs::path folder = dir.Path() / "game";
+  const fs::path exe = Place(folder);
+  Write(folder / "lumo.ini", kIni);
+  Write(folder / "lumo.rnk", kRnk);
+  player.Own(folder);
+  GameProcess game;
+  Start(game, exe);
+  game.Send("win 10 5 2026/12/16");
+  game.Send("clear");
+  game.Send("win 20 6 2026/12/16");
+  const int status = game.Stop(SIGKILL);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  EXPECT_EQ(Read(folder / "lumo.rnk"), "20,6,3,7,4,2026/12/16\r\n");
+  EXPECT_EQ(Read(folder / "lumo.ini"), kIni);
+}
+
+// The smaller ones: the player's own link for the lock file is used; a lock
+// that cannot be had at all is named as such beside the results file; a data
+// folder that is a file says so.
+TEST_F(SaveFailures, ThePlayersOwnLockLinkIsUsed) {
+  const fs::path folder = dir.Path() / "game";
+  const fs::path exe = Place(folder);
+  Write(folder / "lumo.rnk", kRnk);
+  Write(dir.Path() / "locks" / "lumo.lock", "");
+  fs::create_symlink(dir.Path() / "locks" / "lumo.lock", folder / "lumo.rnk.lock");
+  player.Own(folder);
+  player.Own(dir.Path() / "locks");
+  GameProcess game;
+  Start(game, exe);
+  game.Send("win 10 5 2026/12/16");
+  EXPECT_EQ(game.Close(), 0);
+  EXPECT_EQ(game.Reports(), "");
+  EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk + "10,5,1,5,5,2026/12/16\r\n");
+  EXPECT_TRUE(RecoveryFiles().empty());
+}
+
+TEST_F(SaveFailures, ALockThatCannotBeHadIsNamedBesideTheResultsFile) {
+  if (IsRoot() && !player.other) GTEST_SKIP() << "root reads every folder and no other user exists";
+  const fs::path folder = dir.Path() / "game";
+  const fs::path exe = Place(folder);
+  Write(folder / "lumo.rnk", kRnk);
+  fs::create_symlink(folder / "gone" / "lumo.lock", folder / "lumo.rnk.lock");
+  player.Own(folder);
+  // Neither the lock file's target nor the folder can be opened to lock.
+  fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_exec |
+                              fs::perms::others_exec);
+  GameProcess game;
+  Start(game, exe);
+  game.Send("win 10 5 2026/12/16");
+  EXPECT_EQ(game.Close(), 0);
+  fs::permissions(folder, fs::perms::owner_all);
+  const std::vector<fs::path> recovery = RecoveryFiles();
+  ASSERT_EQ(recovery.size(), 1u);
+  EXPECT_EQ(game.Reports(), "warn:" + ResultsBox(folder / "lumo.rnk",
+                                                 "保存のためのロックを取得できません（ファイルまたはフォルダーが見つかりません）。",
+                                                 recovery[0]) + "\n");
+  EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk);
+}
+
+TEST_F(SaveFailures, ADataFolderThatIsAFileIsNamedSo) {
+  const fs::path exe = Place(dir.Path() / "usr" / "games");
+  Write(Home() / "data", "a file");
+  player.Own(Home());
+  GameProcess game;
+  Start(game, exe);
+  game.Send("win 10 5 2026/12/16");
+  EXPECT_EQ(game.Close(), 0);
+  EXPECT_NE(game.Reports().find((Home() / "data").string() + "\\nフォルダーではなくファイルです。"), std::string::npos)
+      << game.Reports();
 }
 
 }  // namespace
