@@ -36,6 +36,9 @@ public:
   std::vector<std::string> env;
   // Runs the game as user nobody through setpriv (only root may).
   bool asNobody = false;
+  // When not zero, the game's address space is limited to this many bytes
+  // (through prlimit).
+  unsigned long long addressLimit = 0;
   // Where the error output goes.
   std::string errFile = "/dev/null";
 
@@ -65,6 +68,11 @@ public:
 
     std::vector<std::string> args;
     if (asNobody) args = {"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"};
+    if (addressLimit != 0) {
+      for (std::string a : {std::string("/usr/bin/prlimit"), "--as=" + std::to_string(addressLimit), std::string("--")}) {
+        args.push_back(a);
+      }
+    }
     args.push_back(exe);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

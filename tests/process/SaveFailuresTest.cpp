@@ -553,4 +553,41 @@ TEST_F(SaveFailures, ADataFolderThatIsAFileIsNamedSo) {
       << game.Reports();
 }
 
+// Memory runs out at the close (a huge settings file under a limit on the
+// address space): the win is on the disk already, and the player is told in
+// Japanese; a session signal gets the same text on the error output and
+// nothing waits on a box.
+TEST_F(SaveFailures, OutOfMemoryAtTheCloseIsToldInJapaneseAndTheWinIsKept) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer cannot run under an address-space limit";
+#else
+  const std::string oom = "メモリが足りないため、成績と設定を保存できなかったおそれがあります。";
+  for (const bool bySignal : {false, true}) {
+    SCOPED_TRACE(bySignal);
+    const fs::path folder = dir.Path() / (bySignal ? "signal" : "close");
+    const fs::path exe = Place(folder);
+    std::string ini = "[Field]\r\nWidth=7\r\n[Big]\r\n";
+    const std::string line = "x=" + std::string(1000, 'y') + "\r\n";
+    for (int i = 0; i < 100000; ++i) ini += line;
+    Write(folder / "lumo.ini", ini);
+    player.Own(folder);
+    GameProcess game;
+    game.addressLimit = 300ull << 20;
+    Start(game, exe);
+    game.Send("win 10 5 2026/12/16");
+    const auto start = std::chrono::steady_clock::now();
+    const int status = bySignal ? game.Stop(SIGTERM) : game.Close();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(Read(folder / "lumo.rnk"), "10,5,1,7,5,2026/12/16\r\n");
+    const std::string told = bySignal ? ErrorOutput() : game.Reports();
+    EXPECT_NE(told.find(oom), std::string::npos) << told;
+    EXPECT_EQ(told.find("bad_alloc"), std::string::npos) << told;
+    if (bySignal) {
+      EXPECT_EQ(game.Reports(), "");
+    }
+  }
+#endif
+}
+
 }  // namespace
