@@ -53,8 +53,14 @@ public:
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
 
-    std::vector<std::string> all = {"QT_QPA_PLATFORM=offscreen", "LUMO_TEST_HOOK=1"};
-    all.insert(all.end(), env.begin(), env.end());
+    // The test's own entries first: they win over these defaults.
+    std::vector<std::string> all = env;
+    for (std::string d : {"QT_QPA_PLATFORM=offscreen", "LUMO_TEST_HOOK=1"}) {
+      const std::string name = d.substr(0, d.find('=') + 1);
+      bool set = false;
+      for (const std::string& mine : env) set = set || mine.rfind(name, 0) == 0;
+      if (!set) all.push_back(d);
+    }
     for (char** e = environ; *e; ++e) {
       const std::string entry = *e;
       const std::string name = entry.substr(0, entry.find('=') + 1);

@@ -12,7 +12,10 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <grp.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <pwd.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -588,6 +591,65 @@ TEST_F(SaveFailures, OutOfMemoryAtTheCloseIsToldInJapaneseAndTheWinIsKept) {
     }
   }
 #endif
+}
+
+// A desktop session that asks for the game's data gets the close's save, and
+// the game goes on: killed afterwards, both files hold what it had.
+TEST_F(SaveFailures, ASessionAskingForTheDataGetsTheClosesSave) {
+  const fs::path folder = dir.Path() / "game";
+  const fs::path exe = Place(folder);
+  Write(folder / "lumo.rnk", kRnk);
+  player.Own(folder);
+  GameProcess game;
+  Start(game, exe);
+  game.Send("win 10 5 2026/12/16");
+  game.Send("session");
+  EXPECT_EQ(Read(folder / "lumo.ini"), "[Field]\r\nWidth=5\r\nHeight=5\r\n[Pattern]\r\nType=1\r\n");
+  game.Send("win 20 6 2026/12/16");
+  EXPECT_TRUE(WIFSIGNALED(game.Stop(SIGKILL)));
+  EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk + "10,5,1,5,5,2026/12/16\r\n20,6,1,5,5,2026/12/16\r\n");
+  EXPECT_EQ(game.Reports(), "");
+}
+
+// The X server goes away under a running game: Qt ends it, and every win
+// won so far is in the results file.
+TEST_F(SaveFailures, LosingTheXConnectionKeepsEveryWin) {
+  if (::access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "no Xvfb on this machine";
+  const int display = 90 + static_cast<int>(::getpid() % 900);
+  const std::string name = ":" + std::to_string(display);
+  pid_t server = -1;
+  std::string xvfb = "/usr/bin/Xvfb", nolisten = "-nolisten", tcp = "tcp";
+  std::string shown = name;
+  char* argv[] = {xvfb.data(), shown.data(), nolisten.data(), tcp.data(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  ASSERT_EQ(::posix_spawn(&server, argv[0], &actions, nullptr, argv, environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  struct Stop {
+    pid_t pid;
+    ~Stop() {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+  } stop{server};
+  const std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
+  for (int i = 0; i < 100 && ::access(socket.c_str(), F_OK) != 0; ++i) ::usleep(50000);
+  if (::access(socket.c_str(), F_OK) != 0) GTEST_SKIP() << "Xvfb did not start";
+
+  const fs::path folder = dir.Path() / "game";
+  const fs::path exe = Place(folder);
+  Write(folder / "lumo.rnk", kRnk);
+  player.Own(folder);
+  GameProcess game;
+  game.env = {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + name};
+  Start(game, exe);
+  game.Send("win 10 5 2026/12/16");
+  game.Send("win 20 6 2026/12/16");
+  ::kill(server, SIGKILL);
+  const int status = game.WaitForEnd();
+  EXPECT_TRUE(WIFEXITED(status) || WIFSIGNALED(status));
+  EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk + "10,5,1,5,5,2026/12/16\r\n20,6,1,5,5,2026/12/16\r\n");
 }
 
 }  // namespace
