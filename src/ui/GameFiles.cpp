@@ -141,14 +141,16 @@ QString ClearGameResults(const QDateTime& now) {
 
 QString SaveGameFiles(const QDateTime& now) {
   try {
-    std::vector<TSaveFailure> failures;
+    std::vector<TSaveFailure> failures, results;
     TRecoveryNote recovery;
-    // The results first: they are what a player cannot make again.
+    // The results first: they are what a player cannot make again. The box
+    // still names the settings first, as it always did.
     if (Records) {
       MakeResultsFolder();
-      NoteResults(SaveResults(*Records, ResultsFiles(now), GameRecovery), failures, recovery);
+      NoteResults(SaveResults(*Records, ResultsFiles(now), GameRecovery), results, recovery);
     }
     if (Settings) SaveSettings(failures);
+    failures.insert(failures.end(), results.begin(), results.end());
     return Report(failures, recovery);
   } catch (const std::bad_alloc&) {
     return QString::fromStdString(OutOfMemoryText());
