@@ -1,16 +1,26 @@
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 
+#include "CommandLine.h"
 #include "FieldPaint.h"
 #include "FileIO.h"
 #include "FirstFrame.h"
+#include "Language.h"
 #include "Services.h"
 #include "ShutdownSignals.h"
 #include "TestHook.h"
 #include "UfrmMain.h"
 
 int main(int argc, char* argv[]) {
+  QString language;
+  {
+    // --help and --version are answered before the window system is asked for.
+    const QCoreApplication early(argc, argv);
+    if (const auto exitCode = RunCommandLine(QCoreApplication::arguments(), language, stdout, stderr)) return *exitCode;
+  }
   QApplication app(argc, argv);
+  InstallTranslation(language);
   // The name is the X11 window class, which docks match against the desktop
   // entry's StartupWMClass; the title the player sees is the main window's.
   QApplication::setApplicationName(QStringLiteral("lumo"));
@@ -29,6 +39,9 @@ int main(int argc, char* argv[]) {
     main->CloseUnattended();
     QCoreApplication::exit(0);
   });
+  // A desktop session that asks for the game's data before it ends gets the
+  // close's save; the wins are on the disk already, the settings are not.
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, main.get(), [&main] { main->SaveForSession(); });
   main->show();
   return QApplication::exec();
 }

@@ -10,18 +10,22 @@
 #include <utility>
 
 #include "Checked.h"
+#include "PatternText.h"
 #include "StrLib.h"
 
 namespace {
 
 QString Utf8(const std::string& s) { return QString::fromStdString(s); }
 
-const std::array<QString, TRecordModel::ColumnCount>& Captions() {
-  static const std::array<QString, TRecordModel::ColumnCount> captions{
-      QStringLiteral("番号"),     QStringLiteral("時間"),       QStringLiteral("クリック"),
-      QStringLiteral("パターン"), QStringLiteral("フィールド"), QStringLiteral("日付")};
-  return captions;
-}
+// Column captions, translated when shown.
+constexpr const char* Captions[TRecordModel::ColumnCount] = {
+    //: Column of the results list: the row's place in the history.
+    QT_TRANSLATE_NOOP("TRecordModel", "番号"),
+    QT_TRANSLATE_NOOP("TRecordModel", "時間"),
+    QT_TRANSLATE_NOOP("TRecordModel", "クリック"),
+    QT_TRANSLATE_NOOP("TRecordModel", "パターン"),
+    QT_TRANSLATE_NOOP("TRecordModel", "フィールド"),
+    QT_TRANSLATE_NOOP("TRecordModel", "日付")};
 
 // The pattern a row shows: PatternName reads every unknown type as the first.
 int32_t ShownPattern(int32_t pattern) { return pattern >= 1 && pattern <= 6 ? pattern : 1; }
@@ -146,7 +150,7 @@ QString TRecordModel::CellText(const TRecordTable& row, int32_t storeRow, int co
     case colNo: return Utf8(IntToStr(CheckedAdd(storeRow, 1)));
     case colTime: return Utf8(SecondsToClock(row.Seconds));
     case colClicks: return Utf8(IntToStr(row.Clicks));
-    case colPattern: return Utf8(TRecord::PatternName(row.Pattern));
+    case colPattern: return PatternShownName(row.Pattern);
     case colField: return Utf8(TRecord::FieldSizeText(row.Size));
     case colDate: return Utf8(row.Date);
     default: return {};
@@ -173,7 +177,7 @@ QVariant TRecordModel::data(const QModelIndex& index, int role) const {
 
 QVariant TRecordModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount) return {};
-  if (role == Qt::DisplayRole) return Captions()[static_cast<std::size_t>(section)];
+  if (role == Qt::DisplayRole) return tr(Captions[section]);
   // A newly clicked column starts from the smallest value.
   if (role == Qt::InitialSortOrderRole) return static_cast<int>(Qt::AscendingOrder);
   return {};
@@ -327,7 +331,7 @@ std::array<TColumnForms, TRecordModel::ColumnCount> ColumnForms(const TRecord& s
                                           Zeros(std::max(DecimalDigits(seconds), 2));
   out[TRecordModel::colClicks].forms << Utf8(FormOf(IntToStr(minClicks))) << Utf8(FormOf(IntToStr(maxClicks)));
   for (int32_t p = 1; p <= 6; ++p)
-    if (patterns[p]) out[TRecordModel::colPattern].forms << Utf8(TRecord::PatternName(p));
+    if (patterns[p]) out[TRecordModel::colPattern].forms << PatternShownName(p);
   // "%2u": a single digit is padded with a blank, never wider than a digit.
   out[TRecordModel::colField].forms << Zeros(std::max(DecimalDigits(width), 2)) + QStringLiteral(" x ") +
                                            Zeros(std::max(DecimalDigits(height), 2));

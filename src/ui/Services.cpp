@@ -22,10 +22,10 @@ void CenterOnScreen(QWidget& box) {
 class TQtServices final : public TServices {
 public:
   bool Confirm(const QString& text) override {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), text, QMessageBox::NoButton,
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("Services", "確認"), text, QMessageBox::NoButton,
                     QApplication::activeWindow());
-    QAbstractButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
-    box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
+    QAbstractButton* yes = box.addButton(QCoreApplication::translate("Services", "はい(&Y)"), QMessageBox::YesRole);
+    box.addButton(QCoreApplication::translate("Services", "いいえ(&N)"), QMessageBox::NoRole);
     box.setDefaultButton(static_cast<QPushButton*>(yes));
     CenterOnScreen(box);
     box.exec();
@@ -33,16 +33,24 @@ public:
   }
 
   void Inform(const QString& text) override {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("情報"), text, QMessageBox::NoButton,
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("Services", "情報"), text, QMessageBox::NoButton,
                     QApplication::activeWindow());
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("Services", "OK"), QMessageBox::AcceptRole);
+    CenterOnScreen(box);
+    box.exec();
+  }
+
+  void Warn(const QString& text) override {
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Services", "警告"), text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    box.addButton(QCoreApplication::translate("Services", "OK"), QMessageBox::AcceptRole);
     CenterOnScreen(box);
     box.exec();
   }
 
   void ShowError(const QString& title, const QString& message) override {
     QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::NoButton, QApplication::activeWindow());
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("Services", "OK"), QMessageBox::AcceptRole);
     CenterOnScreen(box);
     box.exec();
   }

@@ -70,15 +70,16 @@ TStatusPanels::TStatusPanels(QStatusBar& bar, QLabel& state, QLabel& clock, int 
   Refit();
 }
 
-int TStatusPanels::ClockWidth() const {
+int TStatusPanels::ClockWidth() const { return TextWidth(clock_, QString::fromLatin1(LongestClock)); }
+
+int TStatusPanels::TextWidth(const QLabel& panel, const QString& text) {
   // A label with a frame indents its text by half an "x" (QLabel's documented
-  // rule); the same room on the right keeps the last digit off the frame.
-  const QFontMetrics fm(clock_.font());
-  int indent = clock_.indent();
-  if (indent < 0) indent = clock_.frameWidth() > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
-  const QMargins m = clock_.contentsMargins();
-  return m.left() + m.right() + 2 * clock_.margin() + 2 * indent +
-         fm.horizontalAdvance(QString::fromLatin1(LongestClock));
+  // rule); the same room on the right keeps the last character off the frame.
+  const QFontMetrics fm(panel.font());
+  int indent = panel.indent();
+  if (indent < 0) indent = panel.frameWidth() > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+  const QMargins m = panel.contentsMargins();
+  return m.left() + m.right() + 2 * panel.margin() + 2 * indent + fm.horizontalAdvance(text);
 }
 
 bool TStatusPanels::StateShown() const { return !state_.isHidden(); }

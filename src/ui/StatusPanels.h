@@ -29,6 +29,8 @@ public:
   bool StateShown() const;
   // The width the clock panel needs to show LongestClock whole.
   int ClockWidth() const;
+  // The width a framed panel needs to show `text` whole.
+  static int TextWidth(const QLabel& panel, const QString& text);
 
   // "Now Status\r\nPattern : …" with the state "待機中" gives
   // "Now Status : 待機中\r\nPattern : …".

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "FieldPaint.h"
+#include "FitText.h"
 #include "Fonts.h"
 #include "FormLib.h"
 #include "Services.h"
@@ -19,8 +20,8 @@
 TfrmAbout* frmAbout = nullptr;
 
 EAssertionFailed::EAssertionFailed(const char* file, int line)
-    : std::logic_error(QStringLiteral("%1 (%2, %3 行)")
-                           .arg(QStringLiteral("アサート失敗"), QString::fromLocal8Bit(file))
+    : std::logic_error(TfrmAbout::tr("%1 (%2, %3 行)")
+                           .arg(TfrmAbout::tr("アサート失敗"), QString::fromLocal8Bit(file))
                            .arg(line)
                            .toStdString()) {}
 
@@ -64,7 +65,7 @@ TfrmAbout::TfrmAbout(QWidget* mainForm) : TLazyDialog(mainForm) {}
 
 void TfrmAbout::Build(QWidget* /*mainForm*/) {
   setObjectName(QStringLiteral("frmAbout"));
-  setWindowTitle(QStringLiteral("バージョン情報"));
+  setWindowTitle(tr("バージョン情報"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(302, 118);
   setFont(GothicFont(12));
@@ -102,7 +103,7 @@ void TfrmAbout::Build(QWidget* /*mainForm*/) {
   Image1->setAccessibleName(tr("アイコン"));
   Image1->setGeometry(16, 24, 32, 32);
 
-  btnOK = new QPushButton(QStringLiteral("OK"), this);
+  btnOK = new QPushButton(tr("OK"), this);
   btnOK->setObjectName(QStringLiteral("btnOK"));
   btnOK->setGeometry(108, 92, 89, 21);
   btnOK->setDefault(true);
@@ -112,6 +113,8 @@ void TfrmAbout::Build(QWidget* /*mainForm*/) {
 void TfrmAbout::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   Guarded([&] { fAboutShow(); });
+  // Longer captions of another language widen the dialog, which then centres again.
+  if (GrowToFit(*this)) CenterOnMainForm(*parentWidget(), *this);
   if (shownBefore_) return;
   shownBefore_ = true;
   // The first showing is placed once more by the dialog's own centring over

@@ -11,7 +11,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
-#include <cstdio>
+#include <algorithm>
 
 #include "Checked.h"
 #include "Common.h"
@@ -26,7 +26,9 @@
 #include "StatusPanels.h"
 #include "StrLib.h"
 #include "UVelloq.h"
+#include "PatternText.h"
 #include "UfrmAbout.h"
+#include "UfrmHelp.h"
 #include "UfrmRecord.h"
 #include "UfrmSetField.h"
 
@@ -46,7 +48,9 @@ std::string LocalPath(const QString& path) { return QFile::encodeName(path).toSt
 
 constexpr int StatusBarHeight = 19;
 
-const char* const StatusTexts[] = {"待機中", "遊戯中", "休憩中", "設定中", "解答中"};
+const char* const StatusTexts[] = {QT_TRANSLATE_NOOP("TfrmMain", "待機中"), QT_TRANSLATE_NOOP("TfrmMain", "遊戯中"),
+                                   QT_TRANSLATE_NOOP("TfrmMain", "休憩中"), QT_TRANSLATE_NOOP("TfrmMain", "設定中"),
+                                   QT_TRANSLATE_NOOP("TfrmMain", "解答中")};
 
 }  // namespace
 
@@ -91,7 +95,10 @@ TfrmMain::TfrmMain(const TPath& exePath) {
     panel[i]->setFrameShape(QFrame::Panel);
     panel[i]->setFrameShadow(QFrame::Sunken);
   }
-  panel[0]->setFixedWidth(48);
+  // The designed 48 pixels, or more where a language's status texts need it.
+  int stateWidth = 48;
+  for (const char* text : StatusTexts) stateWidth = std::max(stateWidth, TStatusPanels::TextWidth(*panel[0], tr(text)));
+  panel[0]->setFixedWidth(stateWidth);
   barStatus->addWidget(panel[0]);
   // The last panel runs to the window's edge, so a long clock is never cut.
   barStatus->addWidget(panel[1], 1);
@@ -113,31 +120,32 @@ TfrmMain::~TfrmMain() {
 void TfrmMain::BuildMenu() {
   menuBar()->setObjectName(QStringLiteral("MainMenu"));
   const auto item = [this](QMenu* menu, const char* name, const char* caption, void (TfrmMain::*handler)()) {
-    QAction* a = menu->addAction(QString::fromUtf8(caption));
+    QAction* a = menu->addAction(tr(caption));
     a->setObjectName(QString::fromLatin1(name));
     if (handler) connect(a, &QAction::triggered, this, [this, handler] { Guarded([&] { (this->*handler)(); }); });
     return a;
   };
   const auto separator = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(QString::fromLatin1(name)); };
 
-  mnuGame = menuBar()->addMenu(QStringLiteral("ゲーム(&G)"));
+  mnuGame = menuBar()->addMenu(tr("ゲーム(&G)"));
   mnuGame->setObjectName(QStringLiteral("mnuGame"));
-  mnuStart = item(mnuGame, "mnuStart", "スタート(&S)", &TfrmMain::mnuStartClick);
-  mnuPause = item(mnuGame, "mnuPause", "休憩(&P)", &TfrmMain::mnuPauseClick);
+  mnuStart = item(mnuGame, "mnuStart", QT_TR_NOOP("スタート(&S)"), &TfrmMain::mnuStartClick);
+  mnuPause = item(mnuGame, "mnuPause", QT_TR_NOOP("休憩(&P)"), &TfrmMain::mnuPauseClick);
   mnuPause->setEnabled(false);
   SetTag(mnuPause, 0);
-  mnuGiveUp = item(mnuGame, "mnuGiveUp", "ギブアップ(&G)", &TfrmMain::mnuGiveUpClick);
+  mnuGiveUp = item(mnuGame, "mnuGiveUp", QT_TR_NOOP("ギブアップ(&G)"), &TfrmMain::mnuGiveUpClick);
   mnuGiveUp->setEnabled(false);
   // The captions stay as they are; the menu shows the keys beside them.
   mnuStart->setShortcuts({QKeySequence(Qt::Key_F2)});
   mnuPause->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
   separator(mnuGame, "N1");
-  mnuField = item(mnuGame, "mnuField", "フィールド(&F)...", &TfrmMain::mnuFieldClick);
-  mnuPatterns = mnuGame->addMenu(QStringLiteral("パターン(&P)"));
+  mnuField = item(mnuGame, "mnuField", QT_TR_NOOP("フィールド(&F)..."), &TfrmMain::mnuFieldClick);
+  mnuPatterns = mnuGame->addMenu(tr("パターン(&P)"));
   mnuPatterns->setObjectName(QStringLiteral("mnuPatterns"));
   auto* group = new QActionGroup(this);
   group->setExclusive(true);
-  const char* captions[] = {"十字(&1)", "×字(&2)", "□字(&3)", "十字中抜き(&4)", "×字中抜き(&5)", "□字中抜き(&6)"};
+  const char* captions[] = {QT_TR_NOOP("十字(&1)"),       QT_TR_NOOP("×字(&2)"),       QT_TR_NOOP("□字(&3)"),
+                            QT_TR_NOOP("十字中抜き(&4)"), QT_TR_NOOP("×字中抜き(&5)"), QT_TR_NOOP("□字中抜き(&6)")};
   for (int i = 0; i < 6; ++i) {
     QAction* a = item(mnuPatterns, "", captions[i], nullptr);
     a->setObjectName(QStringLiteral("mnuPattern0%1").arg(i + 1));
@@ -149,13 +157,15 @@ void TfrmMain::BuildMenu() {
     mnuPattern[static_cast<std::size_t>(i)] = a;
   }
   separator(mnuGame, "N2");
-  mnuShowRank = item(mnuGame, "mnuShowRank", "これまでの成績(&S)...", &TfrmMain::mnuShowRankClick);
+  mnuShowRank = item(mnuGame, "mnuShowRank", QT_TR_NOOP("これまでの成績(&S)..."), &TfrmMain::mnuShowRankClick);
   separator(mnuGame, "N4");
-  mnuExit = item(mnuGame, "mnuExit", "終了(&X)", &TfrmMain::mnuExitClick);
+  mnuExit = item(mnuGame, "mnuExit", QT_TR_NOOP("終了(&X)"), &TfrmMain::mnuExitClick);
 
-  mnuOthers = menuBar()->addMenu(QStringLiteral("その他(&O)"));
+  mnuOthers = menuBar()->addMenu(tr("その他(&O)"));
   mnuOthers->setObjectName(QStringLiteral("mnuOthers"));
-  mnuAbout = item(mnuOthers, "mnuAbout", "バージョン情報(&A)...", &TfrmMain::mnuAboutClick);
+  mnuHelp = item(mnuOthers, "mnuHelp", QT_TR_NOOP("遊び方(&H)…"), &TfrmMain::mnuHelpClick);
+  mnuHelp->setShortcut(QKeySequence(Qt::Key_F1));
+  mnuAbout = item(mnuOthers, "mnuAbout", QT_TR_NOOP("バージョン情報(&A)..."), &TfrmMain::mnuAboutClick);
 
   // The menus look as they always did, in the desktop's menu font.
   menuBar()->setFont(QApplication::font(menuBar()));
@@ -222,21 +232,23 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 
 void TfrmMain::FormClose() {
   timGame->stop();
-  if (Settings) {
-    Settings->WriteInteger("Field", "Width", FieldSize.X);
-    Settings->WriteInteger("Field", "Height", FieldSize.Y);
-    Settings->WriteInteger("Pattern", "Type", PatternType);
-  }
-  RecordWin();
   // Whatever fails, the other file still gets its save and the window still
   // closes. A session that is ending has nobody to answer a box.
-  QString failure = CloseGameFiles(Services().Now());
-  if (failure.isEmpty()) return;
-  if (unattended_) {
-    std::fprintf(stderr, "%s\n", failure.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8().constData());
-  } else {
-    Services().Inform(failure);
+  try {
+    RecordWin();
+  } catch (const std::exception& e) {
+    TellSaveReport(QString::fromStdString(e.what()), unattended_);
   }
+  TellSaveReport(CloseGameFiles(Services().Now()), unattended_);
+}
+
+void TfrmMain::SaveForSession() { TellSaveReport(SaveGameFiles(Services().Now()), true); }
+
+void TfrmMain::WinAs(int32_t seconds, int32_t clicks, const QString& date) {
+  ElapsedSeconds = seconds;
+  ClickCount = clicks;
+  winDate_ = date;
+  Win();
 }
 
 // ---- Status -----------------------------------------------------------------
@@ -244,10 +256,10 @@ void TfrmMain::FormClose() {
 void TfrmMain::SetStatus(unsigned kind) {
   if (kind > skAnswering) throw ERangeError(kind, 5);
   statusKind_ = kind;
-  panel[0]->setText(QString::fromUtf8(StatusTexts[kind]));
-  barStatusPanels->SetHint(QStringLiteral("Now Status\r\nPattern : ") + Utf8(TRecord::PatternName(PatternType)) +
-                           QStringLiteral(", ") + QStringLiteral("Field : ") +
-                           Utf8(TRecord::FieldSizeText(FieldSize)));
+  panel[0]->setText(tr(StatusTexts[kind]));
+  //: Tooltip of the status bar. %1 is the pattern's short name, %2 the field size ("5 x 5").
+  barStatusPanels->SetHint(tr("Now Status\r\nPattern : %1, Field : %2")
+                               .arg(PatternShownName(PatternType), Utf8(TRecord::FieldSizeText(FieldSize))));
 }
 
 void TfrmMain::ShowClock() {
@@ -284,13 +296,13 @@ void TfrmMain::mnuPauseClick() {
   if (Tag(mnuPause) == 2) {
     IsPlaying = true;
     timGame->start();
-    mnuPause->setText(QStringLiteral("休憩(&P)"));
+    mnuPause->setText(tr("休憩(&P)"));
     SetTag(mnuPause, 1);
     SetStatus(skPlaying);
   } else {
     IsPlaying = false;
     timGame->stop();
-    mnuPause->setText(QStringLiteral("再開(&P)"));
+    mnuPause->setText(tr("再開(&P)"));
     SetTag(mnuPause, 2);
     SetStatus(skPaused);
   }
@@ -320,7 +332,8 @@ void TfrmMain::Win() {
   // Should the game be closed while the box is open (a session ending), the
   // close still records this win.
   winPending_ = true;
-  Services().Inform(QStringLiteral("くりあ\r\n\r\nクリック : ") + QString::number(ClickCount) + QStringLiteral(" 回"));
+  //: The win message; %n is the number of clicks.
+  Services().Inform(tr("くりあ\r\n\r\nクリック : %n 回", nullptr, ClickCount));
   RecordWin();
   EnableCommands(TCommands::Idle);
   SetStatus(skWaiting);
@@ -330,16 +343,18 @@ void TfrmMain::RecordWin() {
   if (!winPending_ || !Records) return;
   winPending_ = false;
   // A comma would split the row in the results file; the full-width one reads the same.
-  QString date = QLocale::system().toString(Services().Today(), QLocale::ShortFormat);
+  QString date = winDate_.isNull() ? QLocale::system().toString(Services().Today(), QLocale::ShortFormat) : winDate_;
+  winDate_ = QString();
   date.replace(QLatin1Char(','), QStringLiteral("，"));
   Records->Add(TRecord::MakeRow(ElapsedSeconds, ClickCount, PatternType, FieldSize, date.toStdString()));
+  TellSaveReport(SaveGameWin(Services().Now()), unattended_);
 }
 
 void TfrmMain::mnuGiveUpClick() {
   const bool paused = Tag(mnuPause) == 2;
   timGame->stop();
   SetStatus(skPaused);
-  if (!Services().Confirm(QStringLiteral("ギブアップ？"))) {
+  if (!Services().Confirm(tr("ギブアップ？"))) {
     // A paused game stays paused exactly as it was; a running one goes on.
     if (!paused) {
       timGame->start();
@@ -348,14 +363,15 @@ void TfrmMain::mnuGiveUpClick() {
     return;
   }
   IsPlaying = false;
-  Services().Inform(QStringLiteral("ギブアップ\r\n\r\nクリック : ") + QString::number(ClickCount) + QStringLiteral(" 回"));
-  if (Services().Confirm(QStringLiteral("この先の答えをご覧になりますか？"))) {
+  //: After giving up; %n is the number of clicks made.
+  Services().Inform(tr("ギブアップ\r\n\r\nクリック : %n 回", nullptr, ClickCount));
+  if (Services().Confirm(tr("この先の答えをご覧になりますか？"))) {
     SetStatus(skAnswering);
     EnableCommands(TCommands::Answering);
     ShowAnswer();
   }
   EnableCommands(TCommands::Idle);
-  mnuPause->setText(QStringLiteral("休憩(&P)"));
+  mnuPause->setText(tr("休憩(&P)"));
   SetTag(mnuPause, 1);
   SetStatus(skWaiting);
 }
@@ -387,7 +403,7 @@ void TfrmMain::ShowAnswer() {
   Services().ProcessMessages();
   Services().Sleep(500);
   if (stopped()) return;
-  Services().Inform(QStringLiteral("以上です。\r\n次回も頑張ってください。"));
+  Services().Inform(tr("以上です。\r\n次回も頑張ってください。"));
 }
 
 // ---- Other commands ---------------------------------------------------------
@@ -410,6 +426,8 @@ void TfrmMain::mnuPatternClick(QAction* sender) {
 }
 
 void TfrmMain::mnuShowRankClick() { frmRecord->exec(); }
+
+void TfrmMain::mnuHelpClick() { ShowHelp(*this); }
 
 void TfrmMain::mnuAboutClick() {
   const unsigned before = statusKind_;

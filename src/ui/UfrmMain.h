@@ -49,6 +49,7 @@ public:
   void mnuFieldClick();
   void mnuPatternClick(QAction* sender);
   void mnuShowRankClick();
+  void mnuHelpClick();
   void mnuAboutClick();
   void mnuExitClick();
   // Escape while the answer is replayed: the replay ends at its next step.
@@ -57,6 +58,12 @@ public:
   // Closes as the close button does, for a session that is ending: failures
   // go to the error output instead of a box nobody would answer.
   void CloseUnattended();
+  // The close's save without the close, for a session that asks the game to
+  // save its data; failures go to the error output.
+  void SaveForSession();
+  // A win with this time, count and date text, by the same steps as a win on
+  // the field (the test hook's win).
+  void WinAs(int32_t seconds, int32_t clicks, const QString& date);
 
   // The Tag the old menu items carried: a pattern item's type, the Pause state.
   static int Tag(const QAction* item);
@@ -72,6 +79,7 @@ public:
   QAction* mnuShowRank = nullptr;
   QAction* mnuExit = nullptr;
   QMenu* mnuOthers = nullptr;
+  QAction* mnuHelp = nullptr;
   QAction* mnuAbout = nullptr;
   // Not in the menu: Escape, enabled only while the answer is replayed.
   QAction* actStopAnswer = nullptr;
@@ -106,6 +114,7 @@ private:
   bool unattended_ = false;
   bool winPending_ = false;
   bool answerStopped_ = false;
+  QString winDate_;  // WinAs's date text for the win in progress; null otherwise
 };
 
 extern TfrmMain* frmMain;

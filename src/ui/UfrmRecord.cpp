@@ -14,8 +14,10 @@
 
 #include "Checked.h"
 #include "Common.h"
+#include "FitText.h"
 #include "Fonts.h"
 #include "FormLib.h"
+#include "GameFiles.h"
 #include "RecordModel.h"
 #include "Services.h"
 #include "StrLib.h"
@@ -107,7 +109,7 @@ TfrmRecord::TfrmRecord(QWidget* mainForm) : TLazyDialog(mainForm) {}
 
 void TfrmRecord::Build(QWidget* mainForm) {
   setObjectName(QStringLiteral("frmRecord"));
-  setWindowTitle(QStringLiteral("これまでの成績"));
+  setWindowTitle(tr("これまでの成績"));
   // A fixed frame with a title and no title-bar buttons: OK is the way out.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(474, 335);
@@ -146,13 +148,13 @@ void TfrmRecord::Build(QWidget* mainForm) {
   connect(header, &QHeaderView::sortIndicatorChanged, recordModel,
           [this](int column, Qt::SortOrder order) { Guarded([&] { recordModel->sort(column, order); }); });
 
-  btnOK = new QPushButton(QStringLiteral("OK"), this);
+  btnOK = new QPushButton(tr("OK"), this);
   btnOK->setObjectName(QStringLiteral("btnOK"));
   btnOK->setGeometry(368, 302, 89, 25);
   btnOK->setDefault(true);
   connect(btnOK, &QPushButton::clicked, this, [this] { done(mrOK); });
 
-  btnClear = new QPushButton(QStringLiteral("成績のクリア"), this);
+  btnClear = new QPushButton(tr("成績のクリア"), this);
   btnClear->setObjectName(QStringLiteral("btnClear"));
   btnClear->setGeometry(8, 302, 89, 25);
   connect(btnClear, &QPushButton::clicked, this, [this] { Guarded([&] { btnClearClick(); }); });
@@ -183,6 +185,8 @@ bool TfrmRecord::eventFilter(QObject* watched, QEvent* event) {
 void TfrmRecord::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   Guarded([&] { FormShow(); });
+  // Longer captions of another language widen the dialog, which then centres again.
+  if (GrowToFit(*this)) CenterOnMainForm(*parentWidget(), *this);
 }
 
 void TfrmRecord::FormShow() {
@@ -204,11 +208,12 @@ void TfrmRecord::FormShow() {
 
 void TfrmRecord::btnClearClick() {
   EnsureBuilt();
-  if (!Services().Confirm(QStringLiteral("これまでの成績データを全て削除しますか？"))) return;
+  if (!Services().Confirm(tr("これまでの成績データを全て削除しますか？"))) return;
   // The list lets go of the rows before they go.
   recordModel->Refresh(nullptr);
-  Records->Clear();
+  const QString report = ClearGameResults(Services().Now());
   recordModel->Refresh(Records.get());
+  TellSaveReport(report, false);
 }
 
 // Without a cancel button Escape closes nothing; only a close request from

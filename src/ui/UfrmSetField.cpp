@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "Common.h"
+#include "FitText.h"
 #include "Fonts.h"
 #include "FormLib.h"
 #include "Services.h"
@@ -110,12 +111,12 @@ TfrmSetField::TfrmSetField(QWidget* mainForm) : TLazyDialog(mainForm) {}
 
 void TfrmSetField::Build(QWidget* /*mainForm*/) {
   setObjectName(QStringLiteral("frmSetField"));
-  setWindowTitle(QStringLiteral("フィールドの設定"));
+  setWindowTitle(tr("フィールドの設定"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   resize(181, 118);
   setFont(TahomaFont());
 
-  gbxFieldSize = new QGroupBox(QStringLiteral("サイズ(&S)"), this);
+  gbxFieldSize = new QGroupBox(tr("サイズ(&S)"), this);
   gbxFieldSize->setObjectName(QStringLiteral("gbxFieldSize"));
   gbxFieldSize->setGeometry(4, 4, 173, 73);
 
@@ -149,8 +150,8 @@ void TfrmSetField::Build(QWidget* /*mainForm*/) {
   txtFieldX->setAccessibleName(tr("よこ幅"));
   txtFieldY = makeEntry("txtFieldY", 43);
   txtFieldY->setAccessibleName(tr("たて幅"));
-  lblFieldX = makeLabel("lblFieldX", QStringLiteral("よこ幅 (3 ~ 20)"), 19);
-  lblFieldY = makeLabel("lblFieldY", QStringLiteral("たて幅 (3 ~ 20)"), 46);
+  lblFieldX = makeLabel("lblFieldX", tr("よこ幅 (3 ~ 20)"), 19);
+  lblFieldY = makeLabel("lblFieldY", tr("たて幅 (3 ~ 20)"), 46);
   udbFieldX = makeUpDown("udbFieldX", txtFieldX);
   udbFieldX->setAccessibleName(tr("よこ幅の増減"));
   udbFieldX->UpButton->setAccessibleName(tr("よこ幅を増やす"));
@@ -160,7 +161,7 @@ void TfrmSetField::Build(QWidget* /*mainForm*/) {
   udbFieldY->UpButton->setAccessibleName(tr("たて幅を増やす"));
   udbFieldY->DownButton->setAccessibleName(tr("たて幅を減らす"));
 
-  btnOK = new QPushButton(QStringLiteral("&OK"), this);
+  btnOK = new QPushButton(tr("&OK"), this);
   btnOK->setObjectName(QStringLiteral("btnOK"));
   btnOK->setGeometry(12, 88, 73, 22);
   btnOK->setDefault(true);
@@ -169,7 +170,7 @@ void TfrmSetField::Build(QWidget* /*mainForm*/) {
     done(mrOK);
   });
 
-  Button1 = new QPushButton(QStringLiteral("キャンセル(&C)"), this);
+  Button1 = new QPushButton(tr("キャンセル(&C)"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
   // Wider than the 73 pixels the layout was drawn with, just enough for the
   // caption in our fallback fonts: the style's margin and frame around the
@@ -191,14 +192,18 @@ void TfrmSetField::Build(QWidget* /*mainForm*/) {
 void TfrmSetField::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   Guarded([&] { FormShow(); });
+  // Longer captions of another language widen the dialog, which then centres again.
+  if (GrowToFit(*this)) CenterOnMainForm(*parentWidget(), *this);
 }
 
 void TfrmSetField::FormShow() {
   EnsureBuilt();
-  const QString range =
-      QStringLiteral(" (") + Utf8(IntToStr(MinFieldSide)) + QStringLiteral(" ～ ") + Utf8(IntToStr(MaxFieldSide)) + ")";
-  lblFieldX->setText(QStringLiteral("よこ幅") + range);
-  lblFieldY->setText(QStringLiteral("たて幅") + range);
+  const QString min = Utf8(IntToStr(MinFieldSide));
+  const QString max = Utf8(IntToStr(MaxFieldSide));
+  //: %1 and %2 are the smallest and largest number of lamps across.
+  lblFieldX->setText(tr("よこ幅 (%1 ～ %2)").arg(min, max));
+  //: %1 and %2 are the smallest and largest number of lamps down.
+  lblFieldY->setText(tr("たて幅 (%1 ～ %2)").arg(min, max));
   udbFieldX->SetRange(MinFieldSide, MaxFieldSide);
   udbFieldY->SetRange(MinFieldSide, MaxFieldSide);
   txtFieldX->setPlainText(Utf8(IntToStr(FieldSize.X)));

@@ -71,6 +71,17 @@ man6=$share/man/man6/lumo.6
 groff -k -man -Tutf8 -ww -z "$man6" 2>"$tmp/groff.err"
 [ ! -s "$tmp/groff.err" ] || { cat "$tmp/groff.err"; fail "the man page has roff warnings"; }
 groff -k -man -Tutf8 "$man6" 2>/dev/null | grep -q "lumo - lamp puzzle" || fail "the man page's NAME section"
+groff -k -man -Tascii -P-cbou "$man6" >"$tmp/man.txt" 2>/dev/null
+for word in --help --version --lang LUMO_LANG F1 F2 Escape Home; do
+  grep -q -- "$word" "$tmp/man.txt" || fail "the man page does not name $word"
+done
+# The Japanese page beside it. groff sets no Japanese lines, so only its
+# place and sections are checked here.
+man6ja=$share/man/ja/man6/lumo.6
+[ -f "$man6ja" ] || fail "no Japanese man page ja/man6/lumo.6"
+for section in 名前 書式 オプション 環境変数 キー操作 ファイル; do
+  grep -q "^\.SH $section\$" "$man6ja" || fail "the Japanese man page has no section $section"
+done
 
 # The installed game, with a home and XDG folders of its own so that nothing
 # touches the real ones. It reports its first paint on stderr; then it gets

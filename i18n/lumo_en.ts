@@ -1,0 +1,626 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>使い方: %1 [オプション]
+ランプを押して、すべてのランプを点けるか消すかしてそろえるパズルです。
+
+オプション:
+  -h, --help         この説明を表示して終わります。
+  -v, --version      バージョンを表示して終わります。
+  --lang &lt;コード&gt;    表示の言語を選びます (ja: 日本語、en: 英語)。
+                     環境変数 LUMO_LANG でも選べます。
+</source>
+        <extracomment>The whole text of &quot;lumo --help&quot;. %1 is the program&apos;s name. Keep the option names as they are; align the descriptions as you like.</extracomment>
+        <translation>Usage: %1 [options]
+A lamp puzzle: press lamps until every lamp is lit, or every lamp is dark.
+
+Options:
+  -h, --help         Show this help and exit.
+  -v, --version      Show the version and exit.
+  --lang &lt;code&gt;      Play in this language (ja: Japanese, en: English).
+                     The LUMO_LANG environment variable does the same.
+</translation>
+    </message>
+    <message>
+        <source>%1: 知らないオプションです: %2</source>
+        <extracomment>%1 is the program&apos;s name, %2 the option as typed.</extracomment>
+        <translation>%1: unknown option: %2</translation>
+    </message>
+    <message>
+        <source>%1: オプション %2 には値が要ります</source>
+        <translation>%1: option %2 needs a value</translation>
+    </message>
+    <message>
+        <source>%1: 余分な引数です: %2</source>
+        <translation>%1: unexpected argument: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileIO</name>
+    <message>
+        <source>ファイル「%1」: %2（%3）</source>
+        <extracomment>%1 a file&apos;s path, %2 why it failed, %3 the system&apos;s own words</extracomment>
+        <translation>File &quot;%1&quot;: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」: %2</source>
+        <extracomment>%1 a file&apos;s path, %2 why it failed</extracomment>
+        <translation>File &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>ファイルまたはフォルダーが見つかりません</source>
+        <translation>No such file or folder</translation>
+    </message>
+    <message>
+        <source>アクセスが許可されていません</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>読み取り専用のファイルです</source>
+        <translation>The file is read-only</translation>
+    </message>
+    <message>
+        <source>読み取り専用のファイルシステムです</source>
+        <translation>The file system is read-only</translation>
+    </message>
+    <message>
+        <source>ディスクの空きが足りません</source>
+        <translation>Not enough space on the disk</translation>
+    </message>
+    <message>
+        <source>ファイルではなくフォルダーです</source>
+        <translation>It is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>It is not a regular file</translation>
+    </message>
+    <message>
+        <source>ほかのユーザーが作ったシンボリックリンクなので使えません</source>
+        <translation>It is a symbolic link made by another user, so it is not used</translation>
+    </message>
+    <message>
+        <source>ゲームの実行ファイルそのものです</source>
+        <translation>It is the game&apos;s own executable</translation>
+    </message>
+    <message>
+        <source>ほかのプログラムが使用中です</source>
+        <translation>Another program is using it</translation>
+    </message>
+    <message>
+        <source>メモリが足りません</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>フォルダーではなくファイルです</source>
+        <translation>It is a file, not a folder</translation>
+    </message>
+    <message>
+        <source>フォルダーに新しいファイルを作れず、その場で書き換えると途中で止まったときに成績が失われるおそれがあります</source>
+        <translation>No new file can be made in the folder, and rewriting the file in place could lose results if it stopped halfway</translation>
+    </message>
+    <message>
+        <source>空いているファイル名がありません</source>
+        <translation>No free file name is left</translation>
+    </message>
+    <message>
+        <source>ファイルを読み書きできません</source>
+        <translation>The file cannot be read or written</translation>
+    </message>
+</context>
+<context>
+    <name>Pattern</name>
+    <message>
+        <source>＋</source>
+        <extracomment>Short name of the cross pattern (a plus sign), in the results list and the status hint.</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <extracomment>Short name of the diagonal cross pattern.</extracomment>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>□</source>
+        <extracomment>Short name of the 3 by 3 square pattern.</extracomment>
+        <translation>□</translation>
+    </message>
+    <message>
+        <source>＋抜</source>
+        <extracomment>Short name of the cross without the pressed lamp.</extracomment>
+        <translation>+ hollow</translation>
+    </message>
+    <message>
+        <source>×抜</source>
+        <extracomment>Short name of the diagonal cross without the pressed lamp.</extracomment>
+        <translation>× hollow</translation>
+    </message>
+    <message>
+        <source>□抜</source>
+        <extracomment>Short name of the square without the pressed lamp.</extracomment>
+        <translation>□ hollow</translation>
+    </message>
+</context>
+<context>
+    <name>SaveReport</name>
+    <message>
+        <source>設定と成績を保存できませんでした。</source>
+        <translation>Your settings and results could not be saved.</translation>
+    </message>
+    <message>
+        <source>設定を保存できませんでした。</source>
+        <translation>Your settings could not be saved.</translation>
+    </message>
+    <message>
+        <source>成績を保存できませんでした。</source>
+        <translation>Your results could not be saved.</translation>
+    </message>
+    <message>
+        <source>最後まで読み込めなかったため、書き換えずに残しました（%1）。</source>
+        <extracomment>%1 why the file could not be read</extracomment>
+        <translation>It could not be read to the end, so it was left as it was (%1).</translation>
+    </message>
+    <message>
+        <source>%1。</source>
+        <extracomment>%1 why the file could not be written</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>今回の成績は次のファイルに保存しました。<byte value="xd"/>
+%1</source>
+        <extracomment>%1 the recovery file&apos;s path</extracomment>
+        <translation>This session&apos;s results were saved in this file instead:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>今回の成績は次のファイルにも保存できず、失われました。<byte value="xd"/>
+%1<byte value="xd"/>
+%2。</source>
+        <extracomment>%1 the recovery file&apos;s path, %2 why it could not be written</extracomment>
+        <translation>This session&apos;s results could not be saved in this file either, and are lost:<byte value="xd"/>
+%1<byte value="xd"/>
+%2.</translation>
+    </message>
+    <message>
+        <source>次の行を成績ファイルの最後に書き足せば、成績を取り戻せます。<byte value="xd"/>
+%1</source>
+        <extracomment>%1 the lost results, one line each, as the results file holds them</extracomment>
+        <translation>To get them back, add these lines to the end of the results file:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>保存のためのロックを取得できません（%1）</source>
+        <extracomment>%1 why the lock could not be had</extracomment>
+        <translation>The lock for saving could not be taken (%1)</translation>
+    </message>
+    <message>
+        <source>メモリが足りないため、成績と設定を保存できなかったおそれがあります。</source>
+        <translation>Memory ran out, so your results and settings may not have been saved.</translation>
+    </message>
+</context>
+<context>
+    <name>Services</name>
+    <message>
+        <source>確認</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>はい(&amp;Y)</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>いいえ(&amp;N)</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>情報</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordModel</name>
+    <message>
+        <source>番号</source>
+        <extracomment>Column of the results list: the row&apos;s place in the history.</extracomment>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>クリック</source>
+        <translation>Clicks</translation>
+    </message>
+    <message>
+        <source>パターン</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>フィールド</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>%1 (%2, %3 行)</source>
+        <translation>%1 (%2, line %3)</translation>
+    </message>
+    <message>
+        <source>アサート失敗</source>
+        <translation>Assertion failed</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About Lumo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmHelp</name>
+    <message>
+        <source>目的</source>
+        <translation>The goal</translation>
+    </message>
+    <message>
+        <source>ランプの並んだ盤面を、すべて点いた状態か、すべて消えた状態にそろえれば勝ちです。ランプをクリックすると、そのランプのまわりのいくつかが点いたり消えたりします。どのランプが変わるかは、選んでいるパターンで決まります。</source>
+        <translation>Bring every lamp on the field to the same state: all lit, or all dark. Clicking a lamp switches a few lamps around it on or off; which ones depends on the pattern you have chosen.</translation>
+    </message>
+    <message>
+        <source>パターン</source>
+        <translation>Patterns</translation>
+    </message>
+    <message>
+        <source>パターンは、ゲームをしていない間に「ゲーム」→「パターン」で選べます。図の真ん中が押したランプで、点いているランプが、一押しで切り替わるランプです。盤面の端では、はみ出した分は何も起こりません。</source>
+        <translation>Choose a pattern under Game → Pattern while no game is running. In each drawing the highlighted lamp in the middle is the one you press, and the lit lamps are the ones a single press switches. At the edge of the field, whatever would fall outside it is simply left out.</translation>
+    </message>
+    <message>
+        <source>十字: 押したランプと、その上下左右のランプ。</source>
+        <translation>Cross: the pressed lamp and the lamps above, below, left and right of it.</translation>
+    </message>
+    <message>
+        <source>×字: 押したランプと、その斜めの四つのランプ。</source>
+        <translation>Diagonal cross: the pressed lamp and its four diagonal neighbours.</translation>
+    </message>
+    <message>
+        <source>□字: 押したランプと、それを囲む八つのランプ。</source>
+        <translation>Square: the pressed lamp and all eight lamps around it.</translation>
+    </message>
+    <message>
+        <source>十字中抜き: 上下左右の四つのランプ。押したランプ自体は変わりません。</source>
+        <translation>Hollow cross: the four lamps above, below, left and right. The pressed lamp itself stays as it is.</translation>
+    </message>
+    <message>
+        <source>×字中抜き: 斜めの四つのランプ。押したランプ自体は変わりません。</source>
+        <translation>Hollow diagonal cross: the four diagonal neighbours. The pressed lamp itself stays as it is.</translation>
+    </message>
+    <message>
+        <source>□字中抜き: まわりの八つのランプ。押したランプ自体は変わりません。</source>
+        <translation>Hollow square: the eight lamps around it. The pressed lamp itself stays as it is.</translation>
+    </message>
+    <message>
+        <source>時間、クリック数、成績</source>
+        <translation>Clock, clicks and results</translation>
+    </message>
+    <message>
+        <source>「ゲーム」→「スタート」(F2) で盤面がばらばらになり、時計が動き出します。ステータスバーの右には、かかった時間と押した回数が 00:01:15#12 のように出ます。ステータスバーにマウスを置くと、いまのパターンと盤面の大きさが出ます。</source>
+        <translation>Game → Start (F2) scrambles the field and starts the clock. The right of the status bar shows the time so far and the number of clicks, like 00:01:15#12. Rest the mouse on the status bar to see the current pattern and field size.</translation>
+    </message>
+    <message>
+        <source>そろえると、時間、クリック数、パターン、盤面の大きさ、日付が「これまでの成績」に加わります。パターンと大きさごとに一番速い時間は太字です。見出しをクリックするとその列で並べ替わり、「成績のクリア」ですべて消せます。</source>
+        <translation>When you solve the field, the time, clicks, pattern, field size and date are added to Game → Results. The fastest time for each pattern and field size is in bold. Click a column heading to sort by it; Clear Results deletes them all.</translation>
+    </message>
+    <message>
+        <source>休憩とギブアップ</source>
+        <translation>Pause and give up</translation>
+    </message>
+    <message>
+        <source>「休憩」(P) で時計が止まり、その間はランプを押せません。同じ項目の「再開」で続けます。</source>
+        <translation>Pause (P) stops the clock, and lamps can&apos;t be pressed until you choose Resume, the same menu item.</translation>
+    </message>
+    <message>
+        <source>「ギブアップ」でゲームをやめます。そのあと答えを見ることにすると、押すべきランプを一つずつ点滅させてから押し、盤面がそろうまで見せます。Esc キーで途中でやめられます。成績には残りません。</source>
+        <translation>Give Up ends the game. If you then choose to see the answer, the game blinks each lamp that still needs pressing, presses it, and carries on until the field is solved. Press Esc to stop it early. A game you give up is not added to the results.</translation>
+    </message>
+    <message>
+        <source>キー操作</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>矢印キー</source>
+        <translation>Arrow keys</translation>
+    </message>
+    <message>
+        <source>最初の一押しでカーソル (白黒の枠) を出し、次から動かします。端で止まります。</source>
+        <translation>The first press shows the cursor (a black and white frame); after that they move it. It stops at the edges.</translation>
+    </message>
+    <message>
+        <source>Home、End</source>
+        <translation>Home, End</translation>
+    </message>
+    <message>
+        <source>行の最初か最後のランプへ移ります。</source>
+        <translation>Jump to the first or last lamp in the row.</translation>
+    </message>
+    <message>
+        <source>Space、Enter</source>
+        <translation>Space, Enter</translation>
+    </message>
+    <message>
+        <source>カーソルの下のランプを押します。クリックと同じです。</source>
+        <translation>Press the lamp under the cursor, just like a click.</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>スタート</source>
+        <translation>Start a game</translation>
+    </message>
+    <message>
+        <source>P、Pause</source>
+        <translation>P, Pause</translation>
+    </message>
+    <message>
+        <source>休憩と再開</source>
+        <translation>Pause and resume</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>答えの再生をすぐにやめます。盤面はそのままです。</source>
+        <translation>Stop the answer replay at once; the field stays as it is.</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>この説明</source>
+        <translation>This help</translation>
+    </message>
+    <message>
+        <source>ファイルの場所</source>
+        <translation>Where your files are kept</translation>
+    </message>
+    <message>
+        <source>設定 (盤面の大きさとパターン) は %1 に、成績は %2 に、ゲームを閉じるときに保存されます。</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 the results file&apos;s.</extracomment>
+        <translation>When the game closes, it saves your settings (field size and pattern) in %1 and your results in %2.</translation>
+    </message>
+    <message>
+        <source>自分で書き込めるフォルダーから動かしたゲームは、実行ファイルの横にこの二つを置きます。インストールしたゲームは、設定を ~/.config/lumo に、成績を ~/.local/share/lumo に置きます。</source>
+        <translation>A copy of the game run from a folder you can write to keeps these two files beside its executable. An installed game keeps its settings in ~/.config/lumo and its results in ~/.local/share/lumo.</translation>
+    </message>
+    <message>
+        <source>遊び方</source>
+        <translation>How to Play</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>待機中</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>遊戯中</source>
+        <translation>Playing</translation>
+    </message>
+    <message>
+        <source>休憩中</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>設定中</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>解答中</source>
+        <translation>Solving</translation>
+    </message>
+    <message>
+        <source>ゲーム(&amp;G)</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>スタート(&amp;S)</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>休憩(&amp;P)</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>ギブアップ(&amp;G)</source>
+        <translation>&amp;Give Up</translation>
+    </message>
+    <message>
+        <source>フィールド(&amp;F)...</source>
+        <translation>&amp;Field Size...</translation>
+    </message>
+    <message>
+        <source>パターン(&amp;P)</source>
+        <translation>Patter&amp;n</translation>
+    </message>
+    <message>
+        <source>十字(&amp;1)</source>
+        <translation>&amp;1 Cross</translation>
+    </message>
+    <message>
+        <source>×字(&amp;2)</source>
+        <translation>&amp;2 Diagonal Cross</translation>
+    </message>
+    <message>
+        <source>□字(&amp;3)</source>
+        <translation>&amp;3 Square</translation>
+    </message>
+    <message>
+        <source>十字中抜き(&amp;4)</source>
+        <translation>&amp;4 Hollow Cross</translation>
+    </message>
+    <message>
+        <source>×字中抜き(&amp;5)</source>
+        <translation>&amp;5 Hollow Diagonal Cross</translation>
+    </message>
+    <message>
+        <source>□字中抜き(&amp;6)</source>
+        <translation>&amp;6 Hollow Square</translation>
+    </message>
+    <message>
+        <source>これまでの成績(&amp;S)...</source>
+        <translation>&amp;Results...</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>その他(&amp;O)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>遊び方(&amp;H)…</source>
+        <translation>&amp;How to Play…</translation>
+    </message>
+    <message>
+        <source>バージョン情報(&amp;A)...</source>
+        <translation>&amp;About Lumo...</translation>
+    </message>
+    <message>
+        <source>Now Status<byte value="xd"/>
+Pattern : %1, Field : %2</source>
+        <extracomment>Tooltip of the status bar. %1 is the pattern&apos;s short name, %2 the field size (&quot;5 x 5&quot;).</extracomment>
+        <translation>Status<byte value="xd"/>
+Pattern: %1, Field: %2</translation>
+    </message>
+    <message>
+        <source>再開(&amp;P)</source>
+        <translation>Res&amp;ume</translation>
+    </message>
+    <message numerus="yes">
+        <source>くりあ<byte value="xd"/>
+<byte value="xd"/>
+クリック : %n 回</source>
+        <extracomment>The win message; %n is the number of clicks.</extracomment>
+        <translation>
+            <numerusform>Cleared!<byte value="xd"/>
+<byte value="xd"/>
+Solved in %n click.</numerusform>
+            <numerusform>Cleared!<byte value="xd"/>
+<byte value="xd"/>
+Solved in %n clicks.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ギブアップ？</source>
+        <translation>Give up this game?</translation>
+    </message>
+    <message numerus="yes">
+        <source>ギブアップ<byte value="xd"/>
+<byte value="xd"/>
+クリック : %n 回</source>
+        <extracomment>After giving up; %n is the number of clicks made.</extracomment>
+        <translation>
+            <numerusform>You gave up.<byte value="xd"/>
+<byte value="xd"/>
+You had made %n click.</numerusform>
+            <numerusform>You gave up.<byte value="xd"/>
+<byte value="xd"/>
+You had made %n clicks.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>この先の答えをご覧になりますか？</source>
+        <translation>Would you like to watch the rest of the answer?</translation>
+    </message>
+    <message>
+        <source>以上です。<byte value="xd"/>
+次回も頑張ってください。</source>
+        <translation>That&apos;s the whole answer.<byte value="xd"/>
+Better luck next time!</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmRecord</name>
+    <message>
+        <source>これまでの成績</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>成績のクリア</source>
+        <translation>Clear Results</translation>
+    </message>
+    <message>
+        <source>これまでの成績データを全て削除しますか？</source>
+        <translation>Delete all your results?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSetField</name>
+    <message>
+        <source>フィールドの設定</source>
+        <translation>Field Size</translation>
+    </message>
+    <message>
+        <source>サイズ(&amp;S)</source>
+        <translation>&amp;Size</translation>
+    </message>
+    <message>
+        <source>よこ幅 (3 ~ 20)</source>
+        <translation>Width (3–20)</translation>
+    </message>
+    <message>
+        <source>たて幅 (3 ~ 20)</source>
+        <translation>Height (3–20)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>キャンセル(&amp;C)</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>よこ幅 (%1 ～ %2)</source>
+        <extracomment>%1 and %2 are the smallest and largest number of lamps across.</extracomment>
+        <translation>Width (%1–%2)</translation>
+    </message>
+    <message>
+        <source>たて幅 (%1 ～ %2)</source>
+        <extracomment>%1 and %2 are the smallest and largest number of lamps down.</extracomment>
+        <translation>Height (%1–%2)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,88 @@
+#include "Language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTranslator>
+
+#include "TextCatalog.h"
+
+namespace {
+
+constexpr const char* TranslationFolder = ":/i18n";
+
+// "de_AT.UTF-8@euro" and "de-AT" alike become "de-at".
+QString Normalized(QString tag) {
+  const qsizetype cut = tag.indexOf(QRegularExpression(QStringLiteral("[.@]")));
+  if (cut >= 0) tag.truncate(cut);
+  return tag.replace(QLatin1Char('_'), QLatin1Char('-')).toLower();
+}
+
+QTranslator& Translator() {
+  static QTranslator translator;
+  return translator;
+}
+
+// The file layer's texts (its failure messages) come through the same translation.
+std::string TranslateFileText(const char* context, const char* sourceText) {
+  return QCoreApplication::translate(context, sourceText).toStdString();
+}
+
+QString& Installed() {
+  static QString code = QString::fromLatin1(SourceLanguage);
+  return code;
+}
+
+}  // namespace
+
+QString PickLanguage(const QStringList& uiLanguages, const QStringList& available) {
+  const QString source = QString::fromLatin1(SourceLanguage);
+  if (uiLanguages.isEmpty()) return source;
+  for (const QString& wanted : uiLanguages) {
+    const QString tag = Normalized(wanted);
+    if (tag == QLatin1String("c") || tag == QLatin1String("posix")) return source;
+    const QString language = tag.section(QLatin1Char('-'), 0, 0);
+    if (language == source) return source;
+    // A translation for the region ("pt_BR") serves its tag first; then one
+    // for the language alone.
+    for (const QString& code : available)
+      if (Normalized(code) == tag) return code;
+    for (const QString& code : available)
+      if (Normalized(code) == language) return code;
+  }
+  return QString::fromLatin1(FallbackLanguage);
+}
+
+QString ChooseLanguage(const QString& option, const QString& environment, const QStringList& desktopLanguages,
+                       const QStringList& available) {
+  if (!option.isEmpty()) return PickLanguage({option}, available);
+  if (!environment.isEmpty()) return PickLanguage({environment}, available);
+  return PickLanguage(desktopLanguages, available);
+}
+
+QStringList AvailableTranslations() {
+  QStringList codes;
+  const QDir folder(QString::fromLatin1(TranslationFolder));
+  for (const QString& file : folder.entryList({QStringLiteral("lumo_*.qm")}, QDir::Files, QDir::Name))
+    codes << file.mid(5, file.size() - 5 - 3);
+  return codes;
+}
+
+QStringList DesktopLanguages() {
+  const QLocale system = QLocale::system();
+  if (system.language() == QLocale::C) return {QStringLiteral("C")};
+  return system.uiLanguages();
+}
+
+void InstallTranslation(const QString& code) {
+  SetTextTranslator(&TranslateFileText);
+  QCoreApplication::removeTranslator(&Translator());
+  Installed() = QString::fromLatin1(SourceLanguage);
+  if (code == QLatin1String(SourceLanguage)) return;
+  if (!Translator().load(QStringLiteral("lumo_") + code, QString::fromLatin1(TranslationFolder))) return;
+  QCoreApplication::installTranslator(&Translator());
+  Installed() = code;
+}
+
+QString InstalledLanguage() { return Installed(); }

@@ -1,0 +1,11 @@
+// The short name of a press pattern as the player's language writes it: the
+// results list and the status bar's hint show it.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// The results store's own short name (TRecord::PatternName) in the language
+// installed; in Japanese it is that name unchanged. A type outside 1..6 reads
+// as the first, as the store's name does.
+QString PatternShownName(int32_t pattern);

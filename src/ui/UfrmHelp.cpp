@@ -1,0 +1,174 @@
+#include "UfrmHelp.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "Common.h"
+#include "GameFiles.h"
+#include "LampImages.h"
+#include "UVelloq.h"
+
+namespace {
+
+constexpr int DrawingCellPixels = 18;
+
+QString PatternUrl(int32_t pattern) { return QStringLiteral("lumo-pattern:%1").arg(pattern); }
+
+QString Heading(const QString& text) { return QStringLiteral("<h3>") + text.toHtmlEscaped() + QStringLiteral("</h3>"); }
+QString Paragraph(const QString& text) { return QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>"); }
+
+// Restores the game's field, size and pattern however the borrowing ends.
+class TGameStateKeeper {
+public:
+  TGameStateKeeper() : lamps_(Lamps), answer_(Answer), size_(FieldSize), pattern_(PatternType) {}
+  ~TGameStateKeeper() {
+    Lamps = lamps_;
+    Answer = answer_;
+    FieldSize = size_;
+    PatternType = pattern_;
+  }
+  TGameStateKeeper(const TGameStateKeeper&) = delete;
+  TGameStateKeeper& operator=(const TGameStateKeeper&) = delete;
+
+private:
+  TField lamps_, answer_;
+  TPoint size_;
+  int32_t pattern_;
+};
+
+}  // namespace
+
+std::array<bool, 9> PressShape(int32_t pattern) {
+  const TGameStateKeeper keeper;
+  FieldSize = {3, 3};
+  PatternType = pattern;
+  NewField();
+  PressAt({CellPixels, CellPixels});
+  std::array<bool, 9> shape{};
+  for (int32_t i = 0; i < 9; ++i) shape[static_cast<std::size_t>(i)] = Lamps[i];
+  return shape;
+}
+
+QImage PatternDrawing(int32_t pattern, int cellPixels) {
+  const std::array<bool, 9> shape = PressShape(pattern);
+  QImage image(3 * cellPixels, 3 * cellPixels, QImage::Format_RGB32);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  for (int i = 0; i < 9; ++i) {
+    const bool lit = shape[static_cast<std::size_t>(i)];
+    const bool pressed = i == 4;
+    const char* name = pressed ? (lit ? "LUMO_ON_ANS" : "LUMO_OFF_ANS") : (lit ? "LUMO_ON" : "LUMO_OFF");
+    painter.drawImage(QRect((i % 3) * cellPixels, (i / 3) * cellPixels, cellPixels, cellPixels), LoadLampImage(name));
+  }
+  return image;
+}
+
+QString TfrmHelp::HelpHtml() {
+  QString html;
+  html += Heading(tr("目的"));
+  html += Paragraph(tr("ランプの並んだ盤面を、すべて点いた状態か、すべて消えた状態にそろえれば勝ちです。"
+                       "ランプをクリックすると、そのランプのまわりのいくつかが点いたり消えたりします。"
+                       "どのランプが変わるかは、選んでいるパターンで決まります。"));
+
+  html += Heading(tr("パターン"));
+  html += Paragraph(tr("パターンは、ゲームをしていない間に「ゲーム」→「パターン」で選べます。"
+                       "図の真ん中が押したランプで、点いているランプが、一押しで切り替わるランプです。"
+                       "盤面の端では、はみ出した分は何も起こりません。"));
+  const char* const descriptions[] = {
+      QT_TR_NOOP("十字: 押したランプと、その上下左右のランプ。"),
+      QT_TR_NOOP("×字: 押したランプと、その斜めの四つのランプ。"),
+      QT_TR_NOOP("□字: 押したランプと、それを囲む八つのランプ。"),
+      QT_TR_NOOP("十字中抜き: 上下左右の四つのランプ。押したランプ自体は変わりません。"),
+      QT_TR_NOOP("×字中抜き: 斜めの四つのランプ。押したランプ自体は変わりません。"),
+      QT_TR_NOOP("□字中抜き: まわりの八つのランプ。押したランプ自体は変わりません。"),
+  };
+  html += QStringLiteral("<table cellspacing=\"6\">");
+  for (int32_t p = 1; p <= 6; ++p)
+    html += QStringLiteral("<tr><td><img src=\"%1\" width=\"%2\" height=\"%2\"></td><td valign=\"middle\">%3</td></tr>")
+                .arg(PatternUrl(p))
+                .arg(3 * DrawingCellPixels)
+                .arg(tr(descriptions[p - 1]).toHtmlEscaped());
+  html += QStringLiteral("</table>");
+
+  html += Heading(tr("時間、クリック数、成績"));
+  html += Paragraph(tr("「ゲーム」→「スタート」(F2) で盤面がばらばらになり、時計が動き出します。"
+                       "ステータスバーの右には、かかった時間と押した回数が 00:01:15#12 のように出ます。"
+                       "ステータスバーにマウスを置くと、いまのパターンと盤面の大きさが出ます。"));
+  html += Paragraph(tr("そろえると、時間、クリック数、パターン、盤面の大きさ、日付が「これまでの成績」に加わります。"
+                       "パターンと大きさごとに一番速い時間は太字です。"
+                       "見出しをクリックするとその列で並べ替わり、「成績のクリア」ですべて消せます。"));
+
+  html += Heading(tr("休憩とギブアップ"));
+  html += Paragraph(tr("「休憩」(P) で時計が止まり、その間はランプを押せません。同じ項目の「再開」で続けます。"));
+  html += Paragraph(tr("「ギブアップ」でゲームをやめます。そのあと答えを見ることにすると、"
+                       "押すべきランプを一つずつ点滅させてから押し、盤面がそろうまで見せます。"
+                       "Esc キーで途中でやめられます。成績には残りません。"));
+
+  html += Heading(tr("キー操作"));
+  const struct {
+    const char* key;
+    const char* does;
+  } keys[] = {
+      {QT_TR_NOOP("矢印キー"), QT_TR_NOOP("最初の一押しでカーソル (白黒の枠) を出し、次から動かします。端で止まります。")},
+      {QT_TR_NOOP("Home、End"), QT_TR_NOOP("行の最初か最後のランプへ移ります。")},
+      {QT_TR_NOOP("Space、Enter"), QT_TR_NOOP("カーソルの下のランプを押します。クリックと同じです。")},
+      {QT_TR_NOOP("F2"), QT_TR_NOOP("スタート")},
+      {QT_TR_NOOP("P、Pause"), QT_TR_NOOP("休憩と再開")},
+      {QT_TR_NOOP("Esc"), QT_TR_NOOP("答えの再生をすぐにやめます。盤面はそのままです。")},
+      {QT_TR_NOOP("F1"), QT_TR_NOOP("この説明")},
+  };
+  html += QStringLiteral("<table cellspacing=\"4\">");
+  for (const auto& k : keys)
+    html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+                .arg(tr(k.key).toHtmlEscaped(), tr(k.does).toHtmlEscaped());
+  html += QStringLiteral("</table>");
+
+  html += Heading(tr("ファイルの場所"));
+  //: %1 is the settings file's path, %2 the results file's.
+  html += Paragraph(tr("設定 (盤面の大きさとパターン) は %1 に、成績は %2 に、ゲームを閉じるときに保存されます。")
+                        .arg(PathText(IniFileName), PathText(RankFileName)));
+  html += Paragraph(tr("自分で書き込めるフォルダーから動かしたゲームは、実行ファイルの横にこの二つを置きます。"
+                       "インストールしたゲームは、設定を ~/.config/lumo に、成績を ~/.local/share/lumo に置きます。"));
+  return html;
+}
+
+TfrmHelp::TfrmHelp(QWidget* mainForm) : QDialog(mainForm) {
+  setObjectName(QStringLiteral("frmHelp"));
+  setWindowTitle(tr("遊び方"));
+  resize(520, 560);
+
+  txtHelp = new QTextBrowser(this);
+  txtHelp->setObjectName(QStringLiteral("txtHelp"));
+  txtHelp->setOpenLinks(false);
+  for (int32_t p = 1; p <= 6; ++p)
+    txtHelp->document()->addResource(QTextDocument::ImageResource, QUrl(PatternUrl(p)),
+                                     PatternDrawing(p, DrawingCellPixels));
+
+  btnClose = new QPushButton(tr("閉じる(&C)"), this);
+  btnClose->setObjectName(QStringLiteral("btnClose"));
+  btnClose->setDefault(true);
+  connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(btnClose);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(txtHelp);
+  layout->addLayout(buttons);
+  setTabOrder(txtHelp, btnClose);
+}
+
+void ShowHelp(QWidget& mainForm) {
+  auto* help = mainForm.findChild<TfrmHelp*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!help) help = new TfrmHelp(&mainForm);
+  // The paths and the language may have changed since it was last shown.
+  help->txtHelp->setHtml(TfrmHelp::HelpHtml());
+  help->show();
+  help->raise();
+  help->activateWindow();
+  help->txtHelp->setFocus();
+}

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "Common.h"
+#include "GameFiles.h"
+#include "Language.h"
+#include "LampImages.h"
+#include "ScriptedServices.h"
+#include "TempDir.h"
+#include "UVelloq.h"
+#include "UfrmHelp.h"
+#include "UfrmMain.h"
+
+namespace {
+
+class HelpWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    FieldSize = {5, 5};
+    PatternType = 1;
+    main = CreateForms(QString::fromStdString(dir.File("lumo")));
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+  }
+  void TearDown() override {
+    main->close();
+    main.reset();
+    InstallTranslation(QString::fromLatin1(SourceLanguage));
+    FieldSize = {5, 5};
+    PatternType = 1;
+  }
+  TfrmHelp* Help() const { return main->findChild<TfrmHelp*>(); }
+
+  TempDir dir;
+  ScriptedServices services;
+  std::unique_ptr<TfrmMain> main;
+};
+
+TEST_F(HelpWindowTest, TheItemComesBeforeAboutAndNothingElseInTheMenusMoves) {
+  QStringList names;
+  for (QAction* a : main->menuBar()->actions()) names << a->menu()->objectName();
+  EXPECT_EQ(names, (QStringList{"mnuGame", "mnuOthers"}));
+  names.clear();
+  for (QAction* a : main->mnuGame->actions()) names << (a->menu() ? a->menu()->objectName() : a->objectName());
+  EXPECT_EQ(names, (QStringList{"mnuStart", "mnuPause", "mnuGiveUp", "N1", "mnuField", "mnuPatterns", "N2",
+                                "mnuShowRank", "N4", "mnuExit"}));
+  ASSERT_EQ(main->mnuOthers->actions(), (QList<QAction*>{main->mnuHelp, main->mnuAbout}));
+  EXPECT_EQ(main->mnuHelp->text(), QStringLiteral("遊び方(&H)…"));
+  EXPECT_EQ(main->mnuHelp->shortcut(), QKeySequence(Qt::Key_F1));
+  EXPECT_EQ(main->mnuAbout->text(), QStringLiteral("バージョン情報(&A)..."));
+  EXPECT_EQ(Help(), nullptr);  // made when first asked for
+}
+
+TEST_F(HelpWindowTest, F1OpensItWithTheFocusInTheTextTabReachesCloseAndEscapeCloses) {
+  QTest::keyClick(main.get(), Qt::Key_F1);
+  TfrmHelp* help = Help();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  // The text takes the keys as soon as the window is active.
+  EXPECT_EQ(help->focusWidget(), help->txtHelp);
+  QApplication::setActiveWindow(help);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+  EXPECT_EQ(QApplication::focusWidget(), help->txtHelp);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), help->btnClose);
+  QTest::keyClick(help->btnClose, Qt::Key_Escape);
+  EXPECT_FALSE(help->isVisible());
+
+  // Once more from the menu, closed with its button from the keyboard; the
+  // same window comes back.
+  main->mnuHelp->trigger();
+  EXPECT_EQ(Help(), help);
+  EXPECT_TRUE(help->isVisible());
+  QTest::keyClick(help->btnClose, Qt::Key_Space);
+  EXPECT_FALSE(help->isVisible());
+  // A game goes on beside it: the window is not modal.
+  EXPECT_FALSE(help->isModal());
+}
+
+TEST_F(HelpWindowTest, ExplainsEveryKeyAndNamesTheFilesWhereTheyAreInEachLanguage) {
+  for (const char* language : {"ja", "en"}) {
+    SCOPED_TRACE(language);
+    InstallTranslation(QString::fromLatin1(language));
+    main->mnuHelp->trigger();
+    const QString text = Help()->txtHelp->toPlainText();
+    for (const char* key : {"F1", "F2", "P", "Pause", "Esc", "Home", "End", "Space", "Enter"})
+      EXPECT_TRUE(text.contains(QString::fromLatin1(key))) << key;
+    EXPECT_TRUE(text.contains(PathText(IniFileName)));
+    EXPECT_TRUE(text.contains(PathText(RankFileName)));
+    EXPECT_TRUE(text.contains(QStringLiteral("00:01:15#12")));
+    Help()->close();
+  }
+  InstallTranslation(QStringLiteral("en"));
+  main->mnuHelp->trigger();
+  const QString english = Help()->txtHelp->toPlainText();
+  for (const char* part : {"The goal", "Hollow diagonal cross", "Give Up", "Arrow keys", "~/.config/lumo"})
+    EXPECT_TRUE(english.contains(QString::fromLatin1(part))) << part;
+}
+
+// The shapes as the rules give them, rows from the top: which lamps of a 3
+// by 3 field a press on the middle one toggles.
+TEST(PressShapeTest, EachPatternsShapeComesFromAPressAndTheGameIsLeftAlone) {
+  const char* const shapes[] = {
+      ".#."
+      "###"
+      ".#.",
+      "#.#"
+      ".#."
+      "#.#",
+      "###"
+      "###"
+      "###",
+      ".#."
+      "#.#"
+      ".#.",
+      "#.#"
+      "..."
+      "#.#",
+      "###"
+      "#.#"
+      "###",
+  };
+  // A game in progress on a field of another size and pattern.
+  FieldSize = {4, 3};
+  PatternType = 5;
+  NewField();
+  PressAt({0, 0});
+  PressAt({3 * CellPixels, 2 * CellPixels});
+  const TField lamps = Lamps, answer = Answer;
+  for (int32_t p = 1; p <= 6; ++p) {
+    SCOPED_TRACE(p);
+    const std::array<bool, 9> shape = PressShape(p);
+    for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(shape[i], shapes[p - 1][i] == '#') << i;
+  }
+  EXPECT_EQ(FieldSize, (TPoint{4, 3}));
+  EXPECT_EQ(PatternType, 5);
+  ASSERT_EQ(Lamps.Length(), 12);
+  for (int32_t i = 0; i < 12; ++i) {
+    EXPECT_EQ(Lamps[i], lamps[i]) << i;
+    EXPECT_EQ(Answer[i], answer[i]) << i;
+  }
+  FieldSize = {5, 5};
+  PatternType = 1;
+}
+
+TEST(PressShapeTest, TheDrawingShowsTheToggledLampsLitAndThePressedOneInItsAnswerLook) {
+  // Hollow square: all but the middle toggle; the middle stays dark.
+  const QImage drawing = PatternDrawing(6, CellPixels);
+  ASSERT_EQ(drawing.size(), QSize(3 * CellPixels, 3 * CellPixels));
+  const auto cell = [&](int x, int y) { return drawing.copy(x * CellPixels, y * CellPixels, CellPixels, CellPixels); };
+  const auto same = [](const QImage& a, const char* lamp) {
+    return a.convertToFormat(QImage::Format_RGB32) == LoadLampImage(lamp).convertToFormat(QImage::Format_RGB32);
+  };
+  EXPECT_TRUE(same(cell(1, 1), "LUMO_OFF_ANS"));
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 3; ++x)
+      if (x != 1 || y != 1) {
+        EXPECT_TRUE(same(cell(x, y), "LUMO_ON")) << x << "," << y;
+      }
+  EXPECT_TRUE(same(PatternDrawing(1, CellPixels).copy(CellPixels, CellPixels, CellPixels, CellPixels), "LUMO_ON_ANS"));
+  EXPECT_TRUE(same(PatternDrawing(1, CellPixels).copy(0, 0, CellPixels, CellPixels), "LUMO_OFF"));
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "Language.h"
+
+namespace {
+
+TEST(LanguageTest, PicksTheFirstDesktopLanguageThatCanBeServed) {
+  // With translations for English and Brazilian Portuguese only.
+  const QStringList available = {QStringLiteral("en"), QStringLiteral("pt_BR")};
+  const struct {
+    QStringList desktop;
+    const char* expected;
+  } cases[] = {
+      {{"C"}, "ja"},
+      {{"POSIX"}, "ja"},
+      {{"C.UTF-8"}, "ja"},
+      {{}, "ja"},
+      {{"ja-JP", "ja-Jpan-JP", "ja"}, "ja"},
+      {{"ja_JP.UTF-8"}, "ja"},
+      {{"en-US", "en-Latn-US", "en"}, "en"},
+      {{"en-GB"}, "en"},
+      // No German translation: English, never Japanese.
+      {{"de-DE", "de-Latn-DE", "de"}, "en"},
+      // LANGUAGE=fr:ja — French has none, Japanese comes next.
+      {{"fr", "fr-Latn-FR", "fr-FR", "ja", "ja-Jpan-JP"}, "ja"},
+      {{"fr", "de", "en-US"}, "en"},
+      // A regional translation serves its region; the language alone does
+      // not stand in for it, so plain Portuguese falls to English.
+      {{"pt-BR", "pt-Latn-BR", "pt"}, "pt_BR"},
+      {{"pt-PT", "pt"}, "en"},
+      {{"de_AT.UTF-8@euro"}, "en"},
+      {{"EN"}, "en"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.desktop.join(QLatin1Char(',')).toStdString());
+    EXPECT_EQ(PickLanguage(c.desktop, available), QString::fromLatin1(c.expected));
+  }
+}
+
+TEST(LanguageTest, TheOptionOverridesTheEnvironmentWhichOverridesTheDesktop) {
+  const QStringList available = {QStringLiteral("en")};
+  const QStringList japaneseDesktop = {QStringLiteral("ja-JP")};
+  const QStringList englishDesktop = {QStringLiteral("en-US")};
+  const struct {
+    const char* option;
+    const char* environment;
+    QStringList desktop;
+    const char* expected;
+  } cases[] = {
+      {"", "", japaneseDesktop, "ja"},
+      {"", "", englishDesktop, "en"},
+      {"", "en", japaneseDesktop, "en"},
+      {"", "ja", englishDesktop, "ja"},
+      {"ja", "en", englishDesktop, "ja"},
+      {"en", "ja", japaneseDesktop, "en"},
+      {"C", "en", englishDesktop, "ja"},
+      // An override without a translation gets English like a desktop would.
+      {"de", "", japaneseDesktop, "en"},
+      {"", "de", japaneseDesktop, "en"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.option) + "|" + c.environment + "|" + c.desktop.join(',').toStdString());
+    EXPECT_EQ(ChooseLanguage(QString::fromLatin1(c.option), QString::fromLatin1(c.environment), c.desktop, available),
+              QString::fromLatin1(c.expected));
+  }
+}
+
+TEST(LanguageTest, EnglishIsBuiltInAndInstallingItTranslatesUntilJapaneseComesBack) {
+  EXPECT_TRUE(AvailableTranslations().contains(QStringLiteral("en")));
+  EXPECT_FALSE(AvailableTranslations().contains(QStringLiteral("ja")));
+  InstallTranslation(QStringLiteral("en"));
+  EXPECT_EQ(InstalledLanguage(), QStringLiteral("en"));
+  EXPECT_EQ(QCoreApplication::translate("TfrmMain", "ゲーム(&G)"), QStringLiteral("&Game"));
+  InstallTranslation(QStringLiteral("ja"));
+  EXPECT_EQ(InstalledLanguage(), QStringLiteral("ja"));
+  EXPECT_EQ(QCoreApplication::translate("TfrmMain", "ゲーム(&G)"), QStringLiteral("ゲーム(&G)"));
+  // A language without a file leaves the source texts.
+  InstallTranslation(QStringLiteral("xx"));
+  EXPECT_EQ(InstalledLanguage(), QStringLiteral("ja"));
+  EXPECT_EQ(QCoreApplication::translate("TfrmMain", "ゲーム(&G)"), QStringLiteral("ゲーム(&G)"));
+}
+
+}  // namespace
