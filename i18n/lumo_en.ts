@@ -229,6 +229,34 @@ Options:
     </message>
 </context>
 <context>
+    <name>TFieldAccess</name>
+    <message>
+        <source>%1行目 %2列目</source>
+        <extracomment>A lamp of the field as a screen reader names it; %1 is its row, %2 its column, both counted from 1.</extracomment>
+        <translation>Row %1, column %2</translation>
+    </message>
+    <message>
+        <source>点灯</source>
+        <extracomment>Said by a screen reader after a lamp&apos;s name.</extracomment>
+        <translation>lit</translation>
+    </message>
+    <message>
+        <source>消灯</source>
+        <translation>dark</translation>
+    </message>
+</context>
+<context>
+    <name>TFieldImage</name>
+    <message>
+        <source>フィールド</source>
+        <translation>Lamps</translation>
+    </message>
+    <message>
+        <source>ランプの並ぶ盤面です。矢印キーでカーソルを動かし、スペースキーかEnterキーでランプを押します。</source>
+        <translation>The field of lamps. Move the cursor with the arrow keys; press a lamp with Space or Enter.</translation>
+    </message>
+</context>
+<context>
     <name>TRecordModel</name>
     <message>
         <source>番号</source>
@@ -257,6 +285,27 @@ Options:
     </message>
 </context>
 <context>
+    <name>TStatusPanels</name>
+    <message>
+        <source>ゲームの状態</source>
+        <translation>Game status</translation>
+    </message>
+    <message>
+        <source>経過時間とクリック数</source>
+        <translation>Time played and clicks</translation>
+    </message>
+    <message>
+        <source>状態: %1</source>
+        <extracomment>A screen reader&apos;s words for the status bar&apos;s state panel; %1 is the state shown.</extracomment>
+        <translation>Status: %1</translation>
+    </message>
+    <message>
+        <source>経過時間 %1時間%2分%3秒、クリック %4回</source>
+        <extracomment>A screen reader&apos;s words for the clock panel &quot;01:02:03#45&quot;: hours, minutes, seconds, clicks.</extracomment>
+        <translation>Time %1 h %2 min %3 s, clicks: %4</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAbout</name>
     <message>
         <source>%1 (%2, %3 行)</source>
@@ -273,6 +322,10 @@ Options:
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>アイコン</source>
+        <translation>Icon</translation>
     </message>
 </context>
 <context>
@@ -585,6 +638,10 @@ Better luck next time!</translation>
         <source>これまでの成績データを全て削除しますか？</source>
         <translation>Delete all your results?</translation>
     </message>
+    <message>
+        <source>成績の一覧</source>
+        <translation>List of results</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSetField</name>
@@ -621,6 +678,38 @@ Better luck next time!</translation>
         <source>たて幅 (%1 ～ %2)</source>
         <extracomment>%1 and %2 are the smallest and largest number of lamps down.</extracomment>
         <translation>Height (%1–%2)</translation>
+    </message>
+    <message>
+        <source>よこ幅</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>たて幅</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>よこ幅の増減</source>
+        <translation>Change the width</translation>
+    </message>
+    <message>
+        <source>よこ幅を増やす</source>
+        <translation>Wider</translation>
+    </message>
+    <message>
+        <source>よこ幅を減らす</source>
+        <translation>Narrower</translation>
+    </message>
+    <message>
+        <source>たて幅の増減</source>
+        <translation>Change the height</translation>
+    </message>
+    <message>
+        <source>たて幅を増やす</source>
+        <translation>Taller</translation>
+    </message>
+    <message>
+        <source>たて幅を減らす</source>
+        <translation>Shorter</translation>
     </message>
 </context>
 </TS>

@@ -25,9 +25,9 @@ TFieldImage::TFieldImage(QWidget* parent) : QWidget(parent), brush_(palette().co
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
   // In the game's language, like every caption a player reads.
-  setAccessibleName(QStringLiteral("フィールド"));
-  setAccessibleDescription(QStringLiteral("ランプの並ぶ盤面です。") +
-                           QStringLiteral("矢印キーでカーソルを動かし、スペースキーかEnterキーでランプを押します。"));
+  setAccessibleName(tr("フィールド"));
+  setAccessibleDescription(
+      tr("ランプの並ぶ盤面です。矢印キーでカーソルを動かし、スペースキーかEnterキーでランプを押します。"));
   SetImageSize(96, 96);
 }
 

@@ -141,7 +141,8 @@ def main():
                 pass
 
         pyatspi.Registry.registerEventListener(heard_focus, "object:state-changed:focused")
-        game = subprocess.Popen([exe], cwd=scratch)
+        # The reader looks for the Japanese names, whatever the machine's language.
+        game = subprocess.Popen([exe], cwd=scratch, env={**os.environ, "LUMO_LANG": "ja"})
 
         def the_game():
             if game.poll() is not None:
