@@ -465,7 +465,12 @@ TEST_F(SaveFailures, AnUnusableLockFileStillKeepsEveryWinOfCopiesClosingTogether
       games[i]->Send("win " + seconds + " 5 2026/12/16");
     }
   }
-  for (auto& g : games) g->Signal(SIGTERM);
+  // Spread over the saves, so that some copies come to the lock while others
+  // are replacing the file.
+  for (auto& g : games) {
+    g->Signal(SIGTERM);
+    ::usleep(120000);
+  }
   for (auto& g : games) EXPECT_EQ(g->WaitForEnd(), 0);
   const std::string rnk = Read(folder / "lumo.rnk");
   ASSERT_EQ(rnk.compare(0, history.size(), history), 0);
