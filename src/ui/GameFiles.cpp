@@ -122,7 +122,7 @@ QString SaveGameWin(const QDateTime& now) {
     NoteResults(SaveWins(*Records, ResultsFiles(now), GameRecovery), failures, recovery);
     return Report(failures, recovery);
   } catch (const std::bad_alloc&) {
-    return QString::fromStdString(OutOfMemoryText());
+    return OutOfMemoryReport();
   }
 }
 
@@ -135,7 +135,7 @@ QString ClearGameResults(const QDateTime& now) {
     NoteResults(SaveResults(*Records, ResultsFiles(now), GameRecovery), failures, recovery);
     return Report(failures, recovery);
   } catch (const std::bad_alloc&) {
-    return QString::fromStdString(OutOfMemoryText());
+    return OutOfMemoryReport();
   }
 }
 
@@ -153,7 +153,7 @@ QString SaveGameFiles(const QDateTime& now) {
     failures.insert(failures.end(), results.begin(), results.end());
     return Report(failures, recovery);
   } catch (const std::bad_alloc&) {
-    return QString::fromStdString(OutOfMemoryText());
+    return OutOfMemoryReport();
   }
 }
 
@@ -163,6 +163,8 @@ QString CloseGameFiles(const QDateTime& now) {
   Records.reset();
   return report;
 }
+
+QString OutOfMemoryReport() { return QString::fromStdString(OutOfMemoryText()); }
 
 void TellSaveReport(const QString& report, bool unattended) {
   if (report.isEmpty()) return;

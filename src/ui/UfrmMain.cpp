@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
+#include <new>
 
 #include "Checked.h"
 #include "Common.h"
@@ -346,7 +347,12 @@ void TfrmMain::RecordWin() {
   QString date = winDate_.isNull() ? QLocale::system().toString(Services().Today(), QLocale::ShortFormat) : winDate_;
   winDate_ = QString();
   date.replace(QLatin1Char(','), QStringLiteral("，"));
-  Records->Add(TRecord::MakeRow(ElapsedSeconds, ClickCount, PatternType, FieldSize, date.toStdString()));
+  try {
+    Records->Add(TRecord::MakeRow(ElapsedSeconds, ClickCount, PatternType, FieldSize, date.toStdString()));
+  } catch (const std::bad_alloc&) {
+    TellSaveReport(OutOfMemoryReport(), unattended_);
+    return;
+  }
   TellSaveReport(SaveGameWin(Services().Now()), unattended_);
 }
 

@@ -39,7 +39,9 @@ void RunCopies(TFile kind) {
   fs::create_directories(home);
   fs::copy_file(LUMO_EXE, game / "lumo");
   std::string history;
-  for (int i = 0; i < 20000; ++i) history += "83,21,1,5,5,2008/01/23\r\n";
+  // Short: the saves then take little time under the lock, and the copies
+  // reach what follows it (the recovery files) together.
+  for (int i = 0; i < 200; ++i) history += "83,21,1,5,5,2008/01/23\r\n";
   TempDir::Write(game / "lumo.rnk", history);
   const auto own = [&](const fs::path& p) {
     if (!nobody) return;
