@@ -49,6 +49,9 @@ int main(int argc, char* argv[]) {
     main->CloseUnattended();
     QCoreApplication::exit(0);
   });
+  // A desktop session that asks for the game's data before it ends gets the
+  // close's save; the wins are on the disk already, the settings are not.
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, main.get(), [&main] { main->SaveForSession(); });
   main->show();
   return QApplication::exec();
 }

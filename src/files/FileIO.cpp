@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "TextCatalog.h"
+
 namespace {
 
 // The path's bytes as the message carries them: UTF-8 on Windows, and the
@@ -14,9 +16,13 @@ std::string PathText(const TPath& path) {
 }
 
 std::string Message(const TPath& path, TFileError error, const std::string& detail) {
-  std::string text = "ファイル「" + PathText(path) + "」: " + FileErrorText(error);
-  if (error == TFileError::Other && !detail.empty()) text += "（" + detail + "）";
-  return text;
+  if (error == TFileError::Other && !detail.empty()) {
+    //: %1 a file's path, %2 why it failed, %3 the system's own words
+    return Substitute(Tr("FileIO", QT_TRANSLATE_NOOP("FileIO", "ファイル「%1」: %2（%3）")),
+                      {PathText(path), FileErrorText(error), detail});
+  }
+  //: %1 a file's path, %2 why it failed
+  return Substitute(Tr("FileIO", QT_TRANSLATE_NOOP("FileIO", "ファイル「%1」: %2")), {PathText(path), FileErrorText(error)});
 }
 
 }  // namespace
@@ -24,20 +30,26 @@ std::string Message(const TPath& path, TFileError error, const std::string& deta
 std::string FileErrorText(TFileError error) {
   switch (error) {
     case TFileError::None: return "";
-    case TFileError::NotFound: return "ファイルまたはフォルダーが見つかりません";
-    case TFileError::AccessDenied: return "アクセスが許可されていません";
-    case TFileError::ReadOnly: return "読み取り専用のファイルです";
-    case TFileError::ReadOnlyFileSystem: return "読み取り専用のファイルシステムです";
-    case TFileError::NoSpace: return "ディスクの空きが足りません";
-    case TFileError::IsFolder: return "ファイルではなくフォルダーです";
-    case TFileError::NotRegularFile: return "通常のファイルではありません";
-    case TFileError::UntrustedLink: return "ほかのユーザーが作ったシンボリックリンクなので使えません";
-    case TFileError::IsExecutable: return "ゲームの実行ファイルそのものです";
-    case TFileError::InUse: return "ほかのプログラムが使用中です";
-    case TFileError::OutOfMemory: return "メモリが足りません";
+    case TFileError::NotFound: return Tr("FileIO", QT_TRANSLATE_NOOP("FileIO", "ファイルまたはフォルダーが見つかりません"));
+    case TFileError::AccessDenied: return Tr("FileIO", QT_TRANSLATE_NOOP("FileIO", "アクセスが許可されていません"));
+    case TFileError::ReadOnly: return Tr("FileIO", QT_TRANSLATE_NOOP("FileIO", "読み取り専用のファイルです"));
+    case TFileError::ReadOnlyFileSystem: return Tr("FileIO", QT_TRANSLATE_NOOP("FileIO", "読み取り専用のファイルシステムです"));
+    case TFileError::NoSpace: return Tr("FileIO", QT_TRANSLATE_NOOP("FileIO", "ディスクの空きが足りません"));
+    case TFileError::IsFolder: return Tr("FileIO", QT_TRANSLATE_NOOP("FileIO", "ファイルではなくフォルダーです"));
+    case TFileError::NotRegularFile: return Tr("FileIO", QT_TRANSLATE_NOOP("FileIO", "通常のファイルではありません"));
+    case TFileError::UntrustedLink:
+      return Tr("FileIO", QT_TRANSLATE_NOOP("FileIO", "ほかのユーザーが作ったシンボリックリンクなので使えません"));
+    case TFileError::IsExecutable: return Tr("FileIO", QT_TRANSLATE_NOOP("FileIO", "ゲームの実行ファイルそのものです"));
+    case TFileError::InUse: return Tr("FileIO", QT_TRANSLATE_NOOP("FileIO", "ほかのプログラムが使用中です"));
+    case TFileError::OutOfMemory: return Tr("FileIO", QT_TRANSLATE_NOOP("FileIO", "メモリが足りません"));
+    case TFileError::NotFolder: return Tr("FileIO", QT_TRANSLATE_NOOP("FileIO", "フォルダーではなくファイルです"));
+    case TFileError::UnsafeInPlace:
+      return Tr("FileIO", QT_TRANSLATE_NOOP("FileIO",
+                                            "フォルダーに新しいファイルを作れず、その場で書き換えると途中で止まったときに成績が失われるおそれがあります"));
+    case TFileError::NoFreeName: return Tr("FileIO", QT_TRANSLATE_NOOP("FileIO", "空いているファイル名がありません"));
     case TFileError::Other: break;
   }
-  return "ファイルを読み書きできません";
+  return Tr("FileIO", QT_TRANSLATE_NOOP("FileIO", "ファイルを読み書きできません"));
 }
 
 EFileError::EFileError(TPath path, TFileError error, std::string detail)
@@ -49,3 +61,15 @@ TFileHooks& FileHooks() {
 }
 
 void ResetFileHooks() { FileHooks() = TFileHooks{}; }
+
+bool IsTemporaryFor(const std::string& candidate, const std::string& fileName) {
+  const std::string prefix = "." + fileName + ".tmp-";
+  if (fileName.empty() || candidate.size() != prefix.size() + 6 || candidate.compare(0, prefix.size(), prefix) != 0) {
+    return false;
+  }
+  for (std::size_t i = prefix.size(); i < candidate.size(); ++i) {
+    const char c = candidate[i];
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}

@@ -28,6 +28,9 @@ enum class TFileError {
   IsExecutable,
   InUse,
   OutOfMemory,
+  NotFolder,        // a file stands where a folder must be
+  UnsafeInPlace,    // only an in-place rewrite was possible, and a kill during it could lose rows
+  NoFreeName,       // every name a new file may take is taken
   Other
 };
 
@@ -59,20 +62,47 @@ struct TReadResult {
 // regular file, out of memory). A named pipe is never opened. Never throws.
 TReadResult ReadWholeFile(const TPath& path);
 
+// Whether WriteFileAtomic may rewrite a file in place when no temporary file
+// can stand beside it. A kill during such a rewrite leaves old and new bytes
+// mixed; Refuse throws UnsafeInPlace instead, for a caller that has a safer way.
+enum class TInPlace { Rewrite, Refuse };
+
 // Replaces the file with `content`, crash-safe: temporary file in the same
-// folder, flushed, renamed over the old file, folder synced. When the folder
-// refuses a temporary file, or the old owner cannot be kept, but the file itself
-// is writable, rewrites the file in place. Keeps mode, and owner/group when the
+// folder (`.<name>.tmp-XXXXXX`), flushed, renamed over the old file, folder
+// synced. When the folder refuses a temporary file, or the old owner cannot be
+// kept, but the file itself is writable, rewrites the file in place (see TInPlace). Keeps mode, and owner/group when the
 // process may set them (root). Follows a symlink only when the link belongs to
 // the player or root, writing its target (created if its folder exists);
 // otherwise UntrustedLink. Refuses folders, devices/pipes, read-only files and
 // the running executable. Throws EFileError; the old file is then whole.
-void WriteFileAtomic(const TPath& path, const std::string& content);
+void WriteFileAtomic(const TPath& path, const std::string& content, TInPlace inPlace = TInPlace::Rewrite);
 
-// Removes temporary files this game left beside `path` (a save that was killed):
-// only `<name>.XXXXXX` with six letters or digits, regular files of the player.
-// Call it under the save lock, or another window's save in progress may lose
-// its temporary file. Never throws.
+// Adds `lines` (whole lines, each ended) at the end of the file in one write
+// and flushes it to the disk; a missing file is created. A last line without
+// its end gets CR LF first, so no row runs into another; where the file cannot
+// be read to tell, a CR LF goes first anyway (an empty line, which readers
+// skip). Refuses what WriteFileAtomic refuses. Throws EFileError.
+void AppendToFile(const TPath& path, const std::string& lines);
+
+// Empties the existing file in place and flushes it. Refuses what
+// WriteFileAtomic refuses. Throws EFileError.
+void EmptyFile(const TPath& path);
+
+// Makes a new file in `folder` with `content`, flushed, never replacing one:
+// tries name(1), name(2), ... up to name(limit), moving on only while the name
+// is taken. Any other failure ends the attempt with its reason; NoFreeName when
+// every name is taken. Returns the file's path. Throws EFileError.
+TPath CreateNewFile(const TPath& folder, const std::function<std::string(int n)>& name, const std::string& content,
+                    int limit = 1000);
+
+// The name of the game's temporary file for `path`: `.<name>.tmp-` and six
+// letters or digits. No player names a file so; only these are ever removed.
+bool IsTemporaryFor(const std::string& candidate, const std::string& fileName);
+
+// Removes temporary files this game left beside `path` (a save that was
+// killed): only those IsTemporaryFor names, regular files of the player. Call
+// it under the save lock, or another window's save in progress may lose its
+// temporary file. Never throws.
 void RemoveStaleTemporaries(const TPath& path);
 
 // Facts the "where the files live" rule needs.
@@ -81,7 +111,9 @@ bool CanWriteFolder(const TPath& folder);  // could the player create a file the
 bool CanWriteFile(const TPath& file);      // exists and the player may write it
 TPath UserConfigFolder();                  // $XDG_CONFIG_HOME/lumo (default ~/.config/lumo)
 TPath UserDataFolder();                    // $XDG_DATA_HOME/lumo (default ~/.local/share/lumo)
-void CreateFolders(const TPath& folder);   // mkdir -p; throws EFileError
+// mkdir -p; throws EFileError. Each folder it makes inside another user's
+// folder goes to that user (a root run with the player's HOME).
+void CreateFolders(const TPath& folder);
 
 // The owner a replaced file must keep (POSIX user and group ids).
 struct TFileOwner {
@@ -106,9 +138,10 @@ void ResetFileHooks();
 
 // Advisory save lock on a lock file (e.g. `lumo.rnk.lock` beside the results
 // file), held only around a save. Blocks up to `timeout`; throws EFileError if it
-// cannot be had. When the folder refuses to hold a lock file, a lock file named
-// `<file>.lock` locks `<file>` itself instead, if it exists (its contents are
-// never touched, and an in-place save keeps it the same file).
+// cannot be had. On POSIX the folder that holds the lock file is locked as
+// well, after it: a copy that cannot open the lock file (another user's, or a
+// folder that refuses new files) still meets the others there. Never the file
+// a save renames over, which would leave the next copy a lock on a new file.
 class TSaveLock {
 public:
   explicit TSaveLock(const TPath& lockFile, std::chrono::milliseconds timeout = std::chrono::seconds(10));
@@ -117,5 +150,6 @@ public:
   TSaveLock& operator=(const TSaveLock&) = delete;
 
 private:
-  std::intptr_t handle_;  // fd or HANDLE
+  std::intptr_t handle_;       // fd or HANDLE of the lock file; -1 when none
+  std::intptr_t folder_ = -1;  // fd of its folder (POSIX); -1 when none
 };

@@ -49,6 +49,19 @@ public:
   TFd(const TFd&) = delete;
   TFd& operator=(const TFd&) = delete;
   int Get() const { return fd_; }
+  int Release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
+  TFd(TFd&& other) noexcept : fd_(other.Release()) {}
+  TFd& operator=(TFd&& other) noexcept {
+    if (this != &other) {
+      Close();
+      fd_ = other.Release();
+    }
+    return *this;
+  }
   int Close() {
     const int fd = fd_;
     fd_ = -1;
@@ -164,15 +177,28 @@ bool SetOwner(int fd, TFileOwner owner) {
   return ::fchown(fd, static_cast<uid_t>(owner.User), static_cast<gid_t>(owner.Group)) == 0;
 }
 
-bool IsTemporaryName(const std::string& name, const std::string& base) {
-  if (name.size() != base.size() + 7 || name.compare(0, base.size(), base) != 0 || name[base.size()] != '.') {
-    return false;
+// Gives a file or folder the process just made inside `folder` to the
+// folder's owner, when that is someone else: a root run with the player's HOME
+// must leave the player everything it made there. Where the process may not
+// (any run but root's), it stays the process's own, as it would anyway.
+void HandOverToFolderOwner(int fd, const TPath& folder) {
+  struct stat dir {};
+  if (::stat(folder.c_str(), &dir) == 0 && dir.st_uid != PlayerId()) {
+    SetOwner(fd, {static_cast<std::uint32_t>(dir.st_uid), static_cast<std::uint32_t>(dir.st_gid)});
   }
-  for (std::size_t i = base.size() + 1; i < name.size(); ++i) {
-    const char c = name[i];
-    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
-  }
-  return true;
+}
+
+// What an existing file must pass before any write: a regular file, not the
+// game itself, not made read-only by the player.
+void CheckWritable(const TPath& shown, const TPath& target, const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) Fail(shown, TFileError::IsFolder);
+  // Never replace a device, pipe or socket with a regular file.
+  if (!S_ISREG(st.st_mode)) Fail(shown, TFileError::NotRegularFile);
+  if (IsRunningExecutable(st)) Fail(shown, TFileError::IsExecutable);
+  // A rename needs only the folder to be writable, so it would replace a
+  // file the player has made read-only without asking. Refuse instead, as
+  // any program that opens the file for writing would.
+  if (const TFileError refusal = WriteRefusal(target, st); refusal != TFileError::None) Fail(shown, refusal);
 }
 
 // A large file is read into fresh memory whose first touch costs a page fault
@@ -276,30 +302,26 @@ TReadResult ReadWholeFile(const TPath& path) {
   return result;
 }
 
-void WriteFileAtomic(const TPath& path, const std::string& content) {
+void WriteFileAtomic(const TPath& path, const std::string& content, TInPlace inPlace) {
   const TPath target = ResolveForWrite(path);
   struct stat st {};
   bool exists = ::lstat(target.c_str(), &st) == 0;
   if (!exists && errno != ENOENT) FailErrno(path, errno);
-  if (exists) {
-    if (S_ISDIR(st.st_mode)) Fail(path, TFileError::IsFolder);
-    // Never replace a device, pipe or socket with a regular file.
-    if (!S_ISREG(st.st_mode)) Fail(path, TFileError::NotRegularFile);
-    if (IsRunningExecutable(st)) Fail(path, TFileError::IsExecutable);
-    // A rename needs only the folder to be writable, so it would replace a
-    // file the player has made read-only without asking. Refuse instead, as
-    // any program that opens the file for writing would.
-    if (const TFileError refusal = WriteRefusal(target, st); refusal != TFileError::None) Fail(path, refusal);
-  }
+  if (exists) CheckWritable(path, target, st);
+  const auto inPlaceSave = [&] {
+    if (inPlace == TInPlace::Refuse) Fail(path, TFileError::UnsafeInPlace);
+    RewriteInPlace(path, target, content);
+  };
 
   const TPath folder = FolderOf(target);
-  if (exists && !CanWriteFolder(folder)) return RewriteInPlace(path, target, content);
+  if (exists && !CanWriteFolder(folder)) return inPlaceSave();
 
-  std::string tmpl = (folder / target.filename()).native() + ".XXXXXX";
+  // A name no player gives a file, so that tidying up never takes one of theirs.
+  std::string tmpl = (folder / ("." + target.filename().native() + ".tmp-XXXXXX")).native();
   TFd fd(::mkostemp(tmpl.data(), O_CLOEXEC));
   if (fd.Get() < 0) {
     const int err = errno;
-    if (exists && (err == EACCES || err == EPERM)) return RewriteInPlace(path, target, content);
+    if (exists && (err == EACCES || err == EPERM)) return inPlaceSave();
     FailErrno(path, err);
   }
   const TPath tmp(tmpl);
@@ -321,20 +343,14 @@ void WriteFileAtomic(const TPath& path, const std::string& content) {
       fd.Close();
       ::unlink(tmp.c_str());
       keep = true;
-      return RewriteInPlace(path, target, content);
+      return inPlaceSave();
     }
     mode = st.st_mode & 07777;
   } else {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     mode = 0666 & ~mask;
-    // A new file belongs with its folder: root's first run in a player's
-    // folder must not leave the player a file they cannot save over. Where
-    // the process may not hand it over, it stays the player's own anyway.
-    struct stat dir {};
-    if (::stat(folder.c_str(), &dir) == 0 && dir.st_uid != PlayerId()) {
-      SetOwner(fd.Get(), {static_cast<std::uint32_t>(dir.st_uid), static_cast<std::uint32_t>(dir.st_gid)});
-    }
+    HandOverToFolderOwner(fd.Get(), folder);
   }
   if (::fchmod(fd.Get(), mode) != 0) FailErrno(path, errno);
   if (!WriteAll(fd.Get(), content)) FailErrno(path, errno);
@@ -343,6 +359,96 @@ void WriteFileAtomic(const TPath& path, const std::string& content) {
   if (::rename(tmp.c_str(), target.c_str()) != 0) FailErrno(path, errno);
   keep = true;
   SyncFolder(folder);
+}
+
+void AppendToFile(const TPath& path, const std::string& lines) {
+  const TPath target = ResolveForWrite(path);
+  struct stat st {};
+  const bool exists = ::lstat(target.c_str(), &st) == 0;
+  if (!exists && errno != ENOENT) FailErrno(path, errno);
+  if (exists) CheckWritable(path, target, st);
+  const TPath folder = FolderOf(target);
+  TFd fd;
+  bool readable = true;
+  if (exists) {
+    fd = TFd(::open(target.c_str(), O_RDWR | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+    if (fd.Get() < 0 && errno == EACCES) {
+      readable = false;
+      fd = TFd(::open(target.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+    }
+    if (fd.Get() < 0) FailErrno(path, errno);
+  } else {
+    fd = TFd(::open(target.c_str(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+    if (fd.Get() < 0) FailErrno(path, errno);
+    HandOverToFolderOwner(fd.Get(), folder);
+  }
+  struct stat now {};
+  if (::fstat(fd.Get(), &now) != 0) FailErrno(path, errno);
+  if (!S_ISREG(now.st_mode)) Fail(path, TFileError::NotRegularFile);
+  std::string bytes;
+  if (now.st_size > 0) {
+    char last = '\n';
+    if (!readable || ::pread(fd.Get(), &last, 1, now.st_size - 1) != 1) last = 'x';
+    if (last != '\n' && last != '\r' && last != '\0') bytes = "\r\n";
+  }
+  bytes += lines;
+  // One write: a kill cannot stop it half way, and O_APPEND puts it at the
+  // end even should another writer have added meanwhile.
+  const char* data = bytes.data();
+  std::size_t size = bytes.size();
+  while (size > 0) {
+    const ssize_t n = ::write(fd.Get(), data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      // Leave no part of a row behind: the file ends where it ended.
+      [[maybe_unused]] const int rc = ::ftruncate(fd.Get(), now.st_size);
+      FailErrno(path, err);
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd.Get()) != 0) FailErrno(path, errno);
+  if (fd.Close() != 0) FailErrno(path, errno);
+  if (!exists) SyncFolder(folder);
+}
+
+void EmptyFile(const TPath& path) {
+  const TPath target = ResolveForWrite(path);
+  struct stat st {};
+  if (::lstat(target.c_str(), &st) != 0) FailErrno(path, errno);
+  CheckWritable(path, target, st);
+  TFd fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+  if (fd.Get() < 0) FailErrno(path, errno);
+  struct stat now {};
+  if (::fstat(fd.Get(), &now) != 0) FailErrno(path, errno);
+  if (!S_ISREG(now.st_mode)) Fail(path, TFileError::NotRegularFile);
+  if (::ftruncate(fd.Get(), 0) != 0) FailErrno(path, errno);
+  if (::fsync(fd.Get()) != 0) FailErrno(path, errno);
+  if (fd.Close() != 0) FailErrno(path, errno);
+}
+
+TPath CreateNewFile(const TPath& folder, const std::function<std::string(int)>& name, const std::string& content,
+                    int limit) {
+  for (int n = 1; n <= limit; ++n) {
+    const TPath file = folder / name(n);
+    // O_EXCL: the name is taken, never replaced, also when another copy of the
+    // game makes its file in the same moment.
+    TFd fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+    if (fd.Get() < 0) {
+      if (errno == EEXIST) continue;
+      FailErrno(file, errno);
+    }
+    HandOverToFolderOwner(fd.Get(), folder);
+    if (!WriteAll(fd.Get(), content) || ::fsync(fd.Get()) != 0 || fd.Close() != 0) {
+      const int err = errno;
+      ::unlink(file.c_str());
+      FailErrno(file, err);
+    }
+    SyncFolder(folder);
+    return file;
+  }
+  Fail(folder / name(1), TFileError::NoFreeName);
 }
 
 void RemoveStaleTemporaries(const TPath& path) {
@@ -358,7 +464,7 @@ void RemoveStaleTemporaries(const TPath& path) {
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const TPath& entry = it->path();
-    if (!IsTemporaryName(entry.filename().native(), base)) continue;
+    if (!IsTemporaryFor(entry.filename().native(), base)) continue;
     struct stat st {};
     if (::lstat(entry.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == PlayerId()) {
       ::unlink(entry.c_str());
@@ -397,51 +503,97 @@ void CreateFolders(const TPath& folder) {
   if (folder.empty()) Fail(folder, TFileError::NotFound);
   TPath prefix;
   for (const TPath& part : folder) {
+    const TPath parent = prefix;
     prefix /= part;
-    if (::mkdir(prefix.c_str(), 0700) == 0) continue;
+    if (::mkdir(prefix.c_str(), 0700) == 0) {
+      if (!parent.empty()) {
+        TFd made(::open(prefix.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (made.Get() >= 0) HandOverToFolderOwner(made.Get(), parent);
+      }
+      continue;
+    }
     const int err = errno;
     struct stat st {};
     if (err == EEXIST && ::stat(prefix.c_str(), &st) == 0) {
       if (S_ISDIR(st.st_mode)) continue;
-      Fail(prefix, TFileError::NotFound);
+      Fail(prefix, TFileError::NotFolder);
     }
     // The root or a folder we may not create in, yet which exists.
-    if (::stat(prefix.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
+    if (::stat(prefix.c_str(), &st) == 0) {
+      if (S_ISDIR(st.st_mode)) continue;
+      Fail(prefix, TFileError::NotFolder);
+    }
     FailErrno(prefix, err);
   }
 }
 
-TSaveLock::TSaveLock(const TPath& lockFile, std::chrono::milliseconds timeout) : handle_(-1) {
-  // O_NOFOLLOW: a lock file is never a link; one planted in a shared folder
-  // would make the game create files where someone else chose.
-  // Read-only: flock needs no more, and a lock file another user made (root,
-  // once) stays usable by everyone who can read it.
-  int fd = ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
-  if (fd < 0) {
-    const int err = errno;
-    if (err == ELOOP) Fail(lockFile, TFileError::UntrustedLink);
-    if ((err == EACCES || err == EPERM || err == EROFS) && lockFile.extension() == ".lock") {
-      TPath file = lockFile;
-      file.replace_extension();
-      fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+namespace {
+
+// Opens the lock file, making it if missing. A link is followed only when the
+// player or root made it: one planted in a shared folder would make the game
+// create files where someone else chose. Read-only: flock needs no more, and
+// a lock file another user made stays usable by everyone who can read it.
+// Returns -1 with errno set when it cannot be used.
+int OpenLockFile(const TPath& lockFile) {
+  struct stat ls {};
+  const bool link = ::lstat(lockFile.c_str(), &ls) == 0 && S_ISLNK(ls.st_mode);
+  if (link) {
+    if (ls.st_uid != 0 && ls.st_uid != PlayerId()) {
+      errno = ELOOP;
+      return -1;
     }
-    if (fd < 0) FailErrno(lockFile, err);
+    return ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   }
-  handle_ = fd;
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  const int made = ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+  if (made >= 0) {
+    HandOverToFolderOwner(made, FolderOf(lockFile));
+    return made;
+  }
+  if (errno != EEXIST) return -1;
+  return ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+}
+
+// flock with retries until `deadline`; 0, or the errno that ended it.
+int LockBy(int fd, std::chrono::steady_clock::time_point deadline) {
   for (;;) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
     const int err = errno;
     if (err == EINTR) continue;
-    if (err != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
-      ::close(fd);
-      handle_ = -1;
-      FailErrno(lockFile, err);
-    }
+    if (err != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) return err;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
 }
 
+}  // namespace
+
+TSaveLock::TSaveLock(const TPath& lockFile, std::chrono::milliseconds timeout) : handle_(-1) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  TFd file(OpenLockFile(lockFile));
+  const int fileErr = errno;
+  // The folder outlives every rename inside it; a copy that cannot open the
+  // lock file locks only the folder, and meets every other copy there.
+  TFd folder(::open(FolderOf(lockFile).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (file.Get() < 0 && folder.Get() < 0) {
+    if (fileErr == ELOOP) Fail(lockFile, TFileError::UntrustedLink);
+    FailErrno(lockFile, fileErr);
+  }
+  if (file.Get() >= 0) {
+    if (const int err = LockBy(file.Get(), deadline); err != 0) FailErrno(lockFile, err);
+  }
+  if (folder.Get() >= 0) {
+    if (const int err = LockBy(folder.Get(), deadline); err != 0) {
+      // Some file systems lock no folders; the lock file alone serves there.
+      if (err == EWOULDBLOCK || file.Get() < 0) FailErrno(lockFile, err);
+      folder.Close();
+    }
+  }
+  // The destructor closes both, which releases the locks.
+  handle_ = file.Release();
+  folder_ = folder.Release();
+}
+
 TSaveLock::~TSaveLock() {
-  if (handle_ >= 0) ::close(static_cast<int>(handle_));  // closing releases the lock
+  // Closing releases the locks.
+  if (folder_ >= 0) ::close(static_cast<int>(folder_));
+  if (handle_ >= 0) ::close(static_cast<int>(handle_));
 }

@@ -247,15 +247,24 @@ void RewriteInPlace(const TPath& shown, const TPath& target, const std::string& 
   if (!h.Close()) FailWin32(shown, ::GetLastError());
 }
 
-bool IsTemporaryName(const std::wstring& name, const std::wstring& base) {
-  if (name.size() != base.size() + 7 || name.compare(0, base.size(), base) != 0 || name[base.size()] != L'.') {
-    return false;
+std::string NameText(const TPath& name) {
+  const auto u8 = name.u8string();
+  return std::string(u8.begin(), u8.end());
+}
+
+// Writes `bytes` at the file's end in one call and flushes them; on a failure
+// the file is cut back to where it ended.
+void AppendBytes(const TPath& shown, HANDLE h, const std::string& bytes) {
+  LARGE_INTEGER end{};
+  if (!::GetFileSizeEx(h, &end)) FailWin32(shown, ::GetLastError());
+  if (!::SetFilePointerEx(h, end, nullptr, FILE_BEGIN)) FailWin32(shown, ::GetLastError());
+  if (!WriteAll(h, bytes)) {
+    const DWORD err = ::GetLastError();
+    ::SetFilePointerEx(h, end, nullptr, FILE_BEGIN);
+    ::SetEndOfFile(h);
+    FailWin32(shown, err);
   }
-  for (std::size_t i = base.size() + 1; i < name.size(); ++i) {
-    const wchar_t c = name[i];
-    if (!((c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9'))) return false;
-  }
-  return true;
+  if (!::FlushFileBuffers(h)) FailWin32(shown, ::GetLastError());
 }
 
 // %APPDATA% as the shell knows it; the variable only where the shell cannot say.
@@ -283,8 +292,7 @@ bool IsLink(HANDLE h) {
 }
 
 // Locks one byte far past any real end of file: Windows locks are mandatory,
-// so a lock on the bytes themselves would stop other windows from reading the
-// file while a save holds it (and the lock may fall back to the file itself).
+// so a lock on the bytes themselves would stop other windows from reading it.
 OVERLAPPED LockRange() {
   OVERLAPPED range{};
   range.Offset = 0xFFFFFFFEu;
@@ -348,7 +356,7 @@ TReadResult ReadWholeFile(const TPath& path) {
   return result;
 }
 
-void WriteFileAtomic(const TPath& path, const std::string& content) {
+void WriteFileAtomic(const TPath& path, const std::string& content, TInPlace inPlace) {
   const TExisting existing = Inspect(path);
   // A link is written through to its target, which stays where it is. Making
   // a link on Windows takes an administrator or developer mode, so the POSIX
@@ -361,13 +369,18 @@ void WriteFileAtomic(const TPath& path, const std::string& content) {
     }
   }
 
+  const auto inPlaceSave = [&] {
+    if (inPlace == TInPlace::Refuse) Fail(path, TFileError::UnsafeInPlace);
+    RewriteInPlace(path, target, content);
+  };
   const TPath folder = FolderOf(target);
-  if (existing.Exists && !CanWriteFolder(folder)) return RewriteInPlace(path, target, content);
+  if (existing.Exists && !CanWriteFolder(folder)) return inPlaceSave();
 
   TPath tmp;
   THandle h;
   for (int attempt = 0; attempt < 100 && !h.Valid(); ++attempt) {
-    tmp = folder / (target.filename().wstring() + L"." + RandomSuffix());
+    // A name no player gives a file, so that tidying up never takes one of theirs.
+    tmp = folder / (L"." + target.filename().wstring() + L".tmp-" + RandomSuffix());
     // Hidden and system files can be replaced only by files that carry the
     // same attributes; the rest are the usual ones.
     const DWORD keep = existing.Info.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
@@ -376,7 +389,7 @@ void WriteFileAtomic(const TPath& path, const std::string& content) {
     if (!h.Valid()) {
       const DWORD err = ::GetLastError();
       if (err == ERROR_FILE_EXISTS || err == ERROR_ALREADY_EXISTS) continue;
-      if (existing.Exists && err == ERROR_ACCESS_DENIED) return RewriteInPlace(path, target, content);
+      if (existing.Exists && err == ERROR_ACCESS_DENIED) return inPlaceSave();
       FailWin32(path, err);
     }
   }
@@ -412,17 +425,92 @@ void RemoveStaleTemporaries(const TPath& path) {
     THandle h(OpenToInspect(path));
     if (h.Valid()) target = FinalPath(h.Get(), path);
   }
-  const std::wstring base = target.filename().wstring();
+  const std::string base = NameText(target.filename());
   if (base.empty()) return;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(FolderOf(target), ec), end; !ec && it != end; it.increment(ec)) {
     const TPath& entry = it->path();
-    if (!IsTemporaryName(entry.filename().wstring(), base)) continue;
+    if (!IsTemporaryFor(NameText(entry.filename()), base)) continue;
     const DWORD attributes = ::GetFileAttributesW(entry.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) continue;
     if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_READONLY)) continue;
     ::DeleteFileW(entry.c_str());
   }
+}
+
+void AppendToFile(const TPath& path, const std::string& lines) {
+  const TExisting existing = Inspect(path);
+  const TPath target = existing.Exists ? existing.Final : path;
+  if (existing.Exists) {
+    if (const TFileError refusal = WriteRefusal(target, existing.Info.dwFileAttributes); refusal != TFileError::None) {
+      Fail(path, refusal);
+    }
+  }
+  THandle h(::CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                          existing.Exists ? OPEN_EXISTING : CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+  bool readable = true;
+  if (!h.Valid() && existing.Exists && ::GetLastError() == ERROR_ACCESS_DENIED) {
+    readable = false;
+    h.Reset(::CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL, nullptr));
+  }
+  if (!h.Valid()) FailWin32(path, ::GetLastError());
+  LARGE_INTEGER size{};
+  if (!::GetFileSizeEx(h.Get(), &size)) FailWin32(path, ::GetLastError());
+  std::string bytes;
+  if (size.QuadPart > 0) {
+    char last = 'x';
+    LARGE_INTEGER at{};
+    at.QuadPart = size.QuadPart - 1;
+    DWORD read = 0;
+    if (!readable || !::SetFilePointerEx(h.Get(), at, nullptr, FILE_BEGIN) ||
+        !::ReadFile(h.Get(), &last, 1, &read, nullptr) || read != 1) {
+      last = 'x';
+    }
+    if (last != '\n' && last != '\r' && last != '\0') bytes = "\r\n";
+  }
+  bytes += lines;
+  AppendBytes(path, h.Get(), bytes);
+  if (!h.Close()) FailWin32(path, ::GetLastError());
+}
+
+void EmptyFile(const TPath& path) {
+  const TExisting existing = Inspect(path);
+  if (!existing.Exists) Fail(path, TFileError::NotFound);
+  if (const TFileError refusal = WriteRefusal(existing.Final, existing.Info.dwFileAttributes);
+      refusal != TFileError::None) {
+    Fail(path, refusal);
+  }
+  THandle h(::CreateFileW(existing.Final.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!h.Valid()) FailWin32(path, ::GetLastError());
+  if (!::SetEndOfFile(h.Get()) || !::FlushFileBuffers(h.Get())) FailWin32(path, ::GetLastError());
+  if (!h.Close()) FailWin32(path, ::GetLastError());
+}
+
+TPath CreateNewFile(const TPath& folder, const std::function<std::string(int)>& name, const std::string& content,
+                    int limit) {
+  for (int n = 1; n <= limit; ++n) {
+    const std::string utf8 = name(n);
+    const TPath file = folder / TPath(std::u8string(utf8.begin(), utf8.end()));
+    // CREATE_NEW: the name is taken, never replaced, also when another copy of
+    // the game makes its file in the same moment.
+    THandle h(::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!h.Valid()) {
+      const DWORD err = ::GetLastError();
+      if (err == ERROR_FILE_EXISTS || err == ERROR_ALREADY_EXISTS) continue;
+      FailWin32(file, err);
+    }
+    if (!WriteAll(h.Get(), content) || !::FlushFileBuffers(h.Get()) || !h.Close()) {
+      const DWORD err = ::GetLastError();
+      h.Close();
+      ::DeleteFileW(file.c_str());
+      FailWin32(file, err);
+    }
+    return file;
+  }
+  const std::string first = name(1);
+  Fail(folder / TPath(std::u8string(first.begin(), first.end())), TFileError::NoFreeName);
 }
 
 TPath ExecutablePath() {
@@ -483,7 +571,7 @@ void CreateFolders(const TPath& folder) {
     const DWORD attributes = ::GetFileAttributesW(prefix.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES) {
       if (attributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-      Fail(prefix, TFileError::NotFound);
+      Fail(prefix, TFileError::NotFolder);
     }
     FailWin32(prefix, err);
   }
@@ -493,14 +581,11 @@ TSaveLock::TSaveLock(const TPath& lockFile, std::chrono::milliseconds timeout) :
   // FILE_FLAG_OPEN_REPARSE_POINT: a lock file is never followed through a link.
   HANDLE h = ::CreateFileW(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr, OPEN_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  // A lock file that cannot be used fails the save, which then keeps the wins
+  // in a recovery file: Windows cannot lock a folder, and locking the file a
+  // save replaces would leave the next window a lock on the new file.
   if (h == INVALID_HANDLE_VALUE) {
-    const DWORD err = ::GetLastError();
-    if ((err == ERROR_ACCESS_DENIED || err == ERROR_WRITE_PROTECT) && lockFile.extension() == L".lock") {
-      TPath file = lockFile;
-      file.replace_extension();
-      h = ::CreateFileW(file.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    }
-    if (h == INVALID_HANDLE_VALUE) FailWin32(lockFile, err);
+    FailWin32(lockFile, ::GetLastError());
   } else if (IsLink(h)) {
     ::CloseHandle(h);
     Fail(lockFile, TFileError::UntrustedLink);

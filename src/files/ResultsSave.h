@@ -23,39 +23,77 @@
 // `cleared`. A row of the same values won later in another window stays,
 // which a plain count of equal rows would not promise. Rows have no identity
 // of their own, so equal rows are told apart by their place alone.
+//
+// `clearedWins` are wins this window had added to the file itself before a
+// clear took them away. Other windows may have added rows between them, so
+// after that start each is taken off as the first equal row still there.
 std::string MergeResults(const std::string& diskText, const std::vector<TRecordTable>& cleared,
-                         const std::vector<TRecordTable>& wins);
+                         const std::vector<TRecordTable>& wins, const std::vector<TRecordTable>& clearedWins = {});
 
-// The name of a new recovery file in `folder`: lumo-unsaved-<stamp>.rnk, or
-// with -2, -3, ... before the extension while `exists` says the name is taken.
-// `stamp` is the local date and time, e.g. 20261216-031500.
-std::string RecoveryFileName(const std::string& stamp, const std::function<bool(const std::string& name)>& exists);
+// Which rows of `disk` MergeResults takes off (true) as cleared.
+std::vector<bool> ClearedRows(const TRecord& disk, const std::vector<TRecordTable>& cleared,
+                              const std::vector<TRecordTable>& clearedWins);
 
-// How a close's save of the results went.
-struct TResultsSaveOutcome {
-  enum class TStatus {
-    Saved,       // the file holds the merge
-    NotWritten,  // the file could not be written (or locked); it is as it was
-    NotRead,     // the file was left alone: it could not be read whole
-  };
-  TStatus Status = TStatus::Saved;
-  TPath File;  // the file that failed
-  TFileError Error = TFileError::None;
-  // When the results file was not written and there were wins: the recovery
-  // file that holds them, and why that failed too (None when it holds them).
-  TPath Recovery;
-  TFileError RecoveryError = TFileError::None;
+// The name of the n-th recovery file to try (n from 1): lumo-unsaved-<stamp>.rnk,
+// then with -2, -3, ... before the extension. `stamp` is the local date and
+// time, e.g. 20261216-031500.
+std::string RecoveryFileName(const std::string& stamp, int n);
+
+// The results file of a run and where its wins go when it cannot take them.
+struct TResultsFiles {
+  TPath Rank;            // the results file
+  TPath ReadFrom;        // where it was read at start-up; the history moves along from there while Rank is missing
+  TPath RecoveryFolder;  // made when missing
+  std::string Stamp;     // names a new recovery file (RecoveryFileName)
 };
 
-// Saves the results of `records` into `rankFile` as two windows may: under
-// the save lock beside it, the game's stale temporary files are removed, the
-// file is read again (`readFrom` instead, while `rankFile` does not exist yet:
-// the history that moves along to a new place) and MergeResults is written.
-// A file that did not load whole at start-up (records.LoadStatus()) or that
-// cannot be read whole now is never replaced. Whenever the file is not
-// written, this window's wins go to a new recovery file in `recoveryFolder`
-// (made if missing), named by RecoveryFileName with `stamp`. Only the wins:
-// the file still holds the rest, so appending the recovery file's lines to it
-// gives the whole history back. Never throws.
-TResultsSaveOutcome SaveResults(const TRecord& records, const TPath& rankFile, const TPath& readFrom,
-                                const TPath& recoveryFolder, const std::string& stamp);
+// This run's recovery file, once one is made: later wins of the run are added
+// to it rather than to a file of their own.
+struct TRecoveryState {
+  TPath File;
+};
+
+// How a save of the results went.
+struct TResultsSaveOutcome {
+  enum class TStatus {
+    Saved,       // the file holds what it should
+    NotWritten,  // the file could not be written (or locked); it is as it was
+    NotRead,     // the file was not replaced: it could not be read whole
+  };
+  TStatus Status = TStatus::Saved;
+  TPath File;  // the results file that failed (never the lock file)
+  TFileError Error = TFileError::None;
+  bool LockFailed = false;  // the save lock could not be had; Error says why
+  // The save had something to store: wins, or a clear to take off the file.
+  // A failed save without it loses nothing.
+  bool HadChanges = false;
+  bool ClearNotWritten = false;  // a clear that is still to reach the file
+  // When the file could not take this run's wins: the recovery file that
+  // holds them, or why none could (then LostRows holds their lines, for the
+  // player to copy).
+  TPath Recovery;
+  TFileError RecoveryError = TFileError::None;
+  std::string LostRows;
+};
+
+// A win as it is won: the rows of records.NewRows() (the win just added)
+// appended to the results file under the save lock beside it (`<Rank>.lock`),
+// flushed to the disk. Also a file that was not read whole at start-up takes
+// them so. While Rank does not exist yet, SaveResults makes it instead, so
+// the history that moves along from ReadFrom is not left behind. Rows that
+// cannot be appended go at once to this run's recovery file. Never throws.
+TResultsSaveOutcome SaveWins(TRecord& records, const TResultsFiles& files, TRecoveryState& recovery);
+
+// Saves the results of `records` into the results file as several windows
+// may, for a close and for a confirmed clear: under the save lock the game's
+// stale temporary files are removed, the file is read again (ReadFrom while
+// Rank does not exist yet) and MergeResults replaces it. Where only an
+// in-place rewrite is possible, the file only ever loses its cleared start or
+// gains rows at its end, so a kill leaves rows of the old or the new file and
+// nothing else: wins are appended, a clear of the whole file empties it; any
+// other change is refused (UnsafeInPlace). A file that did not load whole at
+// start-up (records.LoadStatus()) or that cannot be read whole now is never
+// replaced; wins are still appended to it. Wins the file does not take go to
+// this run's recovery file (only the wins: appending its lines to the file
+// gives the whole history back). Never throws.
+TResultsSaveOutcome SaveResults(TRecord& records, const TResultsFiles& files, TRecoveryState& recovery);

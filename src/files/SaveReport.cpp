@@ -1,27 +1,61 @@
 #include "SaveReport.h"
 
+#include "TextCatalog.h"
+
+namespace {
+
+constexpr const char* Context = "SaveReport";
+
+}  // namespace
+
 std::string SaveFailureText(const std::vector<TSaveFailure>& failures, const TRecoveryNote& recovery) {
   if (failures.empty()) return {};
   bool settings = false, results = false;
   for (const TSaveFailure& f : failures) (f.Kind == TSaveFailure::TKind::SettingsFile ? settings : results) = true;
-  std::string text = settings && results ? "設定と成績を保存できませんでした。"
-                     : settings          ? "設定を保存できませんでした。"
-                                         : "成績を保存できませんでした。";
+  std::string text = settings && results ? Tr(Context, QT_TRANSLATE_NOOP("SaveReport", "設定と成績を保存できませんでした。"))
+                     : settings          ? Tr(Context, QT_TRANSLATE_NOOP("SaveReport", "設定を保存できませんでした。"))
+                                         : Tr(Context, QT_TRANSLATE_NOOP("SaveReport", "成績を保存できませんでした。"));
   for (const TSaveFailure& f : failures) {
     text += "\r\n\r\n" + f.File + "\r\n";
     if (f.Unread) {
-      text += "最後まで読み込めなかったため、書き換えずに残しました（" + f.Reason + "）。";
+      //: %1 why the file could not be read
+      text += Substitute(Tr(Context, QT_TRANSLATE_NOOP("SaveReport", "最後まで読み込めなかったため、書き換えずに残しました（%1）。")),
+                         {f.Reason});
     } else {
-      text += f.Reason + "。";
+      //: %1 why the file could not be written
+      text += Substitute(Tr(Context, QT_TRANSLATE_NOOP("SaveReport", "%1。")), {f.Reason});
     }
   }
   if (!recovery.File.empty()) {
     if (recovery.Reason.empty()) {
-      text += "\r\n\r\n今回の成績は次のファイルに保存しました。\r\n" + recovery.File;
+      //: %1 the recovery file's path
+      text += "\r\n\r\n" + Substitute(Tr(Context, QT_TRANSLATE_NOOP("SaveReport", "今回の成績は次のファイルに保存しました。\r\n%1")),
+                                       {recovery.File});
     } else {
-      text += "\r\n\r\n今回の成績は次のファイルにも保存できず、失われました。\r\n" + recovery.File + "\r\n" +
-              recovery.Reason + "。";
+      //: %1 the recovery file's path, %2 why it could not be written
+      text += "\r\n\r\n" + Substitute(Tr(Context, QT_TRANSLATE_NOOP("SaveReport",
+                                                                     "今回の成績は次のファイルにも保存できず、失われました。\r\n%1\r\n%2。")),
+                                       {recovery.File, recovery.Reason});
     }
   }
+  if (!recovery.Rows.empty() && !recovery.Reason.empty()) {
+    std::string rows = recovery.Rows;
+    while (!rows.empty() && (rows.back() == '\n' || rows.back() == '\r')) rows.pop_back();
+    //: %1 the lost results, one line each, as the results file holds them
+    text += "\r\n\r\n" + Substitute(Tr(Context, QT_TRANSLATE_NOOP("SaveReport",
+                                                                   "次の行を成績ファイルの最後に書き足せば、成績を取り戻せます。\r\n%1")),
+                                     {rows});
+  }
+  return text;
+}
+
+std::string LockFailureText(const std::string& reason) {
+  //: %1 why the lock could not be had
+  return Substitute(Tr(Context, QT_TRANSLATE_NOOP("SaveReport", "保存のためのロックを取得できません（%1）")), {reason});
+}
+
+const std::string& OutOfMemoryText() {
+  static const std::string text =
+      Tr(Context, QT_TRANSLATE_NOOP("SaveReport", "メモリが足りないため、成績と設定を保存できなかったおそれがあります。"));
   return text;
 }

@@ -20,8 +20,17 @@ struct TSaveFailure {
 struct TRecoveryNote {
   std::string File;    // empty: there were no wins to keep
   std::string Reason;  // empty: the file holds them; else why it could not be written
+  // When no file holds them: their lines (each ended), shown for the player to copy.
+  std::string Rows;
 };
 
 // The Japanese text naming each file that failed and why, then where the wins
 // went; empty when nothing failed. Lines end with CR LF, as the game's boxes do.
 std::string SaveFailureText(const std::vector<TSaveFailure>& failures, const TRecoveryNote& recovery);
+
+// The reason of a save whose lock could not be had, from the lock's own reason.
+std::string LockFailureText(const std::string& reason);
+
+// What the game says when memory ran out while saving, and nothing more could
+// be said: a text built beforehand, so that telling it needs no memory.
+const std::string& OutOfMemoryText();

@@ -11,10 +11,11 @@
 
 void TRecord::Clear() {
   for (std::size_t i = 0; i < rows_.size(); ++i) {
-    if (fromFile_[i]) clearedFileRows_.push_back(std::move(rows_[i]));
+    if (stored_[i] == TStored::FromFile) clearedFileRows_.push_back(std::move(rows_[i]));
+    if (stored_[i] == TStored::AddedToFile) clearedWins_.push_back(std::move(rows_[i]));
   }
   rows_.clear();
-  fromFile_.clear();
+  stored_.clear();
 }
 
 void TRecord::Add(const TRecordTable& row) {
@@ -22,11 +23,11 @@ void TRecord::Add(const TRecordTable& row) {
     throw EIntOverflow("the number of results");
   }
   // Both vectors grow together or not at all, also when memory runs out.
-  fromFile_.push_back(false);
+  stored_.push_back(TStored::Nowhere);
   try {
     rows_.push_back(row);
   } catch (...) {
-    fromFile_.pop_back();
+    stored_.pop_back();
     throw;
   }
 }
@@ -34,9 +35,15 @@ void TRecord::Add(const TRecordTable& row) {
 std::vector<TRecordTable> TRecord::NewRows() const {
   std::vector<TRecordTable> rows;
   for (std::size_t i = 0; i < rows_.size(); ++i) {
-    if (!fromFile_[i]) rows.push_back(rows_[i]);
+    if (stored_[i] == TStored::Nowhere) rows.push_back(rows_[i]);
   }
   return rows;
+}
+
+void TRecord::MarkNewRowsStored(TStored where) {
+  for (TStored& s : stored_) {
+    if (s == TStored::Nowhere) s = where;
+  }
 }
 
 TRecordTable TRecord::GetRow(int32_t index) const {
@@ -82,7 +89,7 @@ void TRecord::LoadFromText(const std::string& text) {
     if (count != 6) return;
     Add(MakeRow(StrToIntDef(f[0], Unreadable), StrToIntDef(f[1], Unreadable), StrToIntDef(f[2], 0),
                 {StrToIntDef(f[3], 3), StrToIntDef(f[4], 3)}, std::string(f[5])));
-    fromFile_.back() = true;
+    stored_.back() = TStored::FromFile;
   });
 }
 

@@ -56,16 +56,31 @@ public:
   static std::string FieldSizeText(TPoint size);
 
   // What a save of two windows at once needs to know besides the rows:
-  // the rows this window added (its wins), in order, not counting those a
-  // Clear took away; and the rows read from the file that a Clear took away,
-  // in file order.
+  // the rows this window added (its wins) that are stored nowhere yet, in
+  // order, not counting those a Clear took away; the rows read from the file
+  // that a Clear took away, in file order; and this window's wins that a save
+  // had added to the file and a Clear took away, in order.
   std::vector<TRecordTable> NewRows() const;
   const std::vector<TRecordTable>& ClearedFileRows() const { return clearedFileRows_; }
+  const std::vector<TRecordTable>& ClearedWins() const { return clearedWins_; }
+
+  // Where the rows of NewRows went once a save stored them: added to the
+  // results file (a later Clear must take them off it too) or into a
+  // recovery file (the player holds them there; no later save writes them).
+  enum class TStored : unsigned char { Nowhere, FromFile, AddedToFile, InRecovery };
+  void MarkNewRowsStored(TStored where);
+  // The cleared rows are off the file now.
+  void ForgetClearedRows() {
+    clearedFileRows_.clear();
+    clearedWins_.clear();
+  }
 
 private:
   std::vector<TRecordTable> rows_;
-  // Parallel to rows_: true for a row that came from the file (or its text).
-  std::vector<bool> fromFile_;
+  // Parallel to rows_: where each row is kept besides memory. A row read from
+  // the file (or its text) is FromFile.
+  std::vector<TStored> stored_;
+  std::vector<TRecordTable> clearedWins_;
   std::vector<TRecordTable> clearedFileRows_;
   TReadStatus loadStatus_ = TReadStatus::Missing;
   TFileError loadError_ = TFileError::None;

@@ -2,10 +2,14 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <cstdio>
+#include <new>
+#include <optional>
 
 #include "Common.h"
 #include "ResultsSave.h"
 #include "SaveReport.h"
+#include "Services.h"
 
 TFilePlaces GameFilePlaces;
 
@@ -17,28 +21,46 @@ QString PathText(const TPath& path) {
 #endif
 }
 
-void OpenGameFiles(const TPath& exePath) {
-  GameFilePlaces = FindFilePlaces(exePath);
-  IniFileName = GameFilePlaces.Ini;
-  RankFileName = GameFilePlaces.Rank;
-  Settings = std::make_unique<TMemIniFile>(IniFileName);
-  if (GameFilePlaces.IniReadFrom != IniFileName && Settings->LoadStatus() == TReadStatus::Missing) {
-    TReadResult start = ReadWholeFile(GameFilePlaces.IniReadFrom);
-    if (start.Status == TReadStatus::Read) Settings->SetText(std::move(start.Content));
-  }
-  Records = std::make_unique<TRecord>();
-}
-
-void LoadGameResults() {
-  Records->Clear();
-  Records->LoadFromFile(GameFilePlaces.RankReadFrom);
-}
-
 namespace {
 
 using TKind = TSaveFailure::TKind;
 
+// This run's recovery file, once a win needed one.
+TRecoveryState GameRecovery;
+
 std::string Shown(const TPath& path) { return PathText(path).toStdString(); }
+
+TResultsFiles ResultsFiles(const QDateTime& now) {
+  return {RankFileName, GameFilePlaces.RankReadFrom, UserDataFolder(),
+          now.toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString()};
+}
+
+void MakeResultsFolder() {
+  try {
+    CreateFolders(RankFileName.parent_path());
+  } catch (const EFileError&) {
+    // The save fails on the same folder and says why.
+  }
+}
+
+// What a save of the results lost or moved; nothing when the save lost
+// nothing (also a failed rewrite of a file that already holds every row).
+void NoteResults(const TResultsSaveOutcome& outcome, std::vector<TSaveFailure>& failures, TRecoveryNote& recovery) {
+  if (outcome.Status == TResultsSaveOutcome::TStatus::Saved || !outcome.HadChanges) return;
+  if (!outcome.ClearNotWritten && outcome.Recovery.empty() && outcome.LostRows.empty()) return;
+  const std::string reason = FileErrorText(outcome.Error);
+  failures.push_back({TKind::ResultsFile, Shown(outcome.File), outcome.LockFailed ? LockFailureText(reason) : reason,
+                      outcome.Status == TResultsSaveOutcome::TStatus::NotRead});
+  if (!outcome.Recovery.empty()) {
+    recovery.File = Shown(outcome.Recovery);
+    recovery.Reason = FileErrorText(outcome.RecoveryError);
+    recovery.Rows = outcome.LostRows;
+  }
+}
+
+QString Report(const std::vector<TSaveFailure>& failures, const TRecoveryNote& recovery) {
+  return QString::fromStdString(SaveFailureText(failures, recovery));
+}
 
 void SaveSettings(std::vector<TSaveFailure>& failures) {
   // A settings file that exists but could not be read is not replaced by
@@ -48,43 +70,109 @@ void SaveSettings(std::vector<TSaveFailure>& failures) {
     return;
   }
   try {
+    Settings->WriteInteger("Field", "Width", FieldSize.X);
+    Settings->WriteInteger("Field", "Height", FieldSize.Y);
+    Settings->WriteInteger("Pattern", "Type", PatternType);
     CreateFolders(IniFileName.parent_path());
+    // Under the results' lock: a killed save's temporary settings file is
+    // tidied only while no other copy can be writing one.
+    TPath lockFile = RankFileName;
+    lockFile += ".lock";
+    std::optional<TSaveLock> lock;
+    try {
+      lock.emplace(lockFile);
+      RemoveStaleTemporaries(IniFileName);
+    } catch (const EFileError&) {
+      // The settings are saved all the same; the tidying waits for a later run.
+    }
     Settings->UpdateFile();
   } catch (const EFileError& e) {
     failures.push_back({TKind::SettingsFile, Shown(e.Path()), FileErrorText(e.Error()), false});
   }
 }
 
-void SaveRecords(const QDateTime& now, std::vector<TSaveFailure>& failures, TRecoveryNote& recovery) {
-  try {
-    CreateFolders(RankFileName.parent_path());
-  } catch (const EFileError&) {
-    // The save below fails on the same folder and says why.
+}  // namespace
+
+void OpenGameFiles(const TPath& exePath) {
+  // Built now, while memory is plenty: the one thing said when it runs out.
+  OutOfMemoryText();
+  GameFilePlaces = FindFilePlaces(exePath);
+  IniFileName = GameFilePlaces.Ini;
+  RankFileName = GameFilePlaces.Rank;
+  Settings = std::make_unique<TMemIniFile>(IniFileName);
+  if (GameFilePlaces.IniReadFrom != IniFileName && Settings->LoadStatus() == TReadStatus::Missing) {
+    TReadResult start = ReadWholeFile(GameFilePlaces.IniReadFrom);
+    if (start.Status == TReadStatus::Read) Settings->SetText(std::move(start.Content));
   }
-  const std::string stamp = now.toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
-  const TResultsSaveOutcome outcome =
-      SaveResults(*Records, RankFileName, GameFilePlaces.RankReadFrom, UserDataFolder(), stamp);
-  if (outcome.Status == TResultsSaveOutcome::TStatus::Saved) return;
-  failures.push_back({TKind::ResultsFile, Shown(outcome.File), FileErrorText(outcome.Error),
-                      outcome.Status == TResultsSaveOutcome::TStatus::NotRead});
-  if (!outcome.Recovery.empty()) {
-    recovery.File = Shown(outcome.Recovery);
-    recovery.Reason = FileErrorText(outcome.RecoveryError);
+  Records = std::make_unique<TRecord>();
+  GameRecovery = {};
+}
+
+void LoadGameResults() {
+  Records->Clear();
+  Records->LoadFromFile(GameFilePlaces.RankReadFrom);
+}
+
+QString SaveGameWin(const QDateTime& now) {
+  try {
+    if (!Records) return {};
+    MakeResultsFolder();
+    std::vector<TSaveFailure> failures;
+    TRecoveryNote recovery;
+    NoteResults(SaveWins(*Records, ResultsFiles(now), GameRecovery), failures, recovery);
+    return Report(failures, recovery);
+  } catch (const std::bad_alloc&) {
+    return QString::fromStdString(OutOfMemoryText());
   }
 }
 
-}  // namespace
+QString ClearGameResults(const QDateTime& now) {
+  if (!Records) return {};
+  try {
+    Records->Clear();
+    std::vector<TSaveFailure> failures;
+    TRecoveryNote recovery;
+    NoteResults(SaveResults(*Records, ResultsFiles(now), GameRecovery), failures, recovery);
+    return Report(failures, recovery);
+  } catch (const std::bad_alloc&) {
+    return QString::fromStdString(OutOfMemoryText());
+  }
+}
+
+QString SaveGameFiles(const QDateTime& now) {
+  try {
+    std::vector<TSaveFailure> failures;
+    TRecoveryNote recovery;
+    // The results first: they are what a player cannot make again.
+    if (Records) {
+      MakeResultsFolder();
+      NoteResults(SaveResults(*Records, ResultsFiles(now), GameRecovery), failures, recovery);
+    }
+    if (Settings) SaveSettings(failures);
+    return Report(failures, recovery);
+  } catch (const std::bad_alloc&) {
+    return QString::fromStdString(OutOfMemoryText());
+  }
+}
 
 QString CloseGameFiles(const QDateTime& now) {
-  std::vector<TSaveFailure> failures;
-  TRecoveryNote recovery;
-  if (Settings) {
-    SaveSettings(failures);
-    Settings.reset();
+  QString report = SaveGameFiles(now);
+  Settings.reset();
+  Records.reset();
+  return report;
+}
+
+void TellSaveReport(const QString& report, bool unattended) {
+  if (report.isEmpty()) return;
+  try {
+    if (unattended) {
+      QString text = report;
+      std::fprintf(stderr, "%s\n", text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8().constData());
+      std::fflush(stderr);
+    } else {
+      Services().Warn(report);
+    }
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "%s\n", OutOfMemoryText().c_str());
   }
-  if (Records) {
-    SaveRecords(now, failures, recovery);
-    Records.reset();
-  }
-  return QString::fromStdString(SaveFailureText(failures, recovery));
 }

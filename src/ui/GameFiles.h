@@ -1,5 +1,6 @@
 // The settings and results files over a run: where they are, reading them at
-// start-up, and saving both at close with one report of what failed.
+// start-up, each win and clear on the disk at once, and saving both at close
+// with one report of what failed.
 #pragma once
 
 #include <QDateTime>
@@ -18,11 +19,29 @@ void OpenGameFiles(const TPath& exePath);
 // Clears Records and loads the history from its starting point.
 void LoadGameResults();
 
-// Writes Settings, then saves Records as two windows may (SaveResults), with
-// this window's wins in a recovery file stamped `now` when the results file
-// cannot take them; frees both. Folders of the per-user places are made on
-// the way. Returns the Japanese report of what failed, empty when all saved.
+// Puts the win just added to Records on the disk now: appended to the
+// results file, else into this run's recovery file (stamped `now`). Returns
+// the Japanese report of where it went when the results file did not take
+// it, empty when it did. Never throws.
+QString SaveGameWin(const QDateTime& now);
+
+// Clears Records, as the results dialog's clear does, and takes the cleared
+// rows off the results file at once. Returns the report, empty when saved.
+QString ClearGameResults(const QDateTime& now);
+
+// What a close saves, the results first, then the settings with the current
+// field size and pattern; Settings and Records stay. For a session that asks
+// the game to save before it ends. Returns the report, empty when all saved.
+// Never throws.
+QString SaveGameFiles(const QDateTime& now);
+
+// SaveGameFiles, then frees Settings and Records. Never throws.
 QString CloseGameFiles(const QDateTime& now);
+
+// Tells the player a report: a warning box, or, for a session that is ending
+// (`unattended`), the error output, so nothing waits on a box nobody
+// answers. Nothing for an empty report.
+void TellSaveReport(const QString& report, bool unattended);
 
 // A path as text to show; the bytes as the file system holds them otherwise.
 QString PathText(const TPath& path);

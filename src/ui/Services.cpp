@@ -40,6 +40,14 @@ public:
     box.exec();
   }
 
+  void Warn(const QString& text) override {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("警告"), text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    CenterOnScreen(box);
+    box.exec();
+  }
+
   void ShowError(const QString& title, const QString& message) override {
     QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::NoButton, QApplication::activeWindow());
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);

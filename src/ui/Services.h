@@ -16,6 +16,9 @@ public:
   virtual bool Confirm(const QString& text) = 0;
   // Information box "情報" with "OK".
   virtual void Inform(const QString& text) = 0;
+  // Warning box "警告" with "OK", for what the player loses unless they act
+  // (wins that could not be saved). Tests that do not tell it apart see Inform.
+  virtual void Warn(const QString& text) { Inform(text); }
   // The error box for a failure nothing else handled.
   virtual void ShowError(const QString& title, const QString& message) = 0;
   // Lets pending window events run.

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "Common.h"
+#include "GameFiles.h"
 #include "Services.h"
 #include "StrLib.h"
 #include "UfrmMain.h"
@@ -34,6 +34,7 @@ public:
     return false;
   }
   void Inform(const QString& text) override { Say(QStringLiteral("inform:") + OneLine(text)); }
+  void Warn(const QString& text) override { Say(QStringLiteral("warn:") + OneLine(text)); }
   void ShowError(const QString& title, const QString& message) override {
     Say(QStringLiteral("error:") + title + QLatin1Char('|') + OneLine(message));
   }
@@ -53,10 +54,9 @@ void Run(TfrmMain& main, const QString& line) {
   if (words.isEmpty()) return;
   const QString& command = words[0];
   if (command == QStringLiteral("win") && words.size() == 4) {
-    Records->Add(TRecord::MakeRow(StrToIntDef(words[1].toStdString(), 0), StrToIntDef(words[2].toStdString(), 0),
-                                  PatternType, FieldSize, words[3].toStdString()));
+    main.WinAs(StrToIntDef(words[1].toStdString(), 0), StrToIntDef(words[2].toStdString(), 0), words[3]);
   } else if (command == QStringLiteral("clear")) {
-    Records->Clear();
+    TellSaveReport(ClearGameResults(Services().Now()), false);
   } else if (command == QStringLiteral("close")) {
     main.close();
   } else {

@@ -3,12 +3,13 @@
 // line, and answers each on its standard output. Without the variable none
 // of this exists in the running game.
 //
-//   win <seconds> <clicks> <date>   records a win as a won game does
+//   win <seconds> <clicks> <date>   wins as a game won on the field does, its
+//                                   box and its save included
 //   clear                           clears the history as the results dialog does
 //   close                           closes the main window as its close button does
 //
-// Each command is answered "ok <command>" once done. Information boxes are not
-// shown but written to standard output as "inform:<text>", CR LF as "\n".
+// Each command is answered "ok <command>" once done. Boxes are not shown but
+// written to standard output as "inform:<text>" or "warn:<text>", CR LF as "\n".
 // "ready" is written once the window is up.
 #pragma once
 

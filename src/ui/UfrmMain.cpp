@@ -11,7 +11,6 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
-#include <cstdio>
 
 #include "Checked.h"
 #include "Common.h"
@@ -222,21 +221,23 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 
 void TfrmMain::FormClose() {
   timGame->stop();
-  if (Settings) {
-    Settings->WriteInteger("Field", "Width", FieldSize.X);
-    Settings->WriteInteger("Field", "Height", FieldSize.Y);
-    Settings->WriteInteger("Pattern", "Type", PatternType);
-  }
-  RecordWin();
   // Whatever fails, the other file still gets its save and the window still
   // closes. A session that is ending has nobody to answer a box.
-  QString failure = CloseGameFiles(Services().Now());
-  if (failure.isEmpty()) return;
-  if (unattended_) {
-    std::fprintf(stderr, "%s\n", failure.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8().constData());
-  } else {
-    Services().Inform(failure);
+  try {
+    RecordWin();
+  } catch (const std::exception& e) {
+    TellSaveReport(QString::fromStdString(e.what()), unattended_);
   }
+  TellSaveReport(CloseGameFiles(Services().Now()), unattended_);
+}
+
+void TfrmMain::SaveForSession() { TellSaveReport(SaveGameFiles(Services().Now()), true); }
+
+void TfrmMain::WinAs(int32_t seconds, int32_t clicks, const QString& date) {
+  ElapsedSeconds = seconds;
+  ClickCount = clicks;
+  winDate_ = date;
+  Win();
 }
 
 // ---- Status -----------------------------------------------------------------
@@ -330,9 +331,11 @@ void TfrmMain::RecordWin() {
   if (!winPending_ || !Records) return;
   winPending_ = false;
   // A comma would split the row in the results file; the full-width one reads the same.
-  QString date = QLocale::system().toString(Services().Today(), QLocale::ShortFormat);
+  QString date = winDate_.isNull() ? QLocale::system().toString(Services().Today(), QLocale::ShortFormat) : winDate_;
+  winDate_ = QString();
   date.replace(QLatin1Char(','), QStringLiteral("，"));
   Records->Add(TRecord::MakeRow(ElapsedSeconds, ClickCount, PatternType, FieldSize, date.toStdString()));
+  TellSaveReport(SaveGameWin(Services().Now()), unattended_);
 }
 
 void TfrmMain::mnuGiveUpClick() {

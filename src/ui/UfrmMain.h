@@ -57,6 +57,12 @@ public:
   // Closes as the close button does, for a session that is ending: failures
   // go to the error output instead of a box nobody would answer.
   void CloseUnattended();
+  // The close's save without the close, for a session that asks the game to
+  // save its data; failures go to the error output.
+  void SaveForSession();
+  // A win with this time, count and date text, by the same steps as a win on
+  // the field (the test hook's win).
+  void WinAs(int32_t seconds, int32_t clicks, const QString& date);
 
   // The Tag the old menu items carried: a pattern item's type, the Pause state.
   static int Tag(const QAction* item);
@@ -106,6 +112,7 @@ private:
   bool unattended_ = false;
   bool winPending_ = false;
   bool answerStopped_ = false;
+  QString winDate_;  // WinAs's date text for the win in progress; null otherwise
 };
 
 extern TfrmMain* frmMain;

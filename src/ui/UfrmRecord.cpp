@@ -16,6 +16,7 @@
 #include "Common.h"
 #include "Fonts.h"
 #include "FormLib.h"
+#include "GameFiles.h"
 #include "RecordModel.h"
 #include "Services.h"
 #include "StrLib.h"
@@ -200,8 +201,9 @@ void TfrmRecord::btnClearClick() {
   if (!Services().Confirm(QStringLiteral("これまでの成績データを全て削除しますか？"))) return;
   // The list lets go of the rows before they go.
   recordModel->Refresh(nullptr);
-  Records->Clear();
+  const QString report = ClearGameResults(Services().Now());
   recordModel->Refresh(Records.get());
+  TellSaveReport(report, false);
 }
 
 // Without a cancel button Escape closes nothing; only a close request from

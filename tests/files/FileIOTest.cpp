@@ -321,8 +321,9 @@ TEST(WriteFileAtomic, RefusesTheRunningExecutable) {
 #endif
 }
 
-// A killed save leaves `<name>.XXXXXX` beside the file. Only those, and only
-// the player's own regular files, are ours to remove.
+// A killed save leaves `.<name>.tmp-XXXXXX` beside the file. Only those, and
+// only the player's own regular files, are ours to remove; a player's own
+// copies (`lumo.rnk.backup`, `lumo.rnk.2024Q1`) are never touched.
 TEST(RemoveStaleTemporaries, RemovesOnlyTheGamesOwnLeftovers) {
 #ifdef _WIN32
   GTEST_SKIP() << "symbolic links and file owners are POSIX; PortableFiles covers the names on both";
@@ -330,33 +331,34 @@ TEST(RemoveStaleTemporaries, RemovesOnlyTheGamesOwnLeftovers) {
   TempDir dir;
   const std::string rnk = dir.File("lumo.rnk");
   TempDir::Write(rnk, "rows");
-  for (const char* ours : {"lumo.rnk.a1B2c3", "lumo.rnk.XXXXXX", "lumo.rnk.000000"}) {
+  for (const char* ours : {".lumo.rnk.tmp-a1B2c3", ".lumo.rnk.tmp-XXXXXX", ".lumo.rnk.tmp-000000"}) {
     TempDir::Write(dir.File(ours), std::string(1000, 'x'));
   }
-  const std::vector<std::string> others = {"lumo.rnk.abc",     "lumo.rnk.abcdefg", "lumo.rnk.ab-12_",
-                                           "lumo.rnk.lock",    "lumo.ini.a1B2c3",  "xlumo.rnk.a1B2c3",
-                                           "lumo.rnka1B2c3",   "notes.txt",        "lumo.rnk.bak"};
+  const std::vector<std::string> others = {
+      "lumo.rnk.backup", "lumo.rnk.bak001",      "lumo.rnk.2024Q1",      "lumo.rnk.a1B2c3",      "lumo.rnk.lock",
+      "lumo.rnk.bak",    ".lumo.rnk.tmp-abc",    ".lumo.rnk.tmp-abcdefg", ".lumo.rnk.tmp-ab-12_", "lumo.rnk.tmp-a1B2c3",
+      ".lumo.ini.tmp-a1B2c3", "x.lumo.rnk.tmp-a1B2c3", ".lumo.rnk.tmpXa1B2c3", "notes.txt"};
   for (const std::string& name : others) TempDir::Write(dir.File(name), "keep");
-  fs::create_directory(dir.File("lumo.rnk.folder"));  // right length, but a folder
-  fs::create_symlink(dir.File("notes.txt"), dir.File("lumo.rnk.linked"));
+  fs::create_directory(dir.File(".lumo.rnk.tmp-folder"));  // the right shape, but a folder
+  fs::create_symlink(dir.File("notes.txt"), dir.File(".lumo.rnk.tmp-linked"));
   RemoveStaleTemporaries(rnk);
   EXPECT_EQ(TempDir::Read(rnk), "rows");
   for (const std::string& name : others) EXPECT_TRUE(fs::exists(dir.File(name))) << name;
-  EXPECT_TRUE(fs::is_directory(dir.File("lumo.rnk.folder")));
-  EXPECT_TRUE(fs::is_symlink(dir.File("lumo.rnk.linked")));
+  EXPECT_TRUE(fs::is_directory(dir.File(".lumo.rnk.tmp-folder")));
+  EXPECT_TRUE(fs::is_symlink(dir.File(".lumo.rnk.tmp-linked")));
   EXPECT_EQ(Entries(dir.Path()), 1 + others.size() + 2);
 
   // Another user's file of the same shape is not ours.
-  TempDir::Write(dir.File("lumo.rnk.Zz9Zz9"), "theirs");
+  TempDir::Write(dir.File(".lumo.rnk.tmp-Zz9Zz9"), "theirs");
   if (::geteuid() == 0) {
-    ASSERT_EQ(::chown(dir.File("lumo.rnk.Zz9Zz9").c_str(), NobodyId, NobodyId), 0);
+    ASSERT_EQ(::chown(dir.File(".lumo.rnk.tmp-Zz9Zz9").c_str(), NobodyId, NobodyId), 0);
     RemoveStaleTemporaries(rnk);
   } else {
     HooksReset reset;
     FileHooks().PlayerId = [] { return static_cast<std::uint32_t>(::geteuid() + 1); };
     RemoveStaleTemporaries(rnk);
   }
-  EXPECT_TRUE(fs::exists(dir.File("lumo.rnk.Zz9Zz9")));
+  EXPECT_TRUE(fs::exists(dir.File(".lumo.rnk.tmp-Zz9Zz9")));
   RemoveStaleTemporaries(dir.File("missing/lumo.rnk"));  // nothing to do, no throw
 #endif
 }
@@ -477,7 +479,8 @@ TEST(FileErrorText, EveryReasonHasItsOwnJapaneseText) {
   const TFileError all[] = {TFileError::NotFound,     TFileError::AccessDenied,       TFileError::ReadOnly,
                             TFileError::ReadOnlyFileSystem, TFileError::NoSpace, TFileError::IsFolder,
                             TFileError::NotRegularFile, TFileError::UntrustedLink,    TFileError::IsExecutable,
-                            TFileError::InUse,        TFileError::OutOfMemory,        TFileError::Other};
+                            TFileError::InUse,        TFileError::OutOfMemory,        TFileError::NotFolder,
+                            TFileError::UnsafeInPlace, TFileError::NoFreeName,        TFileError::Other};
   std::set<std::string> texts;
   for (const TFileError e : all) {
     const std::string text = FileErrorText(e);
@@ -510,31 +513,80 @@ TEST(TSaveLock, IsHeldUntilReleasedAndAnotherWaiterTimesOut) {
   EXPECT_NO_THROW(TSaveLock(lock, std::chrono::seconds(10)));
   release.join();
   EXPECT_TRUE(fs::is_regular_file(lock));
+}
+
 #ifndef _WIN32
-  // A link planted in the lock file's place is not followed.
-  fs::create_symlink(dir.File("target"), dir.File("planted.lock"));
-  EXPECT_EQ(ErrorOf([&] { TSaveLock planted(dir.File("planted.lock")); }), TFileError::UntrustedLink);
+// Makes `path` look like another user's: really, as root; else by telling the
+// file layer the player is someone else.
+void OwnedByAnother(const TPath& path) {
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::lchown(path.c_str(), NobodyId, NobodyId), 0);
+  } else {
+    FileHooks().PlayerId = [] { return static_cast<std::uint32_t>(::geteuid() + 1); };
+  }
+}
+#endif
+
+// A lock file that cannot be used (another user's link, a folder that refuses
+// new files) leaves the folder's lock: copies still take turns, also after
+// the results file was replaced by a rename, and nothing is created where a
+// planted link points.
+TEST(TSaveLock, AnUnusableLockFileLeavesTheFolderLockNeverTheFileThatIsReplaced) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows locks no folders: a lock file it cannot use fails the save (see ResultsSave)";
+#else
+  TempDir dir;
+  HooksReset reset;
+  const TPath lock = dir.File("lumo.rnk.lock");
+  fs::create_symlink(dir.File("target"), lock);
+  OwnedByAnother(lock);
+  TempDir::Write(dir.File("lumo.rnk"), "rows");
+  std::optional<TSaveLock> first(std::in_place, lock);
   EXPECT_FALSE(fs::exists(dir.File("target")));
+  WriteFileAtomic(dir.File("lumo.rnk"), "new rows");
+  EXPECT_EQ(ErrorOf([&] { TSaveLock second(lock, std::chrono::milliseconds(100)); }), TFileError::InUse);
+  first.reset();
+  EXPECT_NO_THROW(TSaveLock(lock, std::chrono::milliseconds(100)));
 #endif
 }
 
-// A folder that refuses a lock file: the file being saved is locked instead,
-// so two windows still take turns; with no such file there is nothing to save
-// over, and the lock fails with the reason.
-TEST(TSaveLock, AFolderRefusingTheLockFileLocksTheFileItself) {
+// The player's own link to a lock file elsewhere is theirs to make: it is
+// followed, and the lock is taken on what it points at.
+TEST(TSaveLock, ThePlayersOwnLinkIsFollowed) {
+#ifdef _WIN32
+  GTEST_SKIP() << "symbolic links are POSIX here";
+#else
+  TempDir dir;
+  fs::create_directory(dir.File("elsewhere"));
+  TempDir::Write(dir.File("elsewhere/lumo.lock"), "");
+  fs::create_directory(dir.File("game"));
+  fs::create_symlink(dir.File("elsewhere/lumo.lock"), dir.File("game/lumo.rnk.lock"));
+  const TSaveLock first(dir.File("game/lumo.rnk.lock"));
+  // The lock sits on the link's target: a lock taken there directly waits.
+  EXPECT_EQ(ErrorOf([&] { TSaveLock second(dir.File("elsewhere/lumo.lock"), std::chrono::milliseconds(100)); }),
+            TFileError::InUse);
+#endif
+}
+
+// A folder that refuses a lock file: the folder is locked, and the file that
+// is saved is left as it is.
+TEST(TSaveLock, AFolderRefusingTheLockFileIsLockedItself) {
   TempDir dir;
   TempDir::Write(dir.File("lumo.rnk"), "rows");
   RefusingFolder refusing(dir.Path());
   if (!refusing.Active()) GTEST_SKIP() << "root without the immutable flag: no folder refuses this process";
+#ifdef _WIN32
+  EXPECT_NE(ErrorOf([&] { TSaveLock only(dir.File("lumo.rnk.lock"), std::chrono::milliseconds(50)); }),
+            TFileError::None);
+#else
   std::optional<TSaveLock> first(std::in_place, dir.File("lumo.rnk.lock"));
   EXPECT_EQ(ErrorOf([&] { TSaveLock second(dir.File("lumo.rnk.lock"), std::chrono::milliseconds(50)); }),
             TFileError::InUse);
   first.reset();
   EXPECT_NO_THROW(TSaveLock(dir.File("lumo.rnk.lock"), std::chrono::milliseconds(50)));
+#endif
   EXPECT_FALSE(fs::exists(dir.File("lumo.rnk.lock")));
   EXPECT_EQ(TempDir::Read(dir.File("lumo.rnk")), "rows");
-  const TFileError none = ErrorOf([&] { TSaveLock missing(dir.File("lumo.ini.lock")); });
-  EXPECT_TRUE(none == TFileError::AccessDenied || none == TFileError::ReadOnlyFileSystem) << static_cast<int>(none);
 }
 
 

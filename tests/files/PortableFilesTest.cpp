@@ -270,17 +270,25 @@ TEST(PortableFiles, TheSaveLockIsHeldByOneAtATime) {
   EXPECT_NO_THROW(TSaveLock again(lock, std::chrono::milliseconds(100)));
 }
 
+// The game's temporaries are `.<name>.tmp-` and six letters or digits; every
+// other name beside the file, a player's backups included, is left alone.
 TEST(PortableFiles, StaleTemporariesAreRemovedAndNothingElse) {
   TempDir dir;
   const TPath file = dir.Path() / kResults;
   Put(file, "rows");
-  const std::vector<std::string> stale = {".Ab3x9Z", ".000000"};
-  const std::vector<std::string> kept = {".lock", ".Ab3x9", ".Ab3x9Z1", ".Ab-x9Z", "x.Ab3x9Z"};
-  for (const auto& s : stale) Put(file.native() + fs::path(s).native(), "half a save");
-  for (const auto& s : kept) Put(file.native() + fs::path(s).native(), "something else");
+  const fs::path name = kResults;
+  const auto beside = [&](const std::string& before, const std::string& after) {
+    return dir.Path() / (fs::path(before).native() + name.native() + fs::path(after).native());
+  };
+  const std::vector<fs::path> stale = {beside(".", ".tmp-Ab3x9Z"), beside(".", ".tmp-000000")};
+  const std::vector<fs::path> kept = {beside("", ".lock"),         beside("", ".Ab3x9Z"),       beside("", ".backup"),
+                                      beside("", ".bak001"),       beside("", ".2024Q1"),       beside(".", ".tmp-Ab3x9"),
+                                      beside(".", ".tmp-Ab3x9Z1"), beside(".", ".tmp-Ab-x9Z"), beside("x.", ".tmp-Ab3x9Z")};
+  for (const auto& p : stale) Put(p, "half a save");
+  for (const auto& p : kept) Put(p, "something else");
   RemoveStaleTemporaries(file);
-  for (const auto& s : stale) EXPECT_FALSE(fs::exists(file.native() + fs::path(s).native())) << s;
-  for (const auto& s : kept) EXPECT_TRUE(fs::exists(file.native() + fs::path(s).native())) << s;
+  for (const auto& p : stale) EXPECT_FALSE(fs::exists(p)) << p;
+  for (const auto& p : kept) EXPECT_TRUE(fs::exists(p)) << p;
   EXPECT_EQ(Get(file), "rows");
 }
 

@@ -10,9 +10,11 @@
 #include <unistd.h>
 #endif
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 
+#include "RefusingFolder.h"
 #include "ResultsSave.h"
 #include "TempDir.h"
 #include "URecord.h"
@@ -100,12 +102,10 @@ TEST(ResultsSave, OneWindowAloneWritesWhatItsHistoryWrites) {
   EXPECT_EQ(MergeResults(disk, window.ClearedFileRows(), window.NewRows()), window.SaveToText());
 }
 
-TEST(ResultsSave, RecoveryFileNamesNeverTakeAnExistingOne) {
-  std::set<std::string> taken;
-  const auto exists = [&](const std::string& name) { return taken.count(name) > 0; };
-  EXPECT_EQ(RecoveryFileName("20261216-031500", exists), "lumo-unsaved-20261216-031500.rnk");
-  taken = {"lumo-unsaved-20261216-031500.rnk", "lumo-unsaved-20261216-031500-2.rnk"};
-  EXPECT_EQ(RecoveryFileName("20261216-031500", exists), "lumo-unsaved-20261216-031500-3.rnk");
+TEST(ResultsSave, RecoveryFileNamesCountOnFromTheSecond) {
+  EXPECT_EQ(RecoveryFileName("20261216-031500", 1), "lumo-unsaved-20261216-031500.rnk");
+  EXPECT_EQ(RecoveryFileName("20261216-031500", 2), "lumo-unsaved-20261216-031500-2.rnk");
+  EXPECT_EQ(RecoveryFileName("20261216-031500", 12), "lumo-unsaved-20261216-031500-12.rnk");
 }
 
 
@@ -120,8 +120,15 @@ class SaveResultsTest : public ::testing::Test {
 protected:
   TPath Rank() const { return root / "lumo.rnk"; }
   TPath Recovery() const { return root / "data" / "lumo"; }
-  TResultsSaveOutcome Save(const TRecord& store, const TPath& readFrom = {}) {
-    return SaveResults(store, Rank(), readFrom.empty() ? Rank() : readFrom, Recovery(), "20261216-031500");
+  TResultsFiles Files(const TPath& readFrom = {}) const {
+    return {Rank(), readFrom.empty() ? Rank() : readFrom, Recovery(), "20261216-031500"};
+  }
+  TResultsSaveOutcome Save(TRecord& store, const TPath& readFrom = {}) {
+    return SaveResults(store, Files(readFrom), recovery);
+  }
+  TResultsSaveOutcome SaveWin(TRecord& store, const TRecordTable& row) {
+    store.Add(row);
+    return SaveWins(store, Files(), recovery);
   }
   std::string RecoveryText() const {
     return TempDir::Read((Recovery() / "lumo-unsaved-20261216-031500.rnk").string());
@@ -129,6 +136,7 @@ protected:
   int LoadInPartAndSave();
   TempDir dir;
   TPath root = dir.Path();
+  TRecoveryState recovery;
 };
 
 TEST_F(SaveResultsTest, ASaveMergesWithTheFileAsItIsNowAndSweepsStaleTemporaries) {
@@ -137,11 +145,13 @@ TEST_F(SaveResultsTest, ASaveMergesWithTheFileAsItIsNowAndSweepsStaleTemporaries
   store.LoadFromFile(Rank());
   store.Add(Row('v'));
   TempDir::Write(Rank(), Text("abx"));  // another window saved meanwhile
-  TempDir::Write(dir.File("lumo.rnk.Ab3dE9"), "left by a killed save");
+  TempDir::Write(dir.File(".lumo.rnk.tmp-Ab3dE9"), "left by a killed save");
+  TempDir::Write(dir.File("lumo.rnk.Ab3dE9"), "the player's copy");
   const TResultsSaveOutcome outcome = Save(store);
   EXPECT_EQ(outcome.Status, TResultsSaveOutcome::TStatus::Saved);
   EXPECT_EQ(TempDir::Read(Rank().string()), Text("abxv"));
-  EXPECT_FALSE(std::filesystem::exists(dir.File("lumo.rnk.Ab3dE9")));
+  EXPECT_FALSE(std::filesystem::exists(dir.File(".lumo.rnk.tmp-Ab3dE9")));
+  EXPECT_EQ(TempDir::Read(dir.File("lumo.rnk.Ab3dE9")), "the player's copy");
   EXPECT_FALSE(std::filesystem::exists(Recovery()));
 }
 
@@ -179,10 +189,10 @@ TEST_F(SaveResultsTest, AFileThatDidNotLoadWholeIsNeverReplaced) {
   const TResultsSaveOutcome outcome = Save(store);
   EXPECT_EQ(outcome.Status, TResultsSaveOutcome::TStatus::NotRead);
   EXPECT_EQ(outcome.File, Rank());
-  EXPECT_EQ(TempDir::Read(Rank().string()), Text("abc"));
-  EXPECT_EQ(outcome.Recovery, Recovery() / "lumo-unsaved-20261216-031500.rnk");
-  EXPECT_EQ(outcome.RecoveryError, TFileError::None);
-  EXPECT_EQ(RecoveryText(), Text("vw"));
+  // Not replaced, but the wins may be added at its end.
+  EXPECT_EQ(TempDir::Read(Rank().string()), Text("abcvw"));
+  EXPECT_TRUE(outcome.Recovery.empty());
+  EXPECT_FALSE(std::filesystem::exists(Recovery()));
 #endif
 }
 
@@ -238,6 +248,148 @@ TEST_F(SaveResultsTest, WithoutWinsNoRecoveryFileIsMadeAndAFailedOneIsNamed) {
   EXPECT_FALSE(outcome.Recovery.empty());
 }
 
+// Each win is on the disk as it is won: appended, after ending a last line a
+// kill or an editor left without its end, and never written twice. Rows other
+// windows add in between stay; a clear then takes off exactly this window's
+// rows, its appended wins included, at once.
+TEST_F(SaveResultsTest, WinsAreAppendedAsTheyAreWonAndAClearTakesThemOffAtOnce) {
+  std::string start = Text("ab");
+  start.resize(start.size() - 2);  // "b" without its CR LF
+  TempDir::Write(Rank(), start);
+  TRecord store;
+  store.LoadFromFile(Rank());
+  ASSERT_EQ(store.Count(), 2);
+  EXPECT_EQ(SaveWin(store, Row('v')).Status, TResultsSaveOutcome::TStatus::Saved);
+  EXPECT_EQ(TempDir::Read(Rank()), Text("abv"));
+  TempDir::Write(Rank(), Text("abvx"));  // another window's win
+  EXPECT_EQ(SaveWin(store, Row('w')).Status, TResultsSaveOutcome::TStatus::Saved);
+  EXPECT_EQ(TempDir::Read(Rank()), Text("abvxw"));
+  // The close adds nothing already there.
+  EXPECT_EQ(Save(store).Status, TResultsSaveOutcome::TStatus::Saved);
+  EXPECT_EQ(TempDir::Read(Rank()), Text("abvxw"));
+  TempDir::Write(Rank(), Text("abvxwy"));
+  store.Clear();
+  const TResultsSaveOutcome cleared = Save(store);
+  EXPECT_EQ(cleared.Status, TResultsSaveOutcome::TStatus::Saved);
+  EXPECT_EQ(TempDir::Read(Rank()), Text("xy"));
+  EXPECT_FALSE(std::filesystem::exists(Recovery()));
+}
+
+// Wins a read-only file does not take go to one recovery file of this run,
+// each as it is won; the report names the results file, not its lock.
+TEST_F(SaveResultsTest, WinsARefusedFileCannotTakeGoToOneRecoveryFileAsTheyAreWon) {
+  TempDir::Write(Rank(), Text("ab"));
+  MakeReadOnly(Rank());
+  TRecord store;
+  store.LoadFromFile(Rank());
+  TResultsSaveOutcome outcome = SaveWin(store, Row('v'));
+  EXPECT_EQ(outcome.Status, TResultsSaveOutcome::TStatus::NotWritten);
+  EXPECT_EQ(outcome.File, Rank());
+  EXPECT_EQ(outcome.Error, TFileError::ReadOnly);
+  EXPECT_EQ(outcome.Recovery, Recovery() / "lumo-unsaved-20261216-031500.rnk");
+  EXPECT_EQ(RecoveryText(), Text("v"));
+  outcome = SaveWin(store, Row('w'));
+  EXPECT_EQ(outcome.Recovery, Recovery() / "lumo-unsaved-20261216-031500.rnk");
+  EXPECT_EQ(RecoveryText(), Text("vw"));
+  // Kept there, they are not kept again at the close.
+  outcome = Save(store);
+  EXPECT_TRUE(outcome.Recovery.empty());
+  EXPECT_EQ(RecoveryText(), Text("vw"));
+  EXPECT_EQ(TempDir::Read(Rank()), Text("ab"));
+}
+
+// Recovery files are made, never replaced: names that exist are passed over,
+// each copy of the game gets a file of its own in the same second, and what
+// another copy wrote stays.
+TEST_F(SaveResultsTest, RecoveryFilesAreNeverReplaced) {
+  TempDir::Write(Rank(), Text("ab"));
+  MakeReadOnly(Rank());
+  std::filesystem::create_directories(Recovery());
+  TempDir::Write(Recovery() / "lumo-unsaved-20261216-031500.rnk", "earlier");
+  TempDir::Write(Recovery() / "lumo-unsaved-20261216-031500-2.rnk", "earlier 2");
+  std::vector<TPath> made;
+  for (char win : std::string("vwz")) {
+    TRecord copy;  // a copy of the game of its own
+    copy.LoadFromFile(Rank());
+    TRecoveryState own;
+    copy.Add(Row(win));
+    made.push_back(SaveWins(copy, Files(), own).Recovery);
+  }
+  EXPECT_EQ(made, (std::vector<TPath>{Recovery() / "lumo-unsaved-20261216-031500-3.rnk",
+                                      Recovery() / "lumo-unsaved-20261216-031500-4.rnk",
+                                      Recovery() / "lumo-unsaved-20261216-031500-5.rnk"}));
+  EXPECT_EQ(RecoveryText(), "earlier");
+  EXPECT_EQ(TempDir::Read(Recovery() / "lumo-unsaved-20261216-031500-2.rnk"), "earlier 2");
+  EXPECT_EQ(TempDir::Read(made[1]), Text("w"));
+}
+
+// A recovery folder that cannot be searched ends the attempt at once with its
+// reason, and the rows come back for the player to copy.
+TEST_F(SaveResultsTest, ARecoveryFolderThatCannotBeSearchedFailsAtOnceWithTheRows) {
+#ifdef _WIN32
+  GTEST_SKIP() << "folder modes are POSIX";
+#else
+  if (::geteuid() == 0) GTEST_SKIP() << "root searches every folder; the process tests run this as nobody";
+  TempDir::Write(Rank(), Text("ab"));
+  MakeReadOnly(Rank());
+  std::filesystem::create_directories(Recovery());
+  ::chmod(Recovery().c_str(), 0600);
+  TRecord store;
+  store.LoadFromFile(Rank());
+  const auto start = std::chrono::steady_clock::now();
+  const TResultsSaveOutcome outcome = SaveWin(store, Row('v'));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  ::chmod(Recovery().c_str(), 0700);
+  EXPECT_EQ(outcome.RecoveryError, TFileError::AccessDenied);
+  EXPECT_EQ(outcome.LostRows, Text("v"));
+  EXPECT_EQ(store.NewRows(), Rows("v"));  // still to be kept, should the close do better
+#endif
+}
+
+// A folder that takes no new file: the results file is changed in place only
+// where a kill leaves rows of the old or the new file and nothing else.
+TEST_F(SaveResultsTest, InPlaceOnlyWhereAKillLeavesOldOrNewRows) {
+  HooksReset reset;
+  FileHooks().CanWrite = [&](const TPath& p) { return !std::filesystem::equivalent(p, root); };
+  struct Case {
+    const char* what;
+    std::string read, disk;  // the file at start-up, and at the save
+    bool clear;
+    std::string wins;
+    TResultsSaveOutcome::TStatus status;
+    std::string after;  // the file after the save
+    std::string recovered;
+  } cases[] = {
+      {"wins are appended", "ab", "abx", false, "v", TResultsSaveOutcome::TStatus::Saved, "abxv", ""},
+      {"a clear of the whole file empties it", "ab", "ab", true, "", TResultsSaveOutcome::TStatus::Saved, "", ""},
+      {"a clear, then a win", "ab", "ab", true, "v", TResultsSaveOutcome::TStatus::Saved, "v", ""},
+      // Moving x to the front could leave a torn row at a kill: refused.
+      {"a clear with another window's row after it", "ab", "abx", true, "v",
+       TResultsSaveOutcome::TStatus::NotWritten, "abx", "v"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(Recovery());
+    TempDir::Write(Rank(), Text(c.read));
+    TRecord store;
+    store.LoadFromFile(Rank());
+    if (c.clear) store.Clear();
+    for (char w : c.wins) store.Add(Row(w));
+    TempDir::Write(Rank(), Text(c.disk));
+    recovery = {};
+    const TResultsSaveOutcome outcome = Save(store);
+    EXPECT_EQ(outcome.Status, c.status);
+    EXPECT_EQ(TempDir::Read(Rank()), Text(c.after));
+    if (c.recovered.empty()) {
+      EXPECT_TRUE(outcome.Recovery.empty());
+    } else {
+      EXPECT_EQ(outcome.Error, TFileError::UnsafeInPlace);
+      EXPECT_TRUE(outcome.ClearNotWritten);
+      EXPECT_EQ(RecoveryText(), Text(c.recovered));
+    }
+  }
+}
+
 #if defined(_WIN32)
 #define LUMO_NO_ADDRESS_LIMIT "Windows cannot cap a process's address space (no setrlimit)"
 #elif defined(__SANITIZE_ADDRESS__)
@@ -277,13 +429,13 @@ int SaveResultsTest::LoadInPartAndSave() {
   if (store.Count() == 0 || store.Count() >= 1000000) return 3;
   store.Add(Row('v'));
   if (Save(store).Status != TResultsSaveOutcome::TStatus::NotRead) return 4;
-  return RecoveryText() == Text("v") ? 0 : 5;
+  return std::filesystem::exists(Recovery()) ? 5 : 0;
 }
 
 #endif
 
 // A history larger than the memory the game may have loads only in part;
-// the close must then leave the file whole and keep the win elsewhere.
+// the close must then leave its rows as they are, the win added at the end.
 TEST_F(SaveResultsTest, AHistoryThatLoadedOnlyInPartIsNeverWrittenBack) {
 #ifdef LUMO_NO_ADDRESS_LIMIT
   GTEST_SKIP() << LUMO_NO_ADDRESS_LIMIT;
@@ -312,7 +464,7 @@ TEST_F(SaveResultsTest, AHistoryThatLoadedOnlyInPartIsNeverWrittenBack) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
       << "status " << status << " (2: not failed, 3: not partial, 4: written, 5: recovery)";
-  EXPECT_EQ(TempDir::Read(Rank().string()), history);
+  EXPECT_EQ(TempDir::Read(Rank().string()), history + Text("v"));
 #endif
 }
 
