@@ -27,6 +27,8 @@ protected:
     Settings.reset();
     Records.reset();
     ResetFileHooks();
+    FieldSize = {5, 5};
+    PatternType = 1;
   }
   QString Close() { return CloseGameFiles(QDateTime(QDate(2026, 12, 16), QTime(3, 15))); }
 
@@ -72,6 +74,9 @@ TEST_F(GameFilesTest, SettingsBesideAnInstalledCopyMoveToThePlayersFolder) {
   EXPECT_EQ(Settings->ReadInteger("Field", "Height", 5), 9);
   EXPECT_EQ(Settings->ReadInteger("Pattern", "Type", 1), 4);
   LoadGameResults();
+  // The window shows what it read, and the close writes it back.
+  FieldSize = {7, 9};
+  PatternType = 4;
   EXPECT_EQ(Close(), QString());
 
   EXPECT_EQ(TempDir::Read(dir.Path() / "config" / "lumo" / "lumo.ini"), kPlayersIni);
