@@ -100,6 +100,8 @@ TPath ResolveForWrite(const TPath& path) {
         target.resize(static_cast<std::size_t>(n));
         break;
       }
+      // No system makes a link this long; one that keeps growing is refused.
+      if (target.size() > (1u << 16)) FailErrno(path, ENAMETOOLONG);
       target.resize(target.size() * 2);
     }
     const TPath next(target);
@@ -481,6 +483,7 @@ TPath ExecutablePath() {
       buffer.resize(static_cast<std::size_t>(n));
       return TPath(buffer);
     }
+    if (buffer.size() > (1u << 16)) return {};
     buffer.resize(buffer.size() * 2);
   }
 }

@@ -16,6 +16,7 @@ void TRecord::Clear() {
   }
   rows_.clear();
   stored_.clear();
+  storedBefore_ = 0;
 }
 
 void TRecord::Add(const TRecordTable& row) {
@@ -34,16 +35,17 @@ void TRecord::Add(const TRecordTable& row) {
 
 std::vector<TRecordTable> TRecord::NewRows() const {
   std::vector<TRecordTable> rows;
-  for (std::size_t i = 0; i < rows_.size(); ++i) {
+  for (std::size_t i = storedBefore_; i < rows_.size(); ++i) {
     if (stored_[i] == TStored::Nowhere) rows.push_back(rows_[i]);
   }
   return rows;
 }
 
 void TRecord::MarkNewRowsStored(TStored where) {
-  for (TStored& s : stored_) {
-    if (s == TStored::Nowhere) s = where;
+  for (std::size_t i = storedBefore_; i < stored_.size(); ++i) {
+    if (stored_[i] == TStored::Nowhere) stored_[i] = where;
   }
+  storedBefore_ = stored_.size();
 }
 
 TRecordTable TRecord::GetRow(int32_t index) const {

@@ -80,6 +80,9 @@ private:
   // Parallel to rows_: where each row is kept besides memory. A row read from
   // the file (or its text) is FromFile.
   std::vector<TStored> stored_;
+  // Every row before this one is stored somewhere: a win's save looks only
+  // at the rows after it, not at a long history each time.
+  std::size_t storedBefore_ = 0;
   std::vector<TRecordTable> clearedWins_;
   std::vector<TRecordTable> clearedFileRows_;
   TReadStatus loadStatus_ = TReadStatus::Missing;

@@ -122,7 +122,7 @@ QString SaveGameWin(const QDateTime& now) {
     NoteResults(SaveWins(*Records, ResultsFiles(now), GameRecovery), failures, recovery);
     return Report(failures, recovery);
   } catch (const std::bad_alloc&) {
-    return QString::fromStdString(OutOfMemoryText());
+    return OutOfMemoryReport();
   }
 }
 
@@ -135,23 +135,25 @@ QString ClearGameResults(const QDateTime& now) {
     NoteResults(SaveResults(*Records, ResultsFiles(now), GameRecovery), failures, recovery);
     return Report(failures, recovery);
   } catch (const std::bad_alloc&) {
-    return QString::fromStdString(OutOfMemoryText());
+    return OutOfMemoryReport();
   }
 }
 
 QString SaveGameFiles(const QDateTime& now) {
   try {
-    std::vector<TSaveFailure> failures;
+    std::vector<TSaveFailure> failures, results;
     TRecoveryNote recovery;
-    // The results first: they are what a player cannot make again.
+    // The results first: they are what a player cannot make again. The box
+    // still names the settings first, as it always did.
     if (Records) {
       MakeResultsFolder();
-      NoteResults(SaveResults(*Records, ResultsFiles(now), GameRecovery), failures, recovery);
+      NoteResults(SaveResults(*Records, ResultsFiles(now), GameRecovery), results, recovery);
     }
     if (Settings) SaveSettings(failures);
+    failures.insert(failures.end(), results.begin(), results.end());
     return Report(failures, recovery);
   } catch (const std::bad_alloc&) {
-    return QString::fromStdString(OutOfMemoryText());
+    return OutOfMemoryReport();
   }
 }
 
@@ -161,6 +163,8 @@ QString CloseGameFiles(const QDateTime& now) {
   Records.reset();
   return report;
 }
+
+QString OutOfMemoryReport() { return QString::fromStdString(OutOfMemoryText()); }
 
 void TellSaveReport(const QString& report, bool unattended) {
   if (report.isEmpty()) return;

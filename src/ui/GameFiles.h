@@ -43,5 +43,8 @@ QString CloseGameFiles(const QDateTime& now);
 // answers. Nothing for an empty report.
 void TellSaveReport(const QString& report, bool unattended);
 
+// What the player is told when memory ran out while saving.
+QString OutOfMemoryReport();
+
 // A path as text to show; the bytes as the file system holds them otherwise.
 QString PathText(const TPath& path);

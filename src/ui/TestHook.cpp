@@ -57,6 +57,8 @@ void Run(TfrmMain& main, const QString& line) {
     main.WinAs(StrToIntDef(words[1].toStdString(), 0), StrToIntDef(words[2].toStdString(), 0), words[3]);
   } else if (command == QStringLiteral("clear")) {
     TellSaveReport(ClearGameResults(Services().Now()), false);
+  } else if (command == QStringLiteral("session")) {
+    main.SaveForSession();
   } else if (command == QStringLiteral("close")) {
     main.close();
   } else {

@@ -6,6 +6,8 @@
 //   win <seconds> <clicks> <date>   wins as a game won on the field does, its
 //                                   box and its save included
 //   clear                           clears the history as the results dialog does
+//   session                         saves as when the desktop session asks for the
+//                                   game's data (commitDataRequest)
 //   close                           closes the main window as its close button does
 //
 // Each command is answered "ok <command>" once done. Boxes are not shown but

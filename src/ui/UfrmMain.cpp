@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <new>
 
 #include "Checked.h"
 #include "Common.h"
@@ -334,7 +335,12 @@ void TfrmMain::RecordWin() {
   QString date = winDate_.isNull() ? QLocale::system().toString(Services().Today(), QLocale::ShortFormat) : winDate_;
   winDate_ = QString();
   date.replace(QLatin1Char(','), QStringLiteral("，"));
-  Records->Add(TRecord::MakeRow(ElapsedSeconds, ClickCount, PatternType, FieldSize, date.toStdString()));
+  try {
+    Records->Add(TRecord::MakeRow(ElapsedSeconds, ClickCount, PatternType, FieldSize, date.toStdString()));
+  } catch (const std::bad_alloc&) {
+    TellSaveReport(OutOfMemoryReport(), unattended_);
+    return;
+  }
   TellSaveReport(SaveGameWin(Services().Now()), unattended_);
 }
 

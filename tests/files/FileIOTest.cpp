@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <set>
 #include <thread>
@@ -651,7 +652,7 @@ TEST(CreateFolders, MakesTheWholePathPrivately) {
   EXPECT_EQ(StatOf(deep).st_mode & 0777, 0700u);
   EXPECT_NO_THROW(CreateFolders(deep));  // already there
   TempDir::Write(dir.File("file"), "x");
-  EXPECT_THROW(CreateFolders(dir.Path() / "file" / "lumo"), EFileError);
+  EXPECT_EQ(ErrorOf([&] { CreateFolders(dir.Path() / "file" / "lumo"); }), TFileError::NotFolder);
   {
     RefusingFolder refusing(dir.Path());
     if (refusing.Active()) {
@@ -659,6 +660,49 @@ TEST(CreateFolders, MakesTheWholePathPrivately) {
       EXPECT_THROW(CreateFolders(dir.Path() / "c"), EFileError);
     }
   }
+#endif
+}
+
+// What the game makes inside another user's folder goes to that user: every
+// folder at every level, the lock file, a recovery file, a new results file.
+// Run by root, the handover is real; otherwise the seam plays a player who is
+// someone else, and records what would be handed over.
+TEST(CreateFolders, WhatIsMadeInAnotherUsersFolderIsTheirs) {
+#ifdef _WIN32
+  GTEST_SKIP() << "file owners are POSIX";
+#else
+  TempDir dir;
+  HooksReset reset;
+  const bool root = ::geteuid() == 0;
+  const uid_t owner = root ? NobodyId : ::geteuid();
+  const TPath home = dir.Path() / "home";
+  fs::create_directory(home);
+  std::map<std::string, std::uint32_t> handed;
+  if (root) {
+    ASSERT_EQ(::chown(home.c_str(), NobodyId, NobodyId), 0);
+  } else {
+    FileHooks().PlayerId = [] { return static_cast<std::uint32_t>(::geteuid() + 1); };
+    FileHooks().SetOwner = [&](std::intptr_t fd, TFileOwner to) {
+      const TPath link = "/proc/self/fd/" + std::to_string(fd);
+      handed[fs::read_symlink(link).lexically_relative(home).string()] = to.User;
+      return false;  // as a player's run: the handover is refused
+    };
+  }
+  CreateFolders(home / ".local" / "share" / "lumo");
+  { const TSaveLock lock(home / ".local" / "share" / "lumo" / "lumo.rnk.lock"); }
+  AppendToFile(home / ".local" / "share" / "lumo" / "lumo.rnk", "1,2,3,4,5,d\r\n");
+  CreateNewFile(home / ".local" / "share" / "lumo", [](int n) { return "r" + std::to_string(n); }, "x");
+  const std::vector<std::string> made = {".local", ".local/share", ".local/share/lumo", ".local/share/lumo/lumo.rnk.lock",
+                                         ".local/share/lumo/lumo.rnk", ".local/share/lumo/r1"};
+  for (const std::string& m : made) {
+    if (root) {
+      EXPECT_EQ(StatOf(home / m).st_uid, owner) << m;
+    } else {
+      ASSERT_TRUE(handed.count(m)) << m;
+      EXPECT_EQ(handed[m], owner) << m;
+    }
+  }
+  EXPECT_EQ(TempDir::Read(home / ".local" / "share" / "lumo" / "lumo.rnk"), "1,2,3,4,5,d\r\n");
 #endif
 }
 

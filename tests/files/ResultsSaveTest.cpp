@@ -11,8 +11,10 @@
 #endif
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <random>
 
 #include "RefusingFolder.h"
 #include "ResultsSave.h"
@@ -388,6 +390,47 @@ TEST_F(SaveResultsTest, InPlaceOnlyWhereAKillLeavesOldOrNewRows) {
       EXPECT_EQ(RecoveryText(), Text(c.recovered));
     }
   }
+}
+
+// The in-place saves under kills at random moments: a copy clears its
+// history and wins again and again in a folder that takes no new file, and
+// is killed; the file then always holds whole rows of one save or the next.
+TEST_F(SaveResultsTest, KillsDuringInPlaceSavesLeaveOnlyWholeRows) {
+#ifdef _WIN32
+  GTEST_SKIP() << "killing a child process at a random moment is POSIX here";
+#else
+  std::mt19937 random(12345);
+  int caughtAfterASave = 0;
+  for (int kill = 0; kill < 20; ++kill) {
+    TempDir::Write(Rank(), Text("abc"));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      FileHooks().CanWrite = [&](const TPath& p) { return !std::filesystem::equivalent(p, root); };
+      for (int32_t round = 0;; ++round) {
+        TRecord store;
+        store.LoadFromFile(Rank());
+        store.Clear();
+        store.Add(TRecord::MakeRow(round, round, 1, {5, 5}, std::string(200, 'd')));
+        TRecoveryState own;
+        if (SaveResults(store, Files(), own).Status != TResultsSaveOutcome::TStatus::Saved) ::_exit(3);
+      }
+    }
+    ::usleep(static_cast<useconds_t>(2000 + random() % 30000));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the saves failed: " << status;
+    const std::string text = TempDir::Read(Rank());
+    if (text == Text("abc") || text.empty()) continue;
+    TRecord rows;
+    rows.LoadFromText(text);
+    ASSERT_EQ(rows.Count(), 1) << text;
+    EXPECT_EQ(rows.SaveToText(), text) << "a torn or changed row";
+    ++caughtAfterASave;
+  }
+  EXPECT_GT(caughtAfterASave, 0) << "no kill came after a save: the test saw nothing";
+#endif
 }
 
 #if defined(_WIN32)

@@ -36,6 +36,9 @@ public:
   std::vector<std::string> env;
   // Runs the game as user nobody through setpriv (only root may).
   bool asNobody = false;
+  // When not zero, the game's address space is limited to this many bytes
+  // (through prlimit).
+  unsigned long long addressLimit = 0;
   // Where the error output goes.
   std::string errFile = "/dev/null";
 
@@ -50,8 +53,14 @@ public:
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
 
-    std::vector<std::string> all = {"QT_QPA_PLATFORM=offscreen", "LUMO_TEST_HOOK=1"};
-    all.insert(all.end(), env.begin(), env.end());
+    // The test's own entries first: they win over these defaults.
+    std::vector<std::string> all = env;
+    for (std::string d : {"QT_QPA_PLATFORM=offscreen", "LUMO_TEST_HOOK=1"}) {
+      const std::string name = d.substr(0, d.find('=') + 1);
+      bool set = false;
+      for (const std::string& mine : env) set = set || mine.rfind(name, 0) == 0;
+      if (!set) all.push_back(d);
+    }
     for (char** e = environ; *e; ++e) {
       const std::string entry = *e;
       const std::string name = entry.substr(0, entry.find('=') + 1);
@@ -65,6 +74,11 @@ public:
 
     std::vector<std::string> args;
     if (asNobody) args = {"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"};
+    if (addressLimit != 0) {
+      for (std::string a : {std::string("/usr/bin/prlimit"), "--as=" + std::to_string(addressLimit), std::string("--")}) {
+        args.push_back(a);
+      }
+    }
     args.push_back(exe);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -100,6 +114,30 @@ public:
 
   // Everything the game wrote to its standard output so far.
   const std::string& Output() const { return seen_; }
+
+  // The boxes that told the player of a file, one a line: every warning and
+  // every information box but a won or given-up game's own.
+  std::string Reports() const {
+    std::string reports;
+    for (std::size_t at = 0; at < seen_.size();) {
+      std::size_t end = seen_.find('\n', at);
+      if (end == std::string::npos) end = seen_.size();
+      const std::string line = seen_.substr(at, end - at);
+      const bool box = line.rfind("warn:", 0) == 0 || line.rfind("inform:", 0) == 0;
+      const bool game = line.rfind("inform:くりあ", 0) == 0 || line.rfind("inform:ギブアップ", 0) == 0;
+      if (box && !game) reports += line + "\n";
+      at = end + 1;
+    }
+    return reports;
+  }
+
+  pid_t Pid() const { return pid_; }
+
+  // Sends `sig` without waiting.
+  void Signal(int sig) const { ::kill(pid_, sig); }
+
+  // Waits for the game to end (after Signal); returns its exit status.
+  int WaitForEnd() { return Wait(); }
 
 private:
   void WaitFor(const std::string& line) {

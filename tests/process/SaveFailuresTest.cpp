@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <grp.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <pwd.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -82,14 +87,22 @@ protected:
     fs::copy_file(LUMO_EXE, exe);
     return exe;
   }
-  void Start(GameProcess& game, const fs::path& exe, bool asPlayer = true) {
-    game.env = {"HOME=" + Home().string(), "XDG_CONFIG_HOME=" + (Home() / "config").string(),
-                "XDG_DATA_HOME=" + (Home() / "data").string(), "LANG=C.UTF-8", "LC_ALL=C.UTF-8"};
+  void Start(GameProcess& game, const fs::path& exe, bool asPlayer = true, const std::string& errName = "stderr.txt") {
+    const std::vector<std::string> env = {"HOME=" + Home().string(), "XDG_CONFIG_HOME=" + (Home() / "config").string(),
+                                          "XDG_DATA_HOME=" + (Home() / "data").string(), "LANG=C.UTF-8",
+                                          "LC_ALL=C.UTF-8"};
+    // A test's own entries win over these.
+    for (const std::string& e : env) {
+      const std::string name = e.substr(0, e.find('=') + 1);
+      bool set = false;
+      for (const std::string& mine : game.env) set = set || mine.rfind(name, 0) == 0;
+      if (!set) game.env.push_back(e);
+    }
     game.asNobody = asPlayer && player.other;
-    game.errFile = (dir.Path() / "stderr.txt").string();
+    game.errFile = (dir.Path() / errName).string();
     game.Start(exe.string());
   }
-  std::string ErrorOutput() const { return Read(dir.Path() / "stderr.txt"); }
+  std::string ErrorOutput(const std::string& errName = "stderr.txt") const { return Read(dir.Path() / errName); }
 
   // The recovery files the game wrote, by name.
   std::vector<fs::path> RecoveryFiles() const {
@@ -132,7 +145,7 @@ TEST_F(SaveFailures, AnInstalledCopyKeepsSettingsAndWinsInThePlayersFolders) {
     EXPECT_EQ(game.Close(), 0);
     fs::permissions(folder, fs::perms::owner_all);
 
-    EXPECT_EQ(game.Output().find("inform:"), std::string::npos) << game.Output();
+    EXPECT_EQ(game.Reports(), "");
     EXPECT_EQ(Read(Data() / "lumo.rnk"), kRnk + "10,5,1,5,5,2026/12/16\r\n");
     EXPECT_EQ(Read(Config() / "lumo.ini"), "[Field]\r\nWidth=5\r\nHeight=5\r\n[Pattern]\r\nType=1\r\n");
     EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk);
@@ -145,8 +158,9 @@ TEST_F(SaveFailures, AnInstalledCopyKeepsSettingsAndWinsInThePlayersFolders) {
   }
 }
 
+// The player hears of it as the win is won, in a warning box naming the
+// results file; the close, with nothing left to keep, says nothing more.
 TEST_F(SaveFailures, AReadOnlyResultsFileIsNamedInJapaneseAndTheWinKeptInARecoveryFile) {
-  // Closed by the player (a box) and by a session signal (the error output).
   for (const bool bySignal : {false, true}) {
     SCOPED_TRACE(bySignal);
     const fs::path folder = dir.Path() / (bySignal ? "signal" : "close");
@@ -158,27 +172,26 @@ TEST_F(SaveFailures, AReadOnlyResultsFileIsNamedInJapaneseAndTheWinKeptInARecove
     GameProcess game;
     Start(game, exe, false);
     game.Send("win 10 5 2026/12/16");
+    const std::vector<fs::path> recovery = RecoveryFiles();
+    ASSERT_EQ(recovery.size(), 1u);
+    EXPECT_EQ(Read(recovery[0]), kWin);
+    EXPECT_EQ(game.Reports(), "warn:" + ResultsBox(folder / "lumo.rnk", "読み取り専用のファイルです。", recovery[0]) + "\n");
     const int status = bySignal ? game.Stop(SIGTERM) : game.Close();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
     EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk);
-    const std::vector<fs::path> recovery = RecoveryFiles();
-    ASSERT_EQ(recovery.size(), 1u);
+    EXPECT_EQ(RecoveryFiles(), recovery);
     EXPECT_EQ(Read(recovery[0]), kWin);
-    const std::string box = ResultsBox(folder / "lumo.rnk", "読み取り専用のファイルです。", recovery[0]);
-    if (bySignal) {
-      EXPECT_EQ(game.Output().find("inform:"), std::string::npos) << game.Output();
-      std::string err = ErrorOutput();
-      for (std::size_t at; (at = err.find('\n')) != std::string::npos;) err.replace(at, 1, "\\n");
-      EXPECT_NE(err.find(box), std::string::npos) << ErrorOutput();
-    } else {
-      EXPECT_NE(game.Output().find("inform:" + box + "\n"), std::string::npos) << game.Output();
-    }
+    EXPECT_EQ(game.Reports(), "warn:" + ResultsBox(folder / "lumo.rnk", "読み取り専用のファイルです。", recovery[0]) + "\n");
+    EXPECT_EQ(ErrorOutput().find("成績"), std::string::npos) << ErrorOutput();
     fs::remove_all(Data());
   }
 }
 
-TEST_F(SaveFailures, AWriteOnlyResultsFileIsLeftWholeAndTheWinKeptElsewhere) {
+// A file the player may write but not read takes the win at its end, after
+// a line end of its own (its last line cannot be read to tell); it is never
+// rewritten whole.
+TEST_F(SaveFailures, AWriteOnlyResultsFileTakesTheWinAtItsEnd) {
   const fs::path folder = dir.Path() / "game";
   const fs::path exe = Place(folder);
   Write(folder / "lumo.rnk", kRnk);
@@ -192,14 +205,9 @@ TEST_F(SaveFailures, AWriteOnlyResultsFileIsLeftWholeAndTheWinKeptElsewhere) {
   EXPECT_EQ(game.Close(), 0);
 
   fs::permissions(folder / "lumo.rnk", fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk);
-  const std::vector<fs::path> recovery = RecoveryFiles();
-  ASSERT_EQ(recovery.size(), 1u);
-  EXPECT_EQ(Read(recovery[0]), "10,5,1,5,5,2026/12/16\r\n");
-  EXPECT_NE(game.Output().find("inform:成績を保存できませんでした。\\n\\n" + (folder / "lumo.rnk").string() +
-                               "\\n最後まで読み込めなかったため、書き換えずに残しました（"),
-            std::string::npos)
-      << game.Output();
+  EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk + "\r\n10,5,1,5,5,2026/12/16\r\n");
+  EXPECT_TRUE(RecoveryFiles().empty());
+  EXPECT_EQ(game.Reports(), "");
 }
 
 TEST_F(SaveFailures, AFolderThatRefusesNewFilesGetsTheWinWrittenInPlace) {
@@ -216,13 +224,16 @@ TEST_F(SaveFailures, AFolderThatRefusesNewFilesGetsTheWinWrittenInPlace) {
   GameProcess game;
   Start(game, exe, false);
   game.Send("win 10 5 2026/12/16");
+  EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk + kWin);
   EXPECT_EQ(game.Close(), 0);
-  EXPECT_EQ(game.Output().find("inform:"), std::string::npos) << game.Output();
+  EXPECT_EQ(game.Reports(), "");
   EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk + kWin);
   EXPECT_TRUE(RecoveryFiles().empty());
 }
 
-TEST_F(SaveFailures, AFullDiskKeepsTheSettingsAndPutsTheWinInARecoveryFile) {
+// A disk with no room left: the win goes to a recovery file as it is won,
+// and the close names the settings it could not save; both files stay whole.
+TEST_F(SaveFailures, AFullDiskKeepsBothFilesWholeAndPutsTheWinInARecoveryFile) {
   if (!IsRoot()) GTEST_SKIP() << "only root can mount the small file system that fills up";
   const fs::path disk = dir.Path() / "disk";
   fs::create_directories(disk);
@@ -237,34 +248,32 @@ TEST_F(SaveFailures, AFullDiskKeepsTheSettingsAndPutsTheWinInARecoveryFile) {
   } unmount{disk};
 
   const fs::path exe = Place(disk);
-  // A settings value out of range is written back corrected: the sign that
-  // the settings save got through.
-  Write(disk / "lumo.ini", "[Field]\r\nWidth=25\r\nHeight=4\r\n[Pattern]\r\nType=3\r\n");
+  const std::string ini = "[Field]\r\nWidth=25\r\nHeight=4\r\n[Pattern]\r\nType=3\r\n";
+  Write(disk / "lumo.ini", ini);
+  // Whole pages of rows, so that one more row needs a page of its own.
   std::string history;
-  for (int i = 0; i < 2000; ++i) history += kRnk;
+  for (int i = 0; i < 2048; ++i) history += "83,21,1,5,5,2008/01/23\r\n";
   Write(disk / "lumo.rnk", history);
   {
-    // Fill the disk, then give back 8 KB.
     std::ofstream fill(disk / "fill", std::ios::binary);
     const std::string block(4096, 'x');
     while (fill.write(block.data(), block.size())) {
     }
   }
-  fs::resize_file(disk / "fill", fs::file_size(disk / "fill") - std::min<std::uintmax_t>(fs::file_size(disk / "fill"), 8192));
 
   GameProcess game;
   Start(game, exe, false);
   game.Send("win 10 5 2026/12/16");
-  EXPECT_EQ(game.Close(), 0);
-
-  EXPECT_EQ(Read(disk / "lumo.ini"), "[Field]\r\nWidth=20\r\nHeight=4\r\n[Pattern]\r\nType=3\r\n");
-  EXPECT_EQ(Read(disk / "lumo.rnk"), history);
   const std::vector<fs::path> recovery = RecoveryFiles();
   ASSERT_EQ(recovery.size(), 1u);
   EXPECT_EQ(Read(recovery[0]), "10,5,3,20,4,2026/12/16\r\n");
-  EXPECT_NE(game.Output().find("inform:" + ResultsBox(disk / "lumo.rnk", "ディスクの空きが足りません。", recovery[0])),
-            std::string::npos)
-      << game.Output();
+  EXPECT_EQ(game.Close(), 0);
+
+  EXPECT_EQ(Read(disk / "lumo.ini"), ini);
+  EXPECT_EQ(Read(disk / "lumo.rnk"), history);
+  EXPECT_EQ(game.Reports(),
+            "warn:" + ResultsBox(disk / "lumo.rnk", "ディスクの空きが足りません。", recovery[0]) + "\n" +
+                "warn:設定を保存できませんでした。\\n\\n" + (disk / "lumo.ini").string() + "\\nディスクの空きが足りません。\n");
 }
 
 TEST_F(SaveFailures, ARootRunLeavesThePlayersFilesThePlayers) {
@@ -302,6 +311,350 @@ TEST_F(SaveFailures, AFolderNameThatIsNotUtf8StillHoldsTheFiles) {
   EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk + kWin);
   EXPECT_EQ(Read(folder / "lumo.ini"), kIni);
   EXPECT_FALSE(fs::exists(Home() / "config"));
+}
+
+// ---- The ways wins were lost -------------------------------------------------
+
+// Wins and what each copy was told: the recovery file named in its box.
+std::string ToldRecoveryFile(const std::string& output) {
+  const std::string mark = "今回の成績は次のファイルに保存しました。\\n";
+  const std::size_t at = output.find(mark);
+  if (at == std::string::npos) return {};
+  const std::size_t from = at + mark.size();
+  return output.substr(from, output.find('\n', from) - from);
+}
+
+// Five copies on a read-only history, each winning once, all ended by one
+// SIGTERM together: every win is in a recovery file of its own, the one its
+// copy named, and no file took another's place.
+TEST_F(SaveFailures, CopiesEndedTogetherEachKeepTheirWinInTheirOwnRecoveryFile) {
+  const fs::path folder = dir.Path() / "game";
+  const fs::path exe = Place(folder);
+  Write(folder / "lumo.ini", kIni);
+  Write(folder / "lumo.rnk", kRnk);
+  player.Own(folder);
+  fs::permissions(folder / "lumo.rnk", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  constexpr int kCopies = 5;
+  std::vector<std::unique_ptr<GameProcess>> games;
+  for (int i = 0; i < kCopies; ++i) {
+    games.push_back(std::make_unique<GameProcess>());
+    Start(*games.back(), exe, true, "stderr" + std::to_string(i) + ".txt");
+  }
+  for (int i = 0; i < kCopies; ++i) games[i]->Send("win " + std::to_string(100 + i) + " 5 2026/12/16");
+  for (auto& g : games) g->Signal(SIGTERM);
+  for (auto& g : games) EXPECT_EQ(g->WaitForEnd(), 0);
+
+  EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk);
+  EXPECT_EQ(RecoveryFiles().size(), static_cast<std::size_t>(kCopies));
+  for (int i = 0; i < kCopies; ++i) {
+    const std::string told = ToldRecoveryFile(games[i]->Output());
+    ASSERT_FALSE(told.empty()) << games[i]->Output();
+    EXPECT_EQ(Read(told), std::to_string(100 + i) + ",5,3,7,4,2026/12/16\r\n") << told;
+  }
+}
+
+// A data folder that exists but cannot be searched: the recovery file fails
+// at once with its reason, the box shows the row itself, and SIGTERM still
+// ends the game at once, printing the same.
+TEST_F(SaveFailures, AnUnsearchableDataFolderFailsAtOnceAndShowsTheRows) {
+  if (IsRoot() && !player.other) GTEST_SKIP() << "root searches every folder and no other user exists";
+  const fs::path folder = dir.Path() / "game";
+  const fs::path exe = Place(folder);
+  Write(folder / "lumo.ini", kIni);
+  Write(folder / "lumo.rnk", kRnk);
+  player.Own(folder);
+  fs::permissions(folder / "lumo.rnk", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::create_directories(Data());
+  player.Own(Home());
+  fs::permissions(Data(), fs::perms::owner_read | fs::perms::owner_write);
+
+  GameProcess game;
+  Start(game, exe);
+  game.Send("win 10 5 2026/12/16");
+  EXPECT_NE(game.Reports().find("warn:成績を保存できませんでした。"), std::string::npos) << game.Output();
+  EXPECT_NE(game.Reports().find("今回の成績は次のファイルにも保存できず、失われました。"), std::string::npos);
+  EXPECT_NE(game.Reports().find("アクセスが許可されていません。"), std::string::npos);
+  EXPECT_NE(game.Reports().find("\\n10,5,3,7,4,2026/12/16\n"), std::string::npos) << game.Reports();
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(game.Stop(SIGTERM), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  fs::permissions(Data(), fs::perms::owner_all);
+  EXPECT_NE(ErrorOutput().find("\n10,5,3,7,4,2026/12/16\n"), std::string::npos) << ErrorOutput();
+  EXPECT_TRUE(RecoveryFiles().empty());
+}
+
+// Root running an installed copy with the player's HOME: every folder it
+// makes, at every level, and every file goes to the player, so the player's
+// own runs go on as before.
+TEST_F(SaveFailures, ARootRunWithThePlayersHomeMakesEverythingThePlayers) {
+  if (!player.other) GTEST_SKIP() << "only root can run the game on another user's home";
+  const fs::path exe = Place(dir.Path() / "usr" / "games");
+  for (const bool asPlayer : {false, true}) {
+    SCOPED_TRACE(asPlayer ? "the player" : "root");
+    GameProcess game;
+    game.env = {"XDG_CONFIG_HOME=", "XDG_DATA_HOME="};
+    Start(game, exe, asPlayer);
+    game.Send(asPlayer ? "win 20 6 2026/12/16" : "win 10 5 2026/12/16");
+    EXPECT_EQ(game.Close(), 0);
+    EXPECT_EQ(game.Reports(), "");
+  }
+  for (const char* made : {".config", ".config/lumo", ".config/lumo/lumo.ini", ".local", ".local/share",
+                           ".local/share/lumo", ".local/share/lumo/lumo.rnk", ".local/share/lumo/lumo.rnk.lock"}) {
+    struct stat st {};
+    ASSERT_EQ(::lstat((Home() / made).c_str(), &st), 0) << made;
+    EXPECT_EQ(st.st_uid, player.uid) << made;
+    EXPECT_EQ(st.st_gid, player.gid) << made;
+    if (S_ISDIR(st.st_mode)) {
+      EXPECT_EQ(st.st_mode & 07777, 0700u) << made;
+    }
+  }
+  EXPECT_EQ(Read(Home() / ".local/share/lumo/lumo.rnk"), "10,5,1,5,5,2026/12/16\r\n20,6,1,5,5,2026/12/16\r\n");
+}
+
+// Files beside the two files are the player's: backups of any name stay, and
+// only the game's own leftovers of a killed save go, for both files.
+TEST_F(SaveFailures, ThePlayersBackupsStayAndOnlyTheGamesLeftoversGo) {
+  const fs::path folder = dir.Path() / "game";
+  const fs::path exe = Place(folder);
+  Write(folder / "lumo.ini", kIni);
+  Write(folder / "lumo.rnk", kRnk);
+  const std::vector<std::string> backups = {"lumo.rnk.backup", "lumo.rnk.bak001", "lumo.rnk.2024Q1",
+                                            "lumo.rnk.Ab3dE9", "lumo.ini.Ab3dE9",  "lumo.ini.backup"};
+  for (const std::string& b : backups) Write(folder / b, kRnk);
+  Write(folder / ".lumo.rnk.tmp-Ab3dE9", "half a save");
+  Write(folder / ".lumo.ini.tmp-Ab3dE9", "half a save");
+  player.Own(folder);
+
+  GameProcess game;
+  Start(game, exe);
+  game.Send("win 10 5 2026/12/16");
+  EXPECT_EQ(game.Close(), 0);
+  for (const std::string& b : backups) EXPECT_EQ(Read(folder / b), kRnk) << b;
+  EXPECT_FALSE(fs::exists(folder / ".lumo.rnk.tmp-Ab3dE9"));
+  EXPECT_FALSE(fs::exists(folder / ".lumo.ini.tmp-Ab3dE9"));
+  EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk + kWin);
+}
+
+// A lock file nobody can use (root's 0600 one, or the player's link to a
+// lock that is gone): copies still take turns on the folder, and every win of
+// eight copies closing together on a long history is kept, once.
+TEST_F(SaveFailures, AnUnusableLockFileStillKeepsEveryWinOfCopiesClosingTogether) {
+  const fs::path folder = dir.Path() / "game";
+  const fs::path exe = Place(folder);
+  std::string history;
+  for (int i = 0; i < 300000; ++i) history += "83,21,1,5,5,2008/01/23\r\n";
+  Write(folder / "lumo.rnk", history);
+  if (player.other) {
+    Write(folder / "lumo.rnk.lock", "");
+    fs::permissions(folder / "lumo.rnk.lock", fs::perms::owner_read | fs::perms::owner_write);
+    player.Own(folder);
+    ASSERT_EQ(::chown((folder / "lumo.rnk.lock").c_str(), 0, 0), 0);
+  } else {
+    fs::create_symlink(folder / "gone" / "lumo.lock", folder / "lumo.rnk.lock");
+  }
+  constexpr int kCopies = 8;
+  std::vector<std::unique_ptr<GameProcess>> games;
+  for (int i = 0; i < kCopies; ++i) {
+    games.push_back(std::make_unique<GameProcess>());
+    Start(*games.back(), exe, true, "stderr" + std::to_string(i) + ".txt");
+  }
+  std::string wins;
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < kCopies; ++i) {
+      const std::string seconds = std::to_string(1000 + round * 100 + i);
+      games[i]->Send("win " + seconds + " 5 2026/12/16");
+    }
+  }
+  // Spread over the saves, so that some copies come to the lock while others
+  // are replacing the file.
+  for (auto& g : games) {
+    g->Signal(SIGTERM);
+    ::usleep(120000);
+  }
+  for (auto& g : games) EXPECT_EQ(g->WaitForEnd(), 0);
+  const std::string rnk = Read(folder / "lumo.rnk");
+  ASSERT_EQ(rnk.compare(0, history.size(), history), 0);
+  const std::string added = rnk.substr(history.size());
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < kCopies; ++i) {
+      const std::string row = std::to_string(1000 + round * 100 + i) + ",5,1,5,5,2026/12/16\r\n";
+      const std::size_t at = added.find(row);
+      EXPECT_NE(at, std::string::npos) << row;
+      EXPECT_EQ(added.find(row, at + 1), std::string::npos) << row;
+    }
+  }
+  EXPECT_EQ(added.size(), 2u * kCopies * std::string("1000,5,1,5,5,2026/12/16\r\n").size());
+  EXPECT_TRUE(RecoveryFiles().empty());
+  for (auto& g : games) EXPECT_EQ(g->Reports(), "");
+}
+
+// A win is on the disk the moment it is won: a kill right after loses nothing.
+TEST_F(SaveFailures, AWinFollowedBySigkillIsInTheResultsFile) {
+  const fs::path folder = dir.Path() / "game";
+  const fs::path exe = Place(folder);
+  Write(folder / "lumo.ini", kIni);
+  Write(folder / "lumo.rnk", kRnk);
+  player.Own(folder);
+  GameProcess game;
+  Start(game, exe);
+  game.Send("win 10 5 2026/12/16");
+  game.Send("clear");
+  game.Send("win 20 6 2026/12/16");
+  const int status = game.Stop(SIGKILL);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  EXPECT_EQ(Read(folder / "lumo.rnk"), "20,6,3,7,4,2026/12/16\r\n");
+  EXPECT_EQ(Read(folder / "lumo.ini"), kIni);
+}
+
+// The smaller ones: the player's own link for the lock file is used; a lock
+// that cannot be had at all is named as such beside the results file; a data
+// folder that is a file says so.
+TEST_F(SaveFailures, ThePlayersOwnLockLinkIsUsed) {
+  const fs::path folder = dir.Path() / "game";
+  const fs::path exe = Place(folder);
+  Write(folder / "lumo.rnk", kRnk);
+  Write(dir.Path() / "locks" / "lumo.lock", "");
+  fs::create_symlink(dir.Path() / "locks" / "lumo.lock", folder / "lumo.rnk.lock");
+  player.Own(folder);
+  player.Own(dir.Path() / "locks");
+  GameProcess game;
+  Start(game, exe);
+  game.Send("win 10 5 2026/12/16");
+  EXPECT_EQ(game.Close(), 0);
+  EXPECT_EQ(game.Reports(), "");
+  EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk + "10,5,1,5,5,2026/12/16\r\n");
+  EXPECT_TRUE(RecoveryFiles().empty());
+}
+
+TEST_F(SaveFailures, ALockThatCannotBeHadIsNamedBesideTheResultsFile) {
+  if (IsRoot() && !player.other) GTEST_SKIP() << "root reads every folder and no other user exists";
+  const fs::path folder = dir.Path() / "game";
+  const fs::path exe = Place(folder);
+  Write(folder / "lumo.rnk", kRnk);
+  fs::create_symlink(folder / "gone" / "lumo.lock", folder / "lumo.rnk.lock");
+  player.Own(folder);
+  // Neither the lock file's target nor the folder can be opened to lock.
+  fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_exec |
+                              fs::perms::others_exec);
+  GameProcess game;
+  Start(game, exe);
+  game.Send("win 10 5 2026/12/16");
+  EXPECT_EQ(game.Close(), 0);
+  fs::permissions(folder, fs::perms::owner_all);
+  const std::vector<fs::path> recovery = RecoveryFiles();
+  ASSERT_EQ(recovery.size(), 1u);
+  EXPECT_EQ(game.Reports(), "warn:" + ResultsBox(folder / "lumo.rnk",
+                                                 "保存のためのロックを取得できません（ファイルまたはフォルダーが見つかりません）。",
+                                                 recovery[0]) + "\n");
+  EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk);
+}
+
+TEST_F(SaveFailures, ADataFolderThatIsAFileIsNamedSo) {
+  const fs::path exe = Place(dir.Path() / "usr" / "games");
+  Write(Home() / "data", "a file");
+  player.Own(Home());
+  GameProcess game;
+  Start(game, exe);
+  game.Send("win 10 5 2026/12/16");
+  EXPECT_EQ(game.Close(), 0);
+  EXPECT_NE(game.Reports().find((Home() / "data").string() + "\\nフォルダーではなくファイルです。"), std::string::npos)
+      << game.Reports();
+}
+
+// Memory runs out at the close (a huge settings file under a limit on the
+// address space): the win is on the disk already, and the player is told in
+// Japanese; a session signal gets the same text on the error output and
+// nothing waits on a box.
+TEST_F(SaveFailures, OutOfMemoryAtTheCloseIsToldInJapaneseAndTheWinIsKept) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer cannot run under an address-space limit";
+#else
+  const std::string oom = "メモリが足りないため、成績と設定を保存できなかったおそれがあります。";
+  for (const bool bySignal : {false, true}) {
+    SCOPED_TRACE(bySignal);
+    const fs::path folder = dir.Path() / (bySignal ? "signal" : "close");
+    const fs::path exe = Place(folder);
+    std::string ini = "[Field]\r\nWidth=7\r\n[Big]\r\n";
+    const std::string line = "x=" + std::string(1000, 'y') + "\r\n";
+    for (int i = 0; i < 100000; ++i) ini += line;
+    Write(folder / "lumo.ini", ini);
+    player.Own(folder);
+    GameProcess game;
+    game.addressLimit = 300ull << 20;
+    Start(game, exe);
+    game.Send("win 10 5 2026/12/16");
+    const auto start = std::chrono::steady_clock::now();
+    const int status = bySignal ? game.Stop(SIGTERM) : game.Close();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(Read(folder / "lumo.rnk"), "10,5,1,7,5,2026/12/16\r\n");
+    const std::string told = bySignal ? ErrorOutput() : game.Reports();
+    EXPECT_NE(told.find(oom), std::string::npos) << told;
+    EXPECT_EQ(told.find("bad_alloc"), std::string::npos) << told;
+    if (bySignal) {
+      EXPECT_EQ(game.Reports(), "");
+    }
+  }
+#endif
+}
+
+// A desktop session that asks for the game's data gets the close's save, and
+// the game goes on: killed afterwards, both files hold what it had.
+TEST_F(SaveFailures, ASessionAskingForTheDataGetsTheClosesSave) {
+  const fs::path folder = dir.Path() / "game";
+  const fs::path exe = Place(folder);
+  Write(folder / "lumo.rnk", kRnk);
+  player.Own(folder);
+  GameProcess game;
+  Start(game, exe);
+  game.Send("win 10 5 2026/12/16");
+  game.Send("session");
+  EXPECT_EQ(Read(folder / "lumo.ini"), "[Field]\r\nWidth=5\r\nHeight=5\r\n[Pattern]\r\nType=1\r\n");
+  game.Send("win 20 6 2026/12/16");
+  EXPECT_TRUE(WIFSIGNALED(game.Stop(SIGKILL)));
+  EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk + "10,5,1,5,5,2026/12/16\r\n20,6,1,5,5,2026/12/16\r\n");
+  EXPECT_EQ(game.Reports(), "");
+}
+
+// The X server goes away under a running game: Qt ends it, and every win
+// won so far is in the results file.
+TEST_F(SaveFailures, LosingTheXConnectionKeepsEveryWin) {
+  if (::access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "no Xvfb on this machine";
+  const int display = 90 + static_cast<int>(::getpid() % 900);
+  const std::string name = ":" + std::to_string(display);
+  pid_t server = -1;
+  std::string xvfb = "/usr/bin/Xvfb", nolisten = "-nolisten", tcp = "tcp";
+  std::string shown = name;
+  char* argv[] = {xvfb.data(), shown.data(), nolisten.data(), tcp.data(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  ASSERT_EQ(::posix_spawn(&server, argv[0], &actions, nullptr, argv, environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  struct Stop {
+    pid_t pid;
+    ~Stop() {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+  } stop{server};
+  const std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
+  for (int i = 0; i < 100 && ::access(socket.c_str(), F_OK) != 0; ++i) ::usleep(50000);
+  if (::access(socket.c_str(), F_OK) != 0) GTEST_SKIP() << "Xvfb did not start";
+
+  const fs::path folder = dir.Path() / "game";
+  const fs::path exe = Place(folder);
+  Write(folder / "lumo.rnk", kRnk);
+  player.Own(folder);
+  GameProcess game;
+  game.env = {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + name};
+  Start(game, exe);
+  game.Send("win 10 5 2026/12/16");
+  game.Send("win 20 6 2026/12/16");
+  ::kill(server, SIGKILL);
+  const int status = game.WaitForEnd();
+  EXPECT_TRUE(WIFEXITED(status) || WIFSIGNALED(status));
+  EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk + "10,5,1,5,5,2026/12/16\r\n20,6,1,5,5,2026/12/16\r\n");
 }
 
 }  // namespace

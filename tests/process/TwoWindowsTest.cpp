@@ -41,9 +41,10 @@ TEST(TwoWindows, WinsOfBothWindowsAreKept) {
   a.Send("win 20 6 2026/12/16");
   EXPECT_EQ(a.Close(), 0);
   EXPECT_EQ(b.Close(), 0);
-  EXPECT_EQ(copy.Rnk(), kRnk + Row("10,5") + Row("20,6") + Row("30,7"));
-  EXPECT_EQ(a.Output().find("inform:"), std::string::npos) << a.Output();
-  EXPECT_EQ(b.Output().find("inform:"), std::string::npos) << b.Output();
+  // Each win is in the file from the moment it is won, in the order won.
+  EXPECT_EQ(copy.Rnk(), kRnk + Row("10,5") + Row("30,7") + Row("20,6"));
+  EXPECT_EQ(a.Reports(), "");
+  EXPECT_EQ(b.Reports(), "");
 }
 
 TEST(TwoWindows, AClearInOneWindowIsNotUndoneByTheOther) {
@@ -57,15 +58,16 @@ TEST(TwoWindows, AClearInOneWindowIsNotUndoneByTheOther) {
     a.Send("clear");
     a.Send("win 20 6 2026/12/16");
     b.Send("win 30 7 2026/12/16");
+    // The clear is on the disk at once: the order of the closes changes nothing.
+    EXPECT_EQ(copy.Rnk(), Row("20,6") + Row("30,7"));
     if (clearingClosesFirst) {
       EXPECT_EQ(a.Close(), 0);
       EXPECT_EQ(b.Close(), 0);
-      EXPECT_EQ(copy.Rnk(), Row("20,6") + Row("30,7"));
     } else {
       EXPECT_EQ(b.Close(), 0);
       EXPECT_EQ(a.Close(), 0);
-      EXPECT_EQ(copy.Rnk(), Row("30,7") + Row("20,6"));
     }
+    EXPECT_EQ(copy.Rnk(), Row("20,6") + Row("30,7"));
   }
 }
 
