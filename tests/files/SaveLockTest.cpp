@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <future>
+#include <utility>
 
 #include "ResultsSave.h"
 #include "TempDir.h"
@@ -62,30 +63,35 @@ private:
   bool held_ = false;
 };
 
-// Two windows closing at once: while the other one holds the save lock and
-// writes its win, this window's save waits, then lays its own win over what
+// Two windows saving at once: while the other one holds the save lock and
+// writes its win, this window's save waits, then adds its own win to what
 // the other wrote. A save that did not wait would write first and have its
-// win overwritten.
+// win overwritten. Both saves: the win's append and the close's merge.
 TEST(SaveLock, ASaveWaitsForTheLockAndThenKeepsTheOtherWindowsWin) {
-  TempDir dir;
-  const std::string rank = dir.File("lumo.rnk");
-  TempDir::Write(rank, "1,1,1,5,5,read\r\n");
-  TRecord records;
-  records.LoadFromFile(rank);
-  records.Add(TRecord::MakeRow(2, 2, 1, {5, 5}, "mine"));
+  using TSave = TResultsSaveOutcome (*)(TRecord&, const TResultsFiles&, TRecoveryState&);
+  const std::pair<const char*, TSave> saves[] = {{"win", SaveWins}, {"close", SaveResults}};
+  for (const auto& [name, save] : saves) {
+    SCOPED_TRACE(name);
+    TempDir dir;
+    const TResultsFiles files{dir.File("lumo.rnk"), dir.File("lumo.rnk"), dir.File("recovery"), "20261216-031500"};
+    TempDir::Write(files.Rank, "1,1,1,5,5,read\r\n");
+    TRecord records;
+    records.LoadFromFile(files.Rank);
+    records.Add(TRecord::MakeRow(2, 2, 1, {5, 5}, "mine"));
+    TRecoveryState recovery;
 
-  OtherWindowsLock other(dir.File("lumo.rnk.lock"));
-  ASSERT_TRUE(other.Held());
-  auto save = std::async(std::launch::async, [&] {
-    return SaveResults(records, rank, rank, dir.File("recovery"), "20261216-031500");
-  });
-  EXPECT_EQ(save.wait_for(500ms), std::future_status::timeout) << "the save did not wait for the lock";
-  TempDir::Write(rank, "1,1,1,5,5,read\r\n3,3,1,5,5,theirs\r\n");
-  other.Release();
+    OtherWindowsLock other(dir.File("lumo.rnk.lock"));
+    ASSERT_TRUE(other.Held());
+    auto saving = std::async(std::launch::async, [&, save = save] { return save(records, files, recovery); });
+    EXPECT_EQ(saving.wait_for(500ms), std::future_status::timeout) << "the save did not wait for the lock";
+    TempDir::Write(files.Rank, "1,1,1,5,5,read\r\n3,3,1,5,5,theirs\r\n");
+    other.Release();
 
-  ASSERT_EQ(save.wait_for(30s), std::future_status::ready);
-  EXPECT_EQ(save.get().Status, TResultsSaveOutcome::TStatus::Saved);
-  EXPECT_EQ(TempDir::Read(rank), "1,1,1,5,5,read\r\n3,3,1,5,5,theirs\r\n2,2,1,5,5,mine\r\n");
+    ASSERT_EQ(saving.wait_for(30s), std::future_status::ready);
+    EXPECT_EQ(saving.get().Status, TResultsSaveOutcome::TStatus::Saved);
+    EXPECT_EQ(TempDir::Read(files.Rank), "1,1,1,5,5,read\r\n3,3,1,5,5,theirs\r\n2,2,1,5,5,mine\r\n");
+    EXPECT_TRUE(recovery.File.empty());
+  }
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QLocale>
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -197,12 +196,12 @@ TEST_F(MainWindowTest, AWinReportsTheClicksAndAppendsARow) {
   EXPECT_EQ(services.shown, QStringList{QStringLiteral("inform:くりあ\r\n\r\nクリック : 3 回")});
   EXPECT_EQ(Panel(1), QStringLiteral("00:00:59#3"));
   ASSERT_EQ(Records->Count(), 1);
-  QString date = QLocale::system().toString(services.today, QLocale::ShortFormat);
-  date.replace(QLatin1Char(','), QStringLiteral("，"));
-  EXPECT_EQ(Records->GetRow(0), TRecord::MakeRow(59, 3, 3, {5, 5}, date.toStdString()));
+  // The scripted day, 15 December 2026, in the short date form of the C
+  // locale the tests run in (day, month's short name, year).
+  EXPECT_EQ(Records->GetRow(0), TRecord::MakeRow(59, 3, 3, {5, 5}, "15 Dec 2026"));
   EXPECT_EQ(TfrmMain::Tag(main->mnuPause), 0);
   main->close();
-  EXPECT_EQ(TempDir::Read(dir.File("lumo.rnk")), "59,3,3,5,5," + date.toStdString() + "\r\n");
+  EXPECT_EQ(TempDir::Read(dir.File("lumo.rnk")), "59,3,3,5,5,15 Dec 2026\r\n");
 }
 
 TEST_F(MainWindowTest, EveryPressCountsIncludingDoubleClicks) {

@@ -42,6 +42,23 @@ TRecord SortFixture() {
   return store;
 }
 
+// The six texts of each fixture row as the list shows them, worked out by
+// hand: hours, minutes and seconds of two digits at least, the short name
+// of the pattern, each side of the field right-aligned in two places.
+const QStringList kFixtureTexts[] = {
+    {"1", "00:01:15", "10", "□", " 5 x  5", "2026/12/15"},
+    {"2", "596523:14:07", "9", "＋", "20 x  3", "2026/9/2"},
+    {"3", "00:00:09", "100", "□抜", "12 x 20", "壊れた日付"},
+    {"4", "00:01:15", "-1", "×", " 5 x  5", "2025/12/31"},
+    {"5", "00:10:00", "9", "＋", " 3 x 12", "2026/12/15"},
+};
+
+QStringList RowTexts(const QAbstractItemModel& model, int row) {
+  QStringList texts;
+  for (int c = 0; c < model.columnCount(); ++c) texts << model.index(row, c).data().toString();
+  return texts;
+}
+
 TEST(RecordModel, ShowsTheStoreInFileOrderWithTheSameTextsAsTheList) {
   TRecord store = SortFixture();
   TRecordModel model;
@@ -52,10 +69,7 @@ TEST(RecordModel, ShowsTheStoreInFileOrderWithTheSameTextsAsTheList) {
   QStringList captions;
   for (int c = 0; c < 6; ++c) captions << model.headerData(c, Qt::Horizontal).toString();
   EXPECT_EQ(captions, (QStringList{"番号", "時間", "クリック", "パターン", "フィールド", "日付"}));
-  QStringList second;
-  for (int c = 0; c < 6; ++c) second << model.index(1, c).data().toString();
-  EXPECT_EQ(second, (QStringList{"2", "596523:14:07", "9", "＋", "20 x  3", "2026/9/2"}));
-  EXPECT_EQ(Numbers(model), (QStringList{"1", "2", "3", "4", "5"}));
+  for (int r = 0; r < 5; ++r) EXPECT_EQ(RowTexts(model, r), kFixtureTexts[r]) << r;
   model.Refresh(nullptr);
   EXPECT_EQ(model.rowCount(), 0);
 }
@@ -88,9 +102,7 @@ TEST(RecordModel, SortsEachColumnBothWaysKeepingNumbersAndBack) {
     model.sort(c.column, Qt::DescendingOrder);
     EXPECT_EQ(Numbers(model), c.descending);
     // A row's cells travel together.
-    const int32_t storeRow = model.StoreRow(0);
-    EXPECT_EQ(model.index(0, Col::colTime).data().toString(),
-              TRecordModel::CellText(store.RowAt(storeRow), storeRow, Col::colTime));
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(RowTexts(model, r), kFixtureTexts[c.descending[r].toInt() - 1]) << r;
     model.sort(-1, Qt::AscendingOrder);
     EXPECT_EQ(Numbers(model), (QStringList{"1", "2", "3", "4", "5"}));
   }

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <filesystem>
+#include <unistd.h>
+
+#include "Common.h"
+#include "EnvGuard.h"
+#include "FileIO.h"
+#include "GameFiles.h"
+#include "TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The two files over one run, without the window: open at start-up, close
+// at the end. Settings other than the defaults, so that a file written from
+// defaults cannot pass for the player's.
+class GameFilesTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    EnvGuard::Set("XDG_CONFIG_HOME", dir.File("config").c_str());
+    EnvGuard::Set("XDG_DATA_HOME", dir.File("data").c_str());
+  }
+  void TearDown() override {
+    Settings.reset();
+    Records.reset();
+    ResetFileHooks();
+    FieldSize = {5, 5};
+    PatternType = 1;
+  }
+  QString Close() { return CloseGameFiles(QDateTime(QDate(2026, 12, 16), QTime(3, 15))); }
+
+  static constexpr const char* kPlayersIni = "[Field]\r\nWidth=7\r\nHeight=9\r\n[Pattern]\r\nType=4\r\n";
+  TempDir dir;
+  EnvGuard env{{"XDG_CONFIG_HOME", "XDG_DATA_HOME"}};
+};
+
+// A settings file that is there but cannot be read is the player's: the
+// close leaves it alone and says so, and still saves the results.
+TEST_F(GameFilesTest, AnUnreadableSettingsFileIsKeptAndNamed) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file; the suite's run as a normal user covers this";
+  const fs::path ini = dir.Path() / "lumo.ini";
+  TempDir::Write(ini, kPlayersIni);
+  fs::permissions(ini, fs::perms::owner_write);  // write-only
+
+  OpenGameFiles(dir.Path() / "lumo");
+  ASSERT_EQ(IniFileName, ini);
+  LoadGameResults();
+  Records->Add(TRecord::MakeRow(12, 7, 1, {5, 5}, "2026/12/16"));
+  const QString report = Close();
+
+  EXPECT_TRUE(report.contains(QString::fromStdString(ini.string()))) << report.toStdString();
+  EXPECT_EQ(TempDir::Read(dir.Path() / "lumo.rnk"), "12,7,1,5,5,2026/12/16\r\n");
+  fs::permissions(ini, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(TempDir::Read(ini), kPlayersIni);
+}
+
+// An installed copy keeps its settings in the player's folder. A settings
+// file left beside it (from the days it was unpacked there) is where the
+// player's settings start, and the first close carries them over.
+TEST_F(GameFilesTest, SettingsBesideAnInstalledCopyMoveToThePlayersFolder) {
+  const fs::path bin = dir.Path() / "bin";
+  fs::create_directory(bin);
+  TempDir::Write(bin / "lumo.ini", kPlayersIni);
+  // The player may write neither the program's folder nor the files in it
+  // (root may, so the check is told).
+  FileHooks().CanWrite = [&](const TPath& p) { return p != bin && p.parent_path() != bin; };
+
+  OpenGameFiles(bin / "lumo");
+  EXPECT_EQ(IniFileName, dir.Path() / "config" / "lumo" / "lumo.ini");
+  EXPECT_EQ(Settings->ReadInteger("Field", "Width", 5), 7);
+  EXPECT_EQ(Settings->ReadInteger("Field", "Height", 5), 9);
+  EXPECT_EQ(Settings->ReadInteger("Pattern", "Type", 1), 4);
+  LoadGameResults();
+  // The window shows what it read, and the close writes it back.
+  FieldSize = {7, 9};
+  PatternType = 4;
+  EXPECT_EQ(Close(), QString());
+
+  EXPECT_EQ(TempDir::Read(dir.Path() / "config" / "lumo" / "lumo.ini"), kPlayersIni);
+  EXPECT_EQ(TempDir::Read(bin / "lumo.ini"), kPlayersIni);
+  EXPECT_FALSE(fs::exists(bin / "lumo.rnk"));
+}
+
+}  // namespace
