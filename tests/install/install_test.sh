@@ -51,7 +51,7 @@ grep -q "<project_license>MIT</project_license>" "$metainfo" || fail "the AppStr
 grep -q "<metadata_license>FSFAP</metadata_license>" "$metainfo" || fail "the AppStream file's metadata licence"
 # The build's default web address is a reserved example, no home page: no
 # url, no screenshot under it, and the man page points nowhere.
-if grep -rl 'example\.\(org\|com\|net\)' "$metainfo" "$desktop" "$share/man/man6/lumo.6"; then
+if grep -rl 'example\.\(org\|com\|net\)' "$metainfo" "$desktop" "$share/man/man6/lumo.6" "$share/man/ja/man6/lumo.6"; then
   fail "a placeholder address was installed"
 fi
 
