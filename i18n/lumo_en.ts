@@ -459,9 +459,9 @@ Options:
         <translation>Where your files are kept</translation>
     </message>
     <message>
-        <source>設定 (盤面の大きさとパターン) は %1 に、成績は %2 に、ゲームを閉じるときに保存されます。</source>
+        <source>設定 (盤面の大きさとパターン) は %1 に、ゲームを閉じるときに保存されます。成績は %2 に、勝ったその場で書き足されます。</source>
         <extracomment>%1 is the settings file&apos;s path, %2 the results file&apos;s.</extracomment>
-        <translation>When the game closes, it saves your settings (field size and pattern) in %1 and your results in %2.</translation>
+        <translation>Your settings (field size and pattern) are saved in %1 when the game closes. Each game you win is added to your results in %2 the moment you win it.</translation>
     </message>
     <message>
         <source>自分で書き込めるフォルダーから動かしたゲームは、実行ファイルの横にこの二つを置きます。インストールしたゲームは、設定を ~/.config/lumo に、成績を ~/.local/share/lumo に置きます。</source>
