@@ -44,6 +44,9 @@ public:
 
   // Starts `exe` and waits until its window is up.
   void Start(const std::string& exe) {
+    // A game that ended early must fail the test, not kill the test runner
+    // when a command is written to it.
+    ::signal(SIGPIPE, SIG_IGN);
     int in[2], out[2];
     ASSERT_EQ(::pipe2(in, O_CLOEXEC), 0);
     ASSERT_EQ(::pipe2(out, O_CLOEXEC), 0);

@@ -619,6 +619,9 @@ TEST_F(SaveFailures, ASessionAskingForTheDataGetsTheClosesSave) {
 // The X server goes away under a running game: Qt ends it, and every win
 // won so far is in the results file.
 TEST_F(SaveFailures, LosingTheXConnectionKeepsEveryWin) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "Qt's X plugin itself trips the address sanitizer's string checks (strndup) at start-up";
+#endif
   if (::access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "no Xvfb on this machine";
   const int display = 90 + static_cast<int>(::getpid() % 900);
   const std::string name = ":" + std::to_string(display);
@@ -628,6 +631,9 @@ TEST_F(SaveFailures, LosingTheXConnectionKeepsEveryWin) {
   char* argv[] = {xvfb.data(), shown.data(), nolisten.data(), tcp.data(), nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  // Nothing of the test's own output is handed on: a server left behind
+  // would keep a test runner waiting for it to close.
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   ASSERT_EQ(::posix_spawn(&server, argv[0], &actions, nullptr, argv, environ), 0);
   posix_spawn_file_actions_destroy(&actions);
@@ -649,6 +655,7 @@ TEST_F(SaveFailures, LosingTheXConnectionKeepsEveryWin) {
   GameProcess game;
   game.env = {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + name};
   Start(game, exe);
+  if (HasFatalFailure()) return;
   game.Send("win 10 5 2026/12/16");
   game.Send("win 20 6 2026/12/16");
   ::kill(server, SIGKILL);
