@@ -30,7 +30,7 @@ from concurrent.futures import ThreadPoolExecutor
 HONOURED = {
     "ENVIRONMENT", "WORKING_DIRECTORY", "TIMEOUT", "SKIP_REGULAR_EXPRESSION",
     "SKIP_RETURN_CODE", "PASS_REGULAR_EXPRESSION", "FAIL_REGULAR_EXPRESSION",
-    "WILL_FAIL", "DISABLED", "RESOURCE_LOCK",
+    "WILL_FAIL", "DISABLED", "RESOURCE_LOCK", "PROCESSORS",
     # Only for choosing and reporting tests, never for running them.
     "LABELS", "COST",
 }
@@ -112,11 +112,39 @@ def run_one(test, scratch, locks):
         shutil.rmtree(folder, ignore_errors=True)
 
 
+class Slots:
+    """The run's processors: a test takes as many as its PROCESSORS says (at
+    most all of them), all at once, as CTest counts them against -j."""
+
+    def __init__(self, count):
+        self.count = count
+        self.free = count
+        self.changed = threading.Condition()
+
+    def wanted(self, test):
+        return max(1, min(self.count, int(test.props.get("PROCESSORS", 1))))
+
+    def take(self, n):
+        with self.changed:
+            self.changed.wait_for(lambda: self.free >= n)
+            self.free -= n
+
+    def give(self, n):
+        with self.changed:
+            self.free += n
+            self.changed.notify_all()
+
+
+slots = Slots(1)
+
+
 def run_in(test, folder, timeout, locks):
     """Returns (exit code or None when it could not start, timed out, seconds, output)."""
     env = environment(test, folder)
     cwd = test.props.get("WORKING_DIRECTORY") or folder
     held = [locks[name] for name in sorted(plain_list(test.props.get("RESOURCE_LOCK", [])))]
+    processors = slots.wanted(test)
+    slots.take(processors)
     for lock in held:
         lock.acquire()
     started = time.monotonic()
@@ -145,6 +173,7 @@ def run_in(test, folder, timeout, locks):
     finally:
         for lock in reversed(held):
             lock.release()
+        slots.give(processors)
     return code, timed_out, time.monotonic() - started, output
 
 
@@ -184,6 +213,8 @@ def main():
     if not tests:
         print("the listing holds no tests", file=sys.stderr)
         return 1
+    global slots
+    slots = Slots(max(1, args.jobs))
     locks = {name: threading.Lock()
              for t in tests for name in plain_list(t.props.get("RESOURCE_LOCK", []))}
 

@@ -25,7 +25,11 @@ cat >"$tmp/list.json" <<JSON
  {"name": "skips", "command": ["/bin/sh", "-c", "echo '[  SKIPPED ] no such thing here'"],
   "properties": [{"name": "TIMEOUT", "value": 20.0}, {"name": "SKIP_REGULAR_EXPRESSION", "value": ["\\\\[  SKIPPED \\\\]"]}]},
  {"name": "serial", "command": ["/bin/true"],
-  "properties": [{"name": "TIMEOUT", "value": 20.0}, {"name": "RUN_SERIAL", "value": true}]}
+  "properties": [{"name": "TIMEOUT", "value": 20.0}, {"name": "RUN_SERIAL", "value": true}]},
+ {"name": "wide1", "command": ["/bin/sh", "-c", "mkdir '$tmp/wide' && sleep 0.5 && rmdir '$tmp/wide'"],
+  "properties": [{"name": "TIMEOUT", "value": 20.0}, {"name": "PROCESSORS", "value": 2}]},
+ {"name": "wide2", "command": ["/bin/sh", "-c", "mkdir '$tmp/wide' && sleep 0.5 && rmdir '$tmp/wide'"],
+  "properties": [{"name": "TIMEOUT", "value": 20.0}, {"name": "PROCESSORS", "value": 2}]}
 ]}
 JSON
 
@@ -35,15 +39,17 @@ py=/usr/bin/python3
 status=0
 "$py" "$src/scripts/run-ctest-list.py" "$tmp/list.json" "$tmp/scratch" --jobs 2 >"$tmp/out" 2>&1 || status=$?
 [ "$status" -eq 1 ] || fail "the runner ended with $status, not 1"
-expect() { grep -Eq "^ *[0-9]+/6 $1 +$2 " "$tmp/out" || fail "$2 is not reported $1"; }
+expect() { grep -Eq "^ *[0-9]+/8 $1 +$2 " "$tmp/out" || fail "$2 is not reported $1"; }
 expect passed given
 expect failed exits3
 expect failed hangs
 expect failed unlimited   # no TIMEOUT: refused, not run without a limit
 expect skipped skips
 expect failed serial      # a property the runner does not copy: refused
+expect passed wide1       # two tests that each take both processors never overlap
+expect passed wide2
 grep -q "no end within its TIMEOUT of 1 s" "$tmp/out" || fail "the hang is not named"
-tail -n 1 "$tmp/out" | grep -Eq ": 1 passed, 4 failed \(1 skipped\)$" || fail "the closing line"
+tail -n 1 "$tmp/out" | grep -Eq ": 3 passed, 4 failed \(1 skipped\)$" || fail "the closing line"
 child=$(cat "$tmp/child")
 for _ in $(seq 50); do kill -0 "$child" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$child" 2>/dev/null && { kill "$child"; fail "the hung test's child outlived it"; }
