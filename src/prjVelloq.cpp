@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QCoreApplication>
 #include <QFile>
 
 #include "CommandLine.h"
@@ -14,13 +13,10 @@
 
 int main(int argc, char* argv[]) {
   QString language;
-  {
-    // --help and --version are answered before the window system is asked for.
-    const QCoreApplication early(argc, argv);
-    if (const auto exitCode = RunCommandLine(QCoreApplication::arguments(), language, stdout, stderr)) return *exitCode;
-  }
+  // --help and --version are answered before the window system is asked for.
+  if (const auto exitCode = AnswerCommandLine(argc, argv, language)) return *exitCode;
   QApplication app(argc, argv);
-  InstallTranslation(language);
+  InstallTranslation(PlayLanguage(language));
   // The name is the X11 window class, which docks match against the desktop
   // entry's StartupWMClass; the title the player sees is the main window's.
   QApplication::setApplicationName(QStringLiteral("lumo"));

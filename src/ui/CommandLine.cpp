@@ -119,3 +119,14 @@ std::optional<int> RunCommandLine(const QStringList& arguments, QString& languag
   }
   return std::nullopt;
 }
+
+std::optional<int> AnswerCommandLine(int& argc, char** argv, QString& language) {
+  if (argc <= 1) return std::nullopt;
+  const QCoreApplication early(argc, argv);
+  return RunCommandLine(QCoreApplication::arguments(), language, stdout, stderr);
+}
+
+QString PlayLanguage(const QString& fromCommandLine) {
+  if (!fromCommandLine.isEmpty()) return fromCommandLine;
+  return ChooseLanguage(QString(), qEnvironmentVariable("LUMO_LANG"), DesktopLanguages(), AvailableTranslations());
+}

@@ -36,3 +36,13 @@ QString ErrorText(const TCommandLine& line);
 // code when the run ends here (0 after help or version, 2 after an error),
 // nothing when the game is to be played.
 std::optional<int> RunCommandLine(const QStringList& arguments, QString& language, std::FILE* out, std::FILE* err);
+
+// main's side of the above: a start with arguments gets a short-lived
+// application object to read them (and --help and --version their answer);
+// a plain start, as a desktop launcher makes it, has nothing to read, and
+// building an application object twice is a cost on the way to the first
+// frame. `language` is left empty then, for PlayLanguage.
+std::optional<int> AnswerCommandLine(int& argc, char** argv, QString& language);
+// The language to play in: the one the command line chose, else the choice
+// from LUMO_LANG and the desktop's languages.
+QString PlayLanguage(const QString& fromCommandLine);

@@ -1,7 +1,6 @@
 #include "Language.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTranslator>
@@ -63,9 +62,7 @@ QString ChooseLanguage(const QString& option, const QString& environment, const 
 
 QStringList AvailableTranslations() {
   QStringList codes;
-  const QDir folder(QString::fromLatin1(TranslationFolder));
-  for (const QString& file : folder.entryList({QStringLiteral("lumo_*.qm")}, QDir::Files, QDir::Name))
-    codes << file.mid(5, file.size() - 5 - 3);
+  for (const char* code : {LUMO_TRANSLATION_CODES}) codes << QString::fromLatin1(code);
   return codes;
 }
 

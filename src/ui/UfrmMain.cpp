@@ -22,6 +22,7 @@
 #include "Fonts.h"
 #include "FormLib.h"
 #include "GameFiles.h"
+#include "Language.h"
 #include "RandLib.h"
 #include "Services.h"
 #include "StatusPanels.h"
@@ -96,9 +97,11 @@ TfrmMain::TfrmMain(const TPath& exePath) {
     panel[i]->setFrameShape(QFrame::Panel);
     panel[i]->setFrameShadow(QFrame::Sunken);
   }
-  // The designed 48 pixels, or more where a language's status texts need it.
+  // The designed 48 pixels, or more where a translation's status texts need
+  // it (the source texts fit, and measuring them costs start-up time).
   int stateWidth = 48;
-  for (const char* text : StatusTexts) stateWidth = std::max(stateWidth, TStatusPanels::TextWidth(*panel[0], tr(text)));
+  if (InstalledLanguage() != QLatin1String(SourceLanguage))
+    for (const char* text : StatusTexts) stateWidth = std::max(stateWidth, TStatusPanels::TextWidth(*panel[0], tr(text)));
   panel[0]->setFixedWidth(stateWidth);
   barStatus->addWidget(panel[0]);
   // The last panel runs to the window's edge, so a long clock is never cut.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include "Language.h"
 
@@ -70,6 +71,9 @@ TEST(LanguageTest, TheOptionOverridesTheEnvironmentWhichOverridesTheDesktop) {
 TEST(LanguageTest, EnglishIsBuiltInAndInstallingItTranslatesUntilJapaneseComesBack) {
   EXPECT_TRUE(AvailableTranslations().contains(QStringLiteral("en")));
   EXPECT_FALSE(AvailableTranslations().contains(QStringLiteral("ja")));
+  // Each language the game offers is compiled into the executable.
+  for (const QString& code : AvailableTranslations())
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/i18n/lumo_%1.qm").arg(code))) << code.toStdString();
   InstallTranslation(QStringLiteral("en"));
   EXPECT_EQ(InstalledLanguage(), QStringLiteral("en"));
   EXPECT_EQ(QCoreApplication::translate("TfrmMain", "ゲーム(&G)"), QStringLiteral("&Game"));
