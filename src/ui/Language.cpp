@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTranslator>
 
 #include "TextCatalog.h"
@@ -13,8 +12,13 @@ constexpr const char* TranslationFolder = ":/i18n";
 
 // "de_AT.UTF-8@euro" and "de-AT" alike become "de-at".
 QString Normalized(QString tag) {
-  const qsizetype cut = tag.indexOf(QRegularExpression(QStringLiteral("[.@]")));
-  if (cut >= 0) tag.truncate(cut);
+  // A plain search: a regular expression here would load and set up its
+  // engine at every start for one character class.
+  for (qsizetype i = 0; i < tag.size(); ++i)
+    if (tag[i] == QLatin1Char('.') || tag[i] == QLatin1Char('@')) {
+      tag.truncate(i);
+      break;
+    }
   return tag.replace(QLatin1Char('_'), QLatin1Char('-')).toLower();
 }
 
