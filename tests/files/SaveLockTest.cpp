@@ -29,7 +29,12 @@ public:
     handle_ = ::CreateFileA(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE,
                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    // Every copy of the game locks the same byte, far past any real end of
+    // the lock file (Windows locks are mandatory, so not the bytes a reader
+    // might want); another window holding the lock holds that byte.
     OVERLAPPED range{};
+    range.Offset = 0xFFFFFFFEu;
+    range.OffsetHigh = 0x7FFFFFFFu;
     held_ = handle_ != INVALID_HANDLE_VALUE &&
             ::LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &range);
 #else
