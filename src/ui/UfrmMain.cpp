@@ -238,11 +238,6 @@ void TfrmMain::FormClose() {
   timGame->stop();
   // Whatever fails, the other file still gets its save and the window still
   // closes. A session that is ending has nobody to answer a box.
-  try {
-    RecordWin();
-  } catch (const std::exception& e) {
-    TellSaveReport(QString::fromStdString(e.what()), unattended_);
-  }
   TellSaveReport(CloseGameFiles(Services().Now()), unattended_);
 }
 
@@ -333,19 +328,19 @@ void TfrmMain::imgFieldMouseDown(int x, int y) {
 void TfrmMain::Win() {
   IsPlaying = false;
   timGame->stop();
-  // Should the game be closed while the box is open (a session ending), the
-  // close still records this win.
-  winPending_ = true;
+  // The win is on the disk before its box opens: a game killed, or cut off
+  // from its display, while the box waits keeps it. What the save has to say
+  // comes after the box.
+  const QString report = RecordWin();
   //: The win message; %n is the number of clicks.
   Services().Inform(tr("くりあ\r\n\r\nクリック : %n 回", nullptr, ClickCount));
-  RecordWin();
+  TellSaveReport(report, unattended_);
   EnableCommands(TCommands::Idle);
   SetStatus(skWaiting);
 }
 
-void TfrmMain::RecordWin() {
-  if (!winPending_ || !Records) return;
-  winPending_ = false;
+QString TfrmMain::RecordWin() {
+  if (!Records) return {};
   // A comma would split the row in the results file; the full-width one reads the same.
   QString date = winDate_.isNull() ? QLocale::system().toString(Services().Today(), QLocale::ShortFormat) : winDate_;
   winDate_ = QString();
@@ -353,10 +348,9 @@ void TfrmMain::RecordWin() {
   try {
     Records->Add(TRecord::MakeRow(ElapsedSeconds, ClickCount, PatternType, FieldSize, date.toStdString()));
   } catch (const std::bad_alloc&) {
-    TellSaveReport(OutOfMemoryReport(), unattended_);
-    return;
+    return OutOfMemoryReport();
   }
-  TellSaveReport(SaveGameWin(Services().Now()), unattended_);
+  return SaveGameWin(Services().Now());
 }
 
 void TfrmMain::mnuGiveUpClick() {

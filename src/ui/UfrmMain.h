@@ -101,8 +101,8 @@ private:
   void SizeToField();
   void ShowClock();
   void Win();
-  // Adds the row of a win whose message box was open, once.
-  void RecordWin();
+  // Adds the won game's row and writes it; what the save has to tell.
+  QString RecordWin();
   // Which game commands may be chosen: between games, during a game (running
   // or paused), or while the answer is replayed.
   enum class TCommands { Idle, InGame, Answering };
@@ -112,7 +112,6 @@ private:
   bool shown_ = false;
   bool closed_ = false;
   bool unattended_ = false;
-  bool winPending_ = false;
   bool answerStopped_ = false;
   QString winDate_;  // WinAs's date text for the win in progress; null otherwise
 };

@@ -190,10 +190,14 @@ TEST_F(MainWindowTest, AWinReportsTheClicksAndAppendsARow) {
   PressCell(3, 3);  // not the answer: one more click
   PressCell(3, 3);
   EXPECT_STATE(Playing);
+  // The row is on the disk while the win's box is still open.
+  std::string onDiskUnderTheBox;
+  services.onInform = [&](const QString&) { onDiskUnderTheBox = TempDir::Read(dir.File("lumo.rnk")); };
   PressCell(1, 1, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
   EXPECT_TRUE(IsSolved());
   EXPECT_STATE(Waiting);
   EXPECT_EQ(services.shown, QStringList{QStringLiteral("inform:くりあ\r\n\r\nクリック : 3 回")});
+  EXPECT_EQ(onDiskUnderTheBox, "59,3,3,5,5,15 Dec 2026\r\n");
   EXPECT_EQ(Panel(1), QStringLiteral("00:00:59#3"));
   ASSERT_EQ(Records->Count(), 1);
   // The scripted day, 15 December 2026, in the short date form of the C
