@@ -43,6 +43,12 @@ std::string MergeResults(const std::string& diskText, const std::vector<TRecordT
   return merged.SaveToText();
 }
 
+TPath LockFileOf(const TPath& rank) {
+  TPath lockFile = rank;
+  lockFile += ".lock";
+  return lockFile;
+}
+
 std::string RecoveryFileName(const std::string& stamp, int n) {
   return "lumo-unsaved-" + stamp + (n > 1 ? "-" + std::to_string(n) : std::string()) + ".rnk";
 }
@@ -116,12 +122,6 @@ bool ReadDisk(const TResultsFiles& files, std::string& text, TResultsSaveOutcome
   return true;
 }
 
-TPath LockFileOf(const TPath& rank) {
-  TPath lockFile = rank;
-  lockFile += ".lock";
-  return lockFile;
-}
-
 // Where no temporary file can stand beside the results file: only changes
 // that a kill cannot turn into anything but the old or the new rows.
 void SaveInPlace(const TPath& rank, const std::string& diskText, const TRecord& records) {
@@ -153,6 +153,11 @@ bool AppendWins(TRecord& records, const TPath& rank) {
   }
 }
 
+// A clear this window made that the file does not show yet.
+bool HasClear(const TRecord& records) {
+  return !records.ClearedFileRows().empty() || !records.ClearedWins().empty();
+}
+
 void MarkSaved(TRecord& records) {
   records.MarkNewRowsStored(TRecord::TStored::AddedToFile);
   records.ForgetClearedRows();
@@ -163,13 +168,12 @@ void MarkSaved(TRecord& records) {
 TResultsSaveOutcome SaveResults(TRecord& records, const TResultsFiles& files, TRecoveryState& recovery) {
   TResultsSaveOutcome outcome;
   try {
-    outcome.HadChanges =
-        !records.ClearedFileRows().empty() || !records.ClearedWins().empty() || !records.NewRows().empty();
+    outcome.HadChanges = HasClear(records) || !records.NewRows().empty();
     if (records.LoadStatus() == TReadStatus::Failed) {
       // Not replaced; its wins may still be added at its end.
       SetFailure(outcome, TStatus::NotRead, files.ReadFrom.empty() ? files.Rank : files.ReadFrom,
                  records.LoadError());
-      outcome.ClearNotWritten = !records.ClearedFileRows().empty() || !records.ClearedWins().empty();
+      outcome.ClearNotWritten = HasClear(records);
       if (!records.NewRows().empty() && (files.ReadFrom.empty() || files.ReadFrom == files.Rank)) {
         try {
           const TSaveLock lock(LockFileOf(files.Rank));
@@ -195,19 +199,19 @@ TResultsSaveOutcome SaveResults(TRecord& records, const TResultsFiles& files, TR
           MarkSaved(records);
           return outcome;
         }
-        outcome.ClearNotWritten = !records.ClearedFileRows().empty() || !records.ClearedWins().empty();
+        outcome.ClearNotWritten = HasClear(records);
         if (!records.NewRows().empty() && outcome.File == files.Rank) AppendWins(records, files.Rank);
       } catch (const EFileError& e) {
         const bool lock = e.Path() == LockFileOf(files.Rank);
         SetFailure(outcome, TStatus::NotWritten, files.Rank, e.Error());
         outcome.LockFailed = lock;
-        outcome.ClearNotWritten = !records.ClearedFileRows().empty() || !records.ClearedWins().empty();
+        outcome.ClearNotWritten = HasClear(records);
       }
     }
   } catch (const std::bad_alloc&) {
     SetFailure(outcome, TStatus::NotWritten, files.Rank, TFileError::OutOfMemory);
     outcome.HadChanges = true;
-    outcome.ClearNotWritten = !records.ClearedFileRows().empty() || !records.ClearedWins().empty();
+    outcome.ClearNotWritten = HasClear(records);
   }
   KeepInRecovery(records, files, recovery, outcome);
   return outcome;

@@ -39,6 +39,10 @@ std::vector<bool> ClearedRows(const TRecord& disk, const std::vector<TRecordTabl
 // time, e.g. 20261216-031500.
 std::string RecoveryFileName(const std::string& stamp, int n);
 
+// The save lock's file beside the results file: every copy of the game
+// takes it before it touches either file.
+TPath LockFileOf(const TPath& rank);
+
 // The results file of a run and where its wins go when it cannot take them.
 struct TResultsFiles {
   TPath Rank;            // the results file

@@ -76,11 +76,9 @@ void SaveSettings(std::vector<TSaveFailure>& failures) {
     CreateFolders(IniFileName.parent_path());
     // Under the results' lock: a killed save's temporary settings file is
     // tidied only while no other copy can be writing one.
-    TPath lockFile = RankFileName;
-    lockFile += ".lock";
     std::optional<TSaveLock> lock;
     try {
-      lock.emplace(lockFile);
+      lock.emplace(LockFileOf(RankFileName));
       RemoveStaleTemporaries(IniFileName);
     } catch (const EFileError&) {
       // The settings are saved all the same; the tidying waits for a later run.
