@@ -10,8 +10,8 @@
 
 #include "GameFiles.h"
 #include "Services.h"
-#include "StrLib.h"
-#include "UfrmMain.h"
+#include "TextHelpers.h"
+#include "MainWindow.h"
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -49,7 +49,7 @@ private:
   TServices& real_;
 };
 
-void Run(TfrmMain& main, const QString& line) {
+void Run(MainWindow& main, const QString& line) {
   const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
   if (words.isEmpty()) return;
   const QString& command = words[0];
@@ -70,7 +70,7 @@ void Run(TfrmMain& main, const QString& line) {
 
 }  // namespace
 
-bool InstallTestHook(TfrmMain& main) {
+bool InstallTestHook(MainWindow& main) {
 #ifdef Q_OS_UNIX
   if (qEnvironmentVariable("LUMO_TEST_HOOK") != QStringLiteral("1")) return false;
   static THookServices services(Services());
