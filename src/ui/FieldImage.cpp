@@ -7,7 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "RuleGlobals.h"
+#include "Field.h"
 #include "FieldAccessible.h"
 #include "LampImages.h"
 

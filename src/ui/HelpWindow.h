@@ -5,8 +5,8 @@
 
 #include <QDialog>
 #include <QImage>
-#include <array>
 #include <cstdint>
+#include <vector>
 
 class GameFiles;
 class QPushButton;
@@ -25,15 +25,20 @@ public:
   QPushButton* btnClose = nullptr;
 };
 
-// Which lamps of a 3 by 3 field a press on its centre toggles with `pattern`
-// (1..6), by cell index y*3 + x: found by pressing, as the game presses,
-// on a field of its own; the game's field, size and pattern are left as
-// they were.
-std::array<bool, 9> PressShape(int32_t pattern);
+struct TPattern;
+
+// Which lamps a press on the centre of a square field toggles with `pattern`:
+// found by pressing, as the game presses, on a field of its own, just large
+// enough for the pattern's reach (3 by 3 for a reach of one cell).
+struct TPressShape {
+  int32_t Side = 0;
+  std::vector<bool> Lit;  // by cell index y*Side + x
+};
+TPressShape PressShape(const TPattern& pattern);
 
 // The drawing of PressShape: the lamps it toggles lit, the others dark, the
 // pressed lamp in its answer look. `cellPixels` square per lamp.
-QImage PatternDrawing(int32_t pattern, int cellPixels);
+QImage PatternDrawing(const TPattern& pattern, int cellPixels);
 
 // Shows the help window over `mainForm`, making it on first use.
 void ShowHelp(QWidget& mainForm, const GameFiles& files);

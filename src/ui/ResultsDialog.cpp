@@ -21,7 +21,6 @@
 #include "Services.h"
 #include "TextHelpers.h"
 
-ResultsDialog* frmRecord = nullptr;
 
 namespace {
 

@@ -45,4 +45,3 @@ private:
   GameFiles& files_;
 };
 
-extern ResultsDialog* frmRecord;
