@@ -9,7 +9,7 @@
 #include <string>
 
 #include "GameFiles.h"
-#include "RuleGlobals.h"
+#include "Field.h"
 #include "FieldImage.h"
 #include "FieldPaint.h"
 #include "ResultsModel.h"
@@ -45,8 +45,8 @@ void BM_PressToPixels20x20(benchmark::State& state) {
   QObject::connect(main->imgField, &TFieldImage::Painted, [&painted] { ++painted; });
   for (auto _ : state) {
     const int x = (i % 20) * 36 + 5, y = ((i / 20) % 20) * 36 + 5;
-    PressAt({x, y});
-    PaintField(*main->imgField);
+    main->Model().PressAt({x, y});
+    PaintField(*main->imgField, main->Model().Board());
     ++i;
   }
   // The repaint is part of the cost only if it really happened each time.

@@ -106,6 +106,16 @@ public:
   // A number the table does not have changes nothing.
   TChange ChoosePattern(int32_t number);
 
+  // Plays on `field` from now on, its size the game's; the state, clock and
+  // clicks stay. For tests that need a field of a known shape.
+  void PlayOn(const Field& field) { field_ = field; }
+  // Sets the clock and the clicks, for tests of how they are shown.
+  void SetClockAndClicks(int32_t seconds, int32_t ticks, int32_t clicks) {
+    seconds_ = seconds;
+    ticks_ = ticks;
+    clicks_ = clicks;
+  }
+
   // A win with this time and count, by the same steps as a win on the field,
   // from any state (the test hook's win).
   TChange WinWith(int32_t seconds, int32_t clicks);

@@ -238,6 +238,10 @@ void MainWindow::ShowState() {
   mnuGiveUp->setEnabled(Allows(state, TCommand::GiveUp));
   actStopAnswer->setEnabled(Allows(state, TCommand::StopAnswer));
   mnuPause->setText(game_.PausedByPlayer() ? tr("再開(&P)") : tr("休憩(&P)"));
+  ShowStatus(state);
+}
+
+void MainWindow::ShowStatus(TState state) {
   panel[0]->setText(tr(RowOf(state).StatusText));
   //: Tooltip of the status bar. %1 is the pattern's short name, %2 the field size ("5 x 5").
   barStatusPanels->SetHint(tr("Now Status\r\nPattern : %1, Field : %2")

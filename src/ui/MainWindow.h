@@ -34,8 +34,9 @@ public:
   explicit MainWindow(const TPath& exePath);
   ~MainWindow() override;
 
-  // The game this window shows.
-  const Game& Model() const { return game_; }
+  // The game this window shows. Tests arrange it through this; the window
+  // itself changes it only by the commands below.
+  Game& Model() { return game_; }
   // The settings and results files of this run.
   GameFiles& Files() { return files_; }
 
@@ -52,6 +53,10 @@ public:
   void ShowHelpWindow();
   void ShowAbout();
   void Exit();
+  // The status bar as it reads in `state`: its text and the hint with the
+  // pattern and size of now. The window shows the game's own state so; tests
+  // look at every state's text.
+  void ShowStatus(TState state);
   // Escape while the answer is replayed: the replay ends at once.
   void StopAnswer();
   // The answer replay: blinks each cell the game is about to press, presses

@@ -195,6 +195,18 @@ TEST_F(GameTest, AStoppedReplayEndsWhereItIsAndADeclinedOneLeavesTheField) {
   EXPECT_FALSE(game.NextAnswerCell().has_value());
   EXPECT_FALSE(game.AnswerStep().Taken);
   EXPECT_EQ(LampsText(game.Board()), stepped);
+
+  // An unsolved field without marks has nothing to replay.
+  game.EndAnswer();
+  game.Start();
+  game.GiveUp();
+  game.Surrender();
+  game.ShowAnswer();
+  Field unmarked({5, 5});
+  unmarked.SetLamp(7, true);
+  game.PlayOn(unmarked);
+  EXPECT_FALSE(game.NextAnswerCell().has_value());
+  EXPECT_FALSE(game.AnswerStep().Taken);
 }
 
 TEST_F(GameTest, SizeAndPatternChangeOnlyBetweenGamesAndStayInRange) {

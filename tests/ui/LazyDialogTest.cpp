@@ -12,7 +12,7 @@
 #include <stdexcept>
 
 #include "GameFiles.h"
-#include "RuleGlobals.h"
+#include "Field.h"
 #include "LazyDialog.h"
 #include "ScriptedServices.h"
 #include "TempDir.h"
@@ -55,11 +55,9 @@ void ExpectEmpty(const TDialogKind& kind, const QDialog& dialog) {
 class LazyDialogTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    FieldSize = {5, 5};
     main.resize(250, 300);
   }
   void TearDown() override {
-    FieldSize = {5, 5};
   }
 
   ScriptedServices services;
@@ -122,7 +120,7 @@ TEST_F(LazyDialogTest, TheMainWindowsFirstFrameBuildsEveryDialogWithoutShowingIt
   TempDir dir;
   auto game = CreateForms(QString::fromStdString(dir.File("lumo")));
   const std::pair<const TDialogKind&, TLazyDialog*> dialogs[] = {
-      {Kinds()[0], frmAbout}, {Kinds()[1], frmSetField}, {Kinds()[2], frmRecord}};
+      {Kinds()[0], game->aboutDialog}, {Kinds()[1], game->fieldSizeDialog}, {Kinds()[2], game->resultsDialog}};
   // Every window exists from the start; what is in them waits.
   for (const auto& [kind, dialog] : dialogs) {
     ASSERT_NE(dialog, nullptr) << kind.name;
@@ -131,7 +129,7 @@ TEST_F(LazyDialogTest, TheMainWindowsFirstFrameBuildsEveryDialogWithoutShowingIt
   }
   game->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(game.get()));
-  for (int i = 0; i < 50 && !(frmAbout->IsBuilt() && frmSetField->IsBuilt() && frmRecord->IsBuilt()); ++i)
+  for (int i = 0; i < 50 && !(game->aboutDialog->IsBuilt() && game->fieldSizeDialog->IsBuilt() && game->resultsDialog->IsBuilt()); ++i)
     QTest::qWait(10);
   for (const auto& [kind, dialog] : dialogs) {
     ExpectComplete(kind, *dialog);

@@ -19,7 +19,8 @@
 #include <QTimer>
 
 #include "GameFiles.h"
-#include "RuleGlobals.h"
+#include "Field.h"
+#include "GameAccess.h"
 #include "FieldImage.h"
 #include "FieldPaint.h"
 #include "ScriptedServices.h"
@@ -71,8 +72,6 @@ protected:
   void SetUp() override {
     if (!MachineHasTheFonts()) GTEST_SKIP() << "the pictures were taken with the IPA, Wine Tahoma and DejaVu fonts";
     if (QGuiApplication::primaryScreen()->devicePixelRatio() != 1.0) GTEST_SKIP() << "the pictures are at scale 1";
-    FieldSize = {5, 5};
-    PatternType = 1;
     // A caret that blinks would be on in one picture and off in the next.
     flashTime_ = QApplication::cursorFlashTime();
     QApplication::setCursorFlashTime(0);
@@ -82,8 +81,6 @@ protected:
     if (main) main->close();
     main.reset();
     QApplication::setCursorFlashTime(flashTime_);
-    FieldSize = {5, 5};
-    PatternType = 1;
   }
 
   void ShowMain() {
@@ -114,9 +111,9 @@ protected:
   }
   void ExpectEveryDialog() {
     FillHistory();
-    ExpectDialog(QStringLiteral("about"), *frmAbout);
-    ExpectDialog(QStringLiteral("field-size"), *frmSetField);
-    ExpectDialog(QStringLiteral("results"), *frmRecord);
+    ExpectDialog(QStringLiteral("about"), *main->aboutDialog);
+    ExpectDialog(QStringLiteral("field-size"), *main->fieldSizeDialog);
+    ExpectDialog(QStringLiteral("results"), *main->resultsDialog);
   }
 
   TempDir dir;
@@ -135,9 +132,9 @@ TEST_F(PixelTest, TheMainWindowWaitingAndPlaying) {
   main->mnuStart->trigger();
   // The clock stands still for the picture; the field is one of known lamps.
   main->timGame->stop();
-  NewField();
-  main->imgFieldMouseDown(2 * 36 + 5, 2 * 36 + 5);
-  main->imgFieldMouseDown(4 * 36 + 30, 0 * 36 + 30);
+  Arrange(*main, {});
+  main->PressField(2 * 36 + 5, 2 * 36 + 5);
+  main->PressField(4 * 36 + 30, 0 * 36 + 30);
   ExpectSamePixels(QStringLiteral("main-playing"), main->grab());
   ExpectMenu(QStringLiteral("menu-game-playing"), *main->mnuGame);
 }

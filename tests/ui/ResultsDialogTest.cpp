@@ -7,7 +7,7 @@
 #include <QTableView>
 
 #include "GameFiles.h"
-#include "RuleGlobals.h"
+#include "Field.h"
 #include "ScriptedServices.h"
 #include "ResultsDialog.h"
 

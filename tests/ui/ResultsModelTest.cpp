@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "GameFiles.h"
-#include "RuleGlobals.h"
+#include "Field.h"
 #include "ResultsModel.h"
 #include "ScriptedServices.h"
 #include "ResultsDialog.h"
