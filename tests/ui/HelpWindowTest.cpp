@@ -127,8 +127,10 @@ TEST(PressShapeTest, EachPatternsShapeComesFromAPress) {
   for (const TPattern& p : Patterns) {
     SCOPED_TRACE(p.Key);
     const TPressShape shape = PressShape(p);
-    ASSERT_EQ(shape.Side, 3);
-    for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(shape.Lit[i], shapes[p.Number - 1][i] == '#') << i;
+    std::string lit;
+    for (bool b : shape.Lit) lit += b ? '#' : '.';
+    EXPECT_EQ(shape.Side * shape.Side, static_cast<int32_t>(lit.size()));
+    EXPECT_EQ(lit, shapes[p.Number - 1]);
   }
 }
 
