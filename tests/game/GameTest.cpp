@@ -220,7 +220,7 @@ TEST_F(GameTest, SizeAndPatternChangeOnlyBetweenGamesAndStayInRange) {
 
   EXPECT_TRUE(game.ChoosePattern(4).Taken);
   EXPECT_EQ(game.Pattern().Number, 4);
-  EXPECT_FALSE(game.ChoosePattern(7).Taken);  // no such row
+  EXPECT_FALSE(game.ChoosePattern(99).Taken);  // no such row
   game.Start();
   EXPECT_FALSE(game.ChoosePattern(2).Taken);
   EXPECT_FALSE(game.OpenFieldSize().Taken);

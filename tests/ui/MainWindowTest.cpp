@@ -104,7 +104,7 @@ TEST_F(MainWindowTest, SettingsAreClampedOnReadingAndWrittenBackCorrected) {
     int pattern;
   } cases[] = {
       {"[Field]\nWidth=2\nHeight=25\n[Pattern]\nType=0\n", {3, 20}, 1},
-      {"[Field]\nWidth=25\nHeight=-1\n[Pattern]\nType=7\n", {20, 3}, 1},
+      {"[Field]\nWidth=25\nHeight=-1\n[Pattern]\nType=99\n", {20, 3}, 1},
       {"[Field]\nWidth=abc\nHeight=12\n[Pattern]\nType=word\n", {5, 12}, 1},
       {"[Field]\nWidth=20\nHeight=3\n[Pattern]\nType=6\n", {20, 3}, 6},
       {"garbage\n[Pattern]\nType=4", {5, 5}, 4},
