@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "Common.h"
+#include "RuleGlobals.h"
 #include "FieldImage.h"
 #include "Services.h"
 #include "Field.h"

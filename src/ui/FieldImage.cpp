@@ -7,7 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "Common.h"
+#include "RuleGlobals.h"
 #include "FieldAccessible.h"
 #include "LampImages.h"
 

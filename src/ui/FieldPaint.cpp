@@ -6,7 +6,7 @@
 
 #include "BmpImage.h"
 #include "Checked.h"
-#include "Common.h"
+#include "RuleGlobals.h"
 #include "FieldImage.h"
 #include "Services.h"
 #include "Field.h"

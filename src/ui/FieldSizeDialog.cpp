@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "Common.h"
+#include "RuleGlobals.h"
 #include "FitText.h"
 #include "Fonts.h"
 #include "WindowPlacement.h"

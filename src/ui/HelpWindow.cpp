@@ -7,7 +7,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "Common.h"
+#include "RuleGlobals.h"
 #include "GameFiles.h"
 #include "LampImages.h"
 #include "Field.h"
@@ -67,7 +67,7 @@ QImage PatternDrawing(int32_t pattern, int cellPixels) {
   return image;
 }
 
-QString HelpWindow::HelpHtml() {
+QString HelpWindow::HelpHtml(const GameFiles& files) {
   QString html;
   html += Heading(tr("目的"));
   html += Paragraph(tr("ランプの並んだ盤面を、すべて点いた状態か、すべて消えた状態にそろえれば勝ちです。"
@@ -130,7 +130,7 @@ QString HelpWindow::HelpHtml() {
   html += Heading(tr("ファイルの場所"));
   //: %1 is the settings file's path, %2 the results file's.
   html += Paragraph(tr("設定 (盤面の大きさとパターン) は %1 に、ゲームを閉じるときに保存されます。成績は %2 に、勝ったその場で書き足されます。")
-                        .arg(PathText(IniFileName), PathText(RankFileName)));
+                        .arg(PathText(files.IniFileName()), PathText(files.RankFileName())));
   html += Paragraph(tr("自分で書き込めるフォルダーから動かしたゲームは、実行ファイルの横にこの二つを置きます。"
                        "インストールしたゲームは、設定を ~/.config/lumo に、成績を ~/.local/share/lumo に置きます。"));
   return html;
@@ -162,11 +162,11 @@ HelpWindow::HelpWindow(QWidget* mainForm) : QDialog(mainForm) {
   setTabOrder(txtHelp, btnClose);
 }
 
-void ShowHelp(QWidget& mainForm) {
+void ShowHelp(QWidget& mainForm, const GameFiles& files) {
   auto* help = mainForm.findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
   if (!help) help = new HelpWindow(&mainForm);
   // The paths and the language may have changed since it was last shown.
-  help->txtHelp->setHtml(HelpWindow::HelpHtml());
+  help->txtHelp->setHtml(HelpWindow::HelpHtml(files));
   help->show();
   help->raise();
   help->activateWindow();

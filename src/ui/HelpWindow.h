@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+class GameFiles;
 class QPushButton;
 class QTextBrowser;
 
@@ -16,8 +17,9 @@ class HelpWindow : public QDialog {
 public:
   explicit HelpWindow(QWidget* mainForm);
 
-  // The whole text, as HTML, in the language installed.
-  static QString HelpHtml();
+  // The whole text, as HTML, in the language installed, naming the settings
+  // and results files of `files`.
+  static QString HelpHtml(const GameFiles& files);
 
   QTextBrowser* txtHelp = nullptr;
   QPushButton* btnClose = nullptr;
@@ -34,4 +36,4 @@ std::array<bool, 9> PressShape(int32_t pattern);
 QImage PatternDrawing(int32_t pattern, int cellPixels);
 
 // Shows the help window over `mainForm`, making it on first use.
-void ShowHelp(QWidget& mainForm);
+void ShowHelp(QWidget& mainForm, const GameFiles& files);

@@ -15,7 +15,7 @@
 #include <new>
 
 #include "Checked.h"
-#include "Common.h"
+#include "RuleGlobals.h"
 #include "FieldImage.h"
 #include "FieldPaint.h"
 #include "FileIO.h"
@@ -64,11 +64,11 @@ std::unique_ptr<MainWindow> CreateForms(const TPath& exePath) {
   // Owned by the main window, like every widget of it.
   frmAbout = new AboutDialog(main.get());
   frmSetField = new FieldSizeDialog(main.get());
-  frmRecord = new ResultsDialog(main.get());
+  frmRecord = new ResultsDialog(main.get(), main->Files());
   return main;
 }
 
-MainWindow::MainWindow(const TPath& exePath) {
+MainWindow::MainWindow(const TPath& exePath) : files_(exePath) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QString::fromUtf8(ApplicationTitle));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -113,8 +113,6 @@ MainWindow::MainWindow(const TPath& exePath) {
   timGame->setObjectName(QStringLiteral("timGame"));
   timGame->setInterval(100);
   connect(timGame, &QTimer::timeout, this, [this] { Guarded([&] { timGameTimer(); }); });
-
-  FormCreate(exePath);
 }
 
 MainWindow::~MainWindow() {
@@ -187,8 +185,6 @@ void MainWindow::SetTag(QAction* item, int tag) { item->setData(tag); }
 
 // ---- Start-up and close ----------------------------------------------------
 
-void MainWindow::FormCreate(const TPath& exePath) { OpenGameFiles(exePath); }
-
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!shown_) {
@@ -200,15 +196,15 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::FormShow() {
   IsPlaying = false;
   const auto clamp = [](int32_t v) { return v < MinFieldSide ? MinFieldSide : v > MaxFieldSide ? MaxFieldSide : v; };
-  FieldSize.X = clamp(Settings->ReadInteger("Field", "Width", 5));
-  FieldSize.Y = clamp(Settings->ReadInteger("Field", "Height", 5));
-  int32_t type = Settings->ReadInteger("Pattern", "Type", 1);
+  FieldSize.X = clamp(files_.Settings()->ReadInteger("Field", "Width", 5));
+  FieldSize.Y = clamp(files_.Settings()->ReadInteger("Field", "Height", 5));
+  int32_t type = files_.Settings()->ReadInteger("Pattern", "Type", 1);
   if (type < 1 || type > 6) type = 1;
   mnuPattern[static_cast<std::size_t>(type - 1)]->setChecked(true);
   PatternType = type;
   for (int i = 0; i < 6; ++i) SetTag(mnuPattern[static_cast<std::size_t>(i)], i + 1);
 
-  LoadGameResults();
+  files_.LoadResults();
   RandomizeSeed();
   SizeToField();
   imgField->SetBrushColor(palette().color(QPalette::Button));
@@ -238,10 +234,10 @@ void MainWindow::FormClose() {
   timGame->stop();
   // Whatever fails, the other file still gets its save and the window still
   // closes. A session that is ending has nobody to answer a box.
-  TellSaveReport(CloseGameFiles(Services().Now()), unattended_);
+  TellSaveReport(files_.Close(Services().Now(), FieldSize, PatternType), unattended_);
 }
 
-void MainWindow::SaveForSession() { TellSaveReport(SaveGameFiles(Services().Now()), true); }
+void MainWindow::SaveForSession() { TellSaveReport(files_.Save(Services().Now(), FieldSize, PatternType), true); }
 
 void MainWindow::WinAs(int32_t seconds, int32_t clicks, const QString& date) {
   ElapsedSeconds = seconds;
@@ -340,17 +336,18 @@ void MainWindow::Win() {
 }
 
 QString MainWindow::RecordWin() {
-  if (!Records) return {};
+  Results* records = files_.Records();
+  if (!records) return {};
   // A comma would split the row in the results file; the full-width one reads the same.
   QString date = winDate_.isNull() ? QLocale::system().toString(Services().Today(), QLocale::ShortFormat) : winDate_;
   winDate_ = QString();
   date.replace(QLatin1Char(','), QStringLiteral("，"));
   try {
-    Records->Add(Results::MakeRow(ElapsedSeconds, ClickCount, PatternType, FieldSize, date.toStdString()));
+    records->Add(Results::MakeRow(ElapsedSeconds, ClickCount, PatternType, FieldSize, date.toStdString()));
   } catch (const std::bad_alloc&) {
     return OutOfMemoryReport();
   }
-  return SaveGameWin(Services().Now());
+  return files_.SaveWin(Services().Now());
 }
 
 void MainWindow::mnuGiveUpClick() {
@@ -430,7 +427,7 @@ void MainWindow::mnuPatternClick(QAction* sender) {
 
 void MainWindow::mnuShowRankClick() { frmRecord->exec(); }
 
-void MainWindow::mnuHelpClick() { ShowHelp(*this); }
+void MainWindow::mnuHelpClick() { ShowHelp(*this, files_); }
 
 void MainWindow::mnuAboutClick() {
   const unsigned before = statusKind_;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "FileIO.h"
+#include "GameFiles.h"
 
 class QAction;
 class QActionGroup;
@@ -65,6 +66,9 @@ public:
   // the field (the test hook's win).
   void WinAs(int32_t seconds, int32_t clicks, const QString& date);
 
+  // The settings and results files of this run.
+  GameFiles& Files() { return files_; }
+
   // The Tag the old menu items carried: a pattern item's type, the Pause state.
   static int Tag(const QAction* item);
   static void SetTag(QAction* item, int tag);
@@ -94,7 +98,6 @@ protected:
   void closeEvent(QCloseEvent* event) override;
 
 private:
-  void FormCreate(const TPath& exePath);
   void FormShow();
   void FormClose();
   void BuildMenu();
@@ -108,6 +111,7 @@ private:
   enum class TCommands { Idle, InGame, Answering };
   void EnableCommands(TCommands commands);
 
+  GameFiles files_;
   unsigned statusKind_ = skWaiting;
   bool shown_ = false;
   bool closed_ = false;

@@ -18,7 +18,8 @@
 #include <map>
 #include <set>
 
-#include "Common.h"
+#include "GameFiles.h"
+#include "RuleGlobals.h"
 #include "FieldImage.h"
 #include "ScriptedServices.h"
 #include "StatusPanels.h"
@@ -421,7 +422,7 @@ TEST_F(AccessibilityTest, AThreeByThreeGameIsWonByTheTreeAlone) {
   // The game saw the win: its box, its row, and the waiting state.
   ASSERT_FALSE(services.shown.isEmpty());
   EXPECT_EQ(services.shown.back(), QStringLiteral("inform:くりあ\r\n\r\nクリック : %1 回").arg(presses));
-  EXPECT_EQ(Records->Count(), 1);
+  EXPECT_EQ(main->Files().Records()->Count(), 1);
   EXPECT_EQ(main->StatusKind(), skWaiting);
   // And the reader hears that the game waits again.
   QAccessibleInterface* state = Find(window, QAccessible::StaticText, QStringLiteral("状態: 待機中"));

@@ -11,7 +11,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "Common.h"
+#include "GameFiles.h"
+#include "RuleGlobals.h"
 #include "ScriptedServices.h"
 #include "FieldSizeDialog.h"
 

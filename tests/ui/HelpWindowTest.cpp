@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "Common.h"
+#include "RuleGlobals.h"
 #include "GameFiles.h"
 #include "Language.h"
 #include "LampImages.h"
@@ -91,8 +91,8 @@ TEST_F(HelpWindowTest, ExplainsEveryKeyAndNamesTheFilesWhereTheyAreInEachLanguag
     const QString text = Help()->txtHelp->toPlainText();
     for (const char* key : {"F1", "F2", "P", "Pause", "Esc", "Home", "End", "Space", "Enter"})
       EXPECT_TRUE(text.contains(QString::fromLatin1(key))) << key;
-    EXPECT_TRUE(text.contains(PathText(IniFileName)));
-    EXPECT_TRUE(text.contains(PathText(RankFileName)));
+    EXPECT_TRUE(text.contains(PathText(main->Files().IniFileName())));
+    EXPECT_TRUE(text.contains(PathText(main->Files().RankFileName())));
     EXPECT_TRUE(text.contains(QStringLiteral("00:01:15#12")));
     Help()->close();
   }

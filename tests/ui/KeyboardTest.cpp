@@ -11,7 +11,8 @@
 #include <QTimer>
 
 #include "BoardText.h"
-#include "Common.h"
+#include "GameFiles.h"
+#include "RuleGlobals.h"
 #include "FieldImage.h"
 #include "FieldPaint.h"
 #include "ScriptedServices.h"
@@ -232,7 +233,7 @@ TEST_F(KeyboardTest, AGameIsWonWithTheKeyboardAlone) {
   EXPECT_TRUE(IsSolved());
   EXPECT_EQ(ClickCount, presses);
   EXPECT_EQ(services.shown, QStringList{QStringLiteral("inform:くりあ\r\n\r\nクリック : %1 回").arg(presses)});
-  ASSERT_EQ(Records->Count(), 1);
+  ASSERT_EQ(main->Files().Records()->Count(), 1);
   EXPECT_EQ(Panel(0), QStringLiteral("待機中"));
   EXPECT_TRUE(main->mnuStart->isEnabled());
 }
@@ -309,7 +310,7 @@ TEST_F(KeyboardTest, EscapeDuringTheReplayEndsItAtOnceAndLeavesTheField) {
   EXPECT_TRUE(main->mnuStart->isEnabled());
   EXPECT_FALSE(main->mnuGiveUp->isEnabled());
   EXPECT_FALSE(main->actStopAnswer->isEnabled());
-  EXPECT_EQ(Records->Count(), 0);
+  EXPECT_EQ(main->Files().Records()->Count(), 0);
   // The blink was cut on its highlighted frame; the screen shows the lamps.
   const QImage shown = main->imgField->Canvas().copy();
   PaintField(*main->imgField);

@@ -8,7 +8,8 @@
 #include <QTest>
 #include <vector>
 
-#include "Common.h"
+#include "GameFiles.h"
+#include "RuleGlobals.h"
 #include "FieldImage.h"
 #include "FieldPaint.h"
 #include "ScriptedServices.h"

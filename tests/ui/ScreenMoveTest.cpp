@@ -7,7 +7,8 @@
 #include <QTest>
 #include <QWindow>
 
-#include "Common.h"
+#include "GameFiles.h"
+#include "RuleGlobals.h"
 #include "FieldImage.h"
 #include "FieldPaint.h"
 #include "ScriptedServices.h"

@@ -6,7 +6,8 @@
 #include <QTimer>
 #include <csignal>
 
-#include "Common.h"
+#include "GameFiles.h"
+#include "RuleGlobals.h"
 #include "FieldImage.h"
 #include "ScriptedServices.h"
 #include "ShutdownSignals.h"

@@ -11,7 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "Common.h"
+#include "GameFiles.h"
+#include "RuleGlobals.h"
 #include "ScriptedServices.h"
 #include "StatusPanels.h"
 #include "TempDir.h"

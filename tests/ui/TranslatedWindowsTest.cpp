@@ -26,7 +26,8 @@
 #include <functional>
 
 #include "CommandLine.h"
-#include "Common.h"
+#include "GameFiles.h"
+#include "RuleGlobals.h"
 #include "FieldImage.h"
 #include "FileIO.h"
 #include "JapaneseText.h"
@@ -196,9 +197,9 @@ protected:
   void Open() {
     main = CreateForms(QString::fromStdString(dir.File("lumo")));
     main->show();
-    Records->Clear();
+    main->Files().Records()->Clear();
     // One row of each pattern, so that every short name is in the list.
-    for (int32_t p = 1; p <= 6; ++p) Records->Add(Results::MakeRow(60 * p + 5, 10 + p, p, {p + 2, 20}, "2026/12/15"));
+    for (int32_t p = 1; p <= 6; ++p) main->Files().Records()->Add(Results::MakeRow(60 * p + 5, 10 + p, p, {p + 2, 20}, "2026/12/15"));
   }
   void Add(const TShownList& shown) { texts.insert(texts.end(), shown.begin(), shown.end()); }
   void AddBoxes() {
@@ -478,7 +479,7 @@ TEST(FilesInEveryLanguageTest, AWonGameWritesTheSameFilesInJapaneseAndEnglish) {
     NewField();
     PressAt({CellPixels, CellPixels});
     QTest::mouseClick(main->imgField, Qt::LeftButton, {}, QPoint(CellPixels + 5, CellPixels + 5));
-    ASSERT_EQ(Records->Count(), 1);
+    ASSERT_EQ(main->Files().Records()->Count(), 1);
     main->mnuExit->trigger();
     files[language] = {TempDir::Read(dir.File("lumo.ini")), TempDir::Read(dir.File("lumo.rnk"))};
     main.reset();
