@@ -587,7 +587,8 @@ int OpenLockFile(const TPath& lockFile) {
       errno = ELOOP;
       return -1;
     }
-    return ::open(lockFile.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    // A link to a lock file not made yet: made where the player's link points.
+    return ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
   }
   const int made = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
   if (made >= 0) {
@@ -640,7 +641,8 @@ TSaveLock::TSaveLock(const TPath& lockFile, std::chrono::milliseconds timeout, c
   if (file.Get() < 0) {
     const int err = errno;
     // No folder, no lock: the cause to name is the missing folder.
-    if (err == ENOENT) Fail(FolderOf(lockFile), TFileError::NotFound);
+    struct stat folder {};
+    if (err == ENOENT && ::stat(FolderOf(lockFile).c_str(), &folder) != 0) Fail(FolderOf(lockFile), TFileError::NotFound);
     if (err == ELOOP) Fail(lockFile, TFileError::UntrustedLink);
     struct stat ls {};
     const bool missing = ::lstat(lockFile.c_str(), &ls) != 0 && errno == ENOENT;

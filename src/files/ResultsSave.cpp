@@ -258,8 +258,12 @@ TResultsSaveOutcome SaveResults(Results& records, const TResultsFiles& files, TR
     const bool clear = !records.Cleared().empty();
     outcome.HadChanges = clear || !records.NewRows().empty();
     // Nothing changed: the file stays as it is, byte for byte, and a close
-    // costs nothing however long the history.
-    if (!outcome.HadChanges && recovery.File.empty()) return outcome;
+    // costs nothing however long the history. Only a file that does not
+    // exist yet is made (from where the history was read, if anywhere).
+    std::error_code ec;
+    if (!outcome.HadChanges && recovery.File.empty() && (std::filesystem::exists(files.Rank, ec) || ec)) {
+      return outcome;
+    }
     try {
       TSaveLock lock(LockFileOf(files.Rank), files.LockWait, files.Rank);
       if (records.LoadStatus() == TReadStatus::Failed) {
@@ -279,8 +283,9 @@ TResultsSaveOutcome SaveResults(Results& records, const TResultsFiles& files, TR
       }
     } catch (const EFileError& e) {
       SetFailure(outcome, TStatus::NotWritten, files.Rank, e.Error());
-      if (e.Error() == TFileError::NotFound) outcome.File = e.Path();
       outcome.LockFailed = e.Path() == LockFileOf(files.Rank);
+      // A missing folder is named as such, not as a lock that failed.
+      if (e.Error() == TFileError::NotFound && !outcome.LockFailed) outcome.File = e.Path();
       outcome.ClearNotWritten = !records.Cleared().empty();
     }
   } catch (const std::bad_alloc&) {
@@ -301,13 +306,15 @@ TResultsSaveOutcome SaveWins(Results& records, const TResultsFiles& files, TReco
     if (!std::filesystem::exists(files.Rank, ec) && !ec) return SaveResults(records, files, recovery);
     try {
       const TSaveLock lock(LockFileOf(files.Rank), files.LockWait, files.Rank);
+      RemoveStaleTemporaries(files.Rank);
       AppendWins(records, files.Rank, lock.Generation(), outcome);
       BringHome(records, files, recovery, lock, outcome);
       return outcome;
     } catch (const EFileError& e) {
       SetFailure(outcome, TStatus::NotWritten, files.Rank, e.Error());
-      if (e.Error() == TFileError::NotFound) outcome.File = e.Path();
       outcome.LockFailed = e.Path() == LockFileOf(files.Rank);
+      // A missing folder is named as such, not as a lock that failed.
+      if (e.Error() == TFileError::NotFound && !outcome.LockFailed) outcome.File = e.Path();
     }
   } catch (const std::bad_alloc&) {
     SetFailure(outcome, TStatus::NotWritten, files.Rank, TFileError::OutOfMemory);
