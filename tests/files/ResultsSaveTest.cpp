@@ -407,6 +407,39 @@ TEST_F(SaveResultsTest, ALastLineCutShortIsNeverReadAsARow) {
   }
 }
 
+// A file-size limit that falls inside a row: the write fails as on a full
+// disk (the game does not die of SIGXFSZ), the half row is cut off again, and
+// the win goes to a recovery file. In a child process with the limit set.
+TEST_F(SaveResultsTest, AFileSizeLimitInsideARowCutsItOffAndKeepsTheWinAside) {
+#ifdef _WIN32
+  GTEST_SKIP() << "file-size limits are POSIX";
+#else
+  TempDir::Write(Rank(), Text("ab"));
+  const std::size_t before = Text("ab").size();
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    rlimit limit{};
+    limit.rlim_cur = limit.rlim_max = before + 10;  // inside the next row
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    Results store;
+    store.LoadFromFile(Rank());
+    store.Add(Row('v'));
+    const TResultsSaveOutcome outcome = SaveWins(store, Files(), recovery);
+    ::_exit(outcome.Status == TResultsSaveOutcome::TStatus::NotWritten && outcome.Error == TFileError::NoSpace &&
+                    !outcome.Recovery.empty() && outcome.RecoveryError == TFileError::None
+                ? 0
+                : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_FALSE(WIFSIGNALED(status)) << "killed by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(TempDir::Read(Rank()), Text("ab"));
+  EXPECT_EQ(RecoveryText(), Text("v"));
+#endif
+}
+
 // Once a row is written it is in the file: a flush that fails after the
 // write is told as what it is, and the row is neither kept in a recovery
 // file nor written again by the close. The flush itself is never left out.
