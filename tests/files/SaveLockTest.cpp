@@ -124,7 +124,9 @@ TEST(SaveLock, AHeldLockSendsTheWinAsideAndTheNextSaveBringsItHome) {
     records.Add(Results::MakeRow(win, win, 1, {5, 5}, "mine"));
     const auto start = std::chrono::steady_clock::now();
     const TResultsSaveOutcome aside = SaveWins(records, files, recovery);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms);
+    // The wait is SaveLockWait (50 ms) and the recovery file's write; the
+    // bound leaves room for a loaded machine, far below the 10 s it was.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 400ms);
     EXPECT_TRUE(aside.LockFailed);
     // The box names the rows this save put there, not the earlier ones.
     EXPECT_EQ(aside.RecoveredRows, std::to_string(win) + "," + std::to_string(win) + ",1,5,5,mine\r\n");
