@@ -636,30 +636,42 @@ TEST_F(SaveFailures, LosingTheXConnectionKeepsEveryWin) {
   GTEST_SKIP() << "Qt's X plugin itself trips the address sanitizer's string checks (strndup) at start-up";
 #endif
   if (::access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "no Xvfb on this machine";
-  const int display = 90 + static_cast<int>(::getpid() % 900);
-  const std::string name = ":" + std::to_string(display);
+  // The server picks a free display itself and writes its number to a pipe
+  // (-displayfd): a number chosen here could be one in use.
+  int numbers[2];
+  ASSERT_EQ(::pipe(numbers), 0);
+  ::fcntl(numbers[0], F_SETFD, FD_CLOEXEC);
   pid_t server = -1;
-  std::string xvfb = "/usr/bin/Xvfb", nolisten = "-nolisten", tcp = "tcp";
-  std::string shown = name;
-  char* argv[] = {xvfb.data(), shown.data(), nolisten.data(), tcp.data(), nullptr};
+  std::string xvfb = "/usr/bin/Xvfb", displayfd = "-displayfd", fd = std::to_string(numbers[1]),
+              nolisten = "-nolisten", tcp = "tcp";
+  char* argv[] = {xvfb.data(), displayfd.data(), fd.data(), nolisten.data(), tcp.data(), nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   // Nothing of the test's own output is handed on: a server left behind
   // would keep a test runner waiting for it to close.
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  ASSERT_EQ(::posix_spawn(&server, argv[0], &actions, nullptr, argv, environ), 0);
+  const int spawned = ::posix_spawn(&server, argv[0], &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
+  ::close(numbers[1]);
+  ASSERT_EQ(spawned, 0);
+  // Ended however the test ends, a failed assertion included.
   struct Stop {
     pid_t pid;
+    int fd;
     ~Stop() {
       ::kill(pid, SIGKILL);
       ::waitpid(pid, nullptr, 0);
+      ::close(fd);
     }
-  } stop{server};
-  const std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
-  for (int i = 0; i < 100 && ::access(socket.c_str(), F_OK) != 0; ++i) ::usleep(50000);
-  if (::access(socket.c_str(), F_OK) != 0) GTEST_SKIP() << "Xvfb did not start";
+  } stop{server, numbers[0]};
+  std::string display;
+  for (char c = 0; c != '\n';) {
+    pollfd p{numbers[0], POLLIN, 0};
+    if (::poll(&p, 1, 5000) <= 0 || ::read(numbers[0], &c, 1) != 1) GTEST_SKIP() << "Xvfb did not start";
+    if (c != '\n') display += c;
+  }
+  const std::string name = ":" + display;
 
   const fs::path folder = dir.Path() / "game";
   const fs::path exe = Place(folder);
