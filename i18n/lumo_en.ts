@@ -604,13 +604,6 @@ Better luck next time!</translation>
         <translation>%1.</translation>
     </message>
     <message>
-        <source>今回の成績は次のファイルに保存しました。<byte value="xd"/>
-%1</source>
-        <extracomment>%1 the recovery file&apos;s path</extracomment>
-        <translation>This session&apos;s results were saved in this file instead:<byte value="xd"/>
-%1</translation>
-    </message>
-    <message>
         <source>今回の成績は次のファイルにも保存できず、失われました。<byte value="xd"/>
 %1<byte value="xd"/>
 %2。</source>
@@ -634,6 +627,36 @@ Better luck next time!</translation>
     <message>
         <source>メモリが足りないため、成績と設定を保存できなかったおそれがあります。</source>
         <translation>Memory ran out, so your results and settings may not have been saved.</translation>
+    </message>
+    <message>
+        <source>次の成績は次のファイルに保存しました。成績ファイルに書き込めるようになったら、ゲームが自動で成績ファイルに戻します。<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 the recovery file&apos;s path, %2 the results just put there, one line each, as the results file holds them</extracomment>
+        <translation>These results were saved in this file instead. When the results file can be written again, the game moves them back by itself.<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>次のファイルに保存していた成績を成績ファイルに戻しました。<byte value="xd"/>
+%1</source>
+        <extracomment>%1 the recovery file the result was kept in</extracomment>
+        <translation>The result kept in this file was moved back into the results file:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>次のファイルに保存していた成績 %2 件を成績ファイルに戻しました。<byte value="xd"/>
+%1</source>
+        <extracomment>%1 the recovery file the results were kept in, %2 how many results (2 or more)</extracomment>
+        <translation>The %2 results kept in this file were moved back into the results file:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>成績は成績ファイルに書き込みましたが、ディスクに確実に記録されたかどうかを確かめられませんでした（%2）。書き足し直す必要はありません。<byte value="xd"/>
+%1</source>
+        <extracomment>%1 the results file, %2 why the flush to the disk failed</extracomment>
+        <translation>The result was written to the results file, but whether it safely reached the disk could not be confirmed (%2). There is no need to add it again.<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>

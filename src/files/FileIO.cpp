@@ -62,6 +62,17 @@ TFileHooks& FileHooks() {
 
 void ResetFileHooks() { FileHooks() = TFileHooks{}; }
 
+TPath LockFileOf(const TPath& rank) {
+  TPath lockFile = rank;
+  try {
+    lockFile = ResolvedPath(rank);
+  } catch (const EFileError&) {
+    // A link the save refuses anyway: the lock beside the link serves.
+  }
+  lockFile += ".lock";
+  return lockFile;
+}
+
 bool IsTemporaryFor(const std::string& candidate, const std::string& fileName) {
   const std::string prefix = "." + fileName + ".tmp-";
   if (fileName.empty() || candidate.size() != prefix.size() + 6 || candidate.compare(0, prefix.size(), prefix) != 0) {

@@ -50,11 +50,20 @@ private:
   TFileError error_;
 };
 
+// Which file a path led to: a file replaced by a rename gets another id, a
+// file changed in place keeps its id.
+struct TFileId {
+  std::uint64_t Device = 0;
+  std::uint64_t Index = 0;
+  friend bool operator==(const TFileId&, const TFileId&) = default;
+};
+
 enum class TReadStatus { Read, Missing, Failed };
 struct TReadResult {
   TReadStatus Status = TReadStatus::Missing;
   TFileError Error = TFileError::None;  // why, when Failed
   std::string Content;                  // every byte, when Read
+  TFileId Id;                           // when Read
 };
 
 // Reads every byte. Missing = no such file (or no such folder on the way);
@@ -75,14 +84,35 @@ enum class TInPlace { Rewrite, Refuse };
 // the player or root, writing its target (created if its folder exists);
 // otherwise UntrustedLink. Refuses folders, devices/pipes, read-only files and
 // the running executable. Throws EFileError; the old file is then whole.
-void WriteFileAtomic(const TPath& path, const std::string& content, TInPlace inPlace = TInPlace::Rewrite);
+// Returns the id of the file that now holds `content`.
+TFileId WriteFileAtomic(const TPath& path, const std::string& content, TInPlace inPlace = TInPlace::Rewrite);
+
+// What an append did. Once the bytes are written they are in the file: a
+// flush that fails after that (SyncError) leaves them there, and only their
+// surviving a power cut is uncertain.
+struct TAppendResult {
+  TFileId Id;                               // the file that took them
+  std::uint64_t Offset = 0;                 // where `lines` begin in it
+  TFileError SyncError = TFileError::None;  // the flush to the disk failed
+};
 
 // Adds `lines` (whole lines, each ended) at the end of the file in one write
 // and flushes it to the disk; a missing file is created. A last line without
 // its end gets CR LF first, so no row runs into another; where the file cannot
 // be read to tell, a CR LF goes first anyway (an empty line, which readers
-// skip). Refuses what WriteFileAtomic refuses. Throws EFileError.
-void AppendToFile(const TPath& path, const std::string& lines);
+// skip). Refuses what WriteFileAtomic refuses. Throws EFileError when nothing
+// was added: a write that fails part way (a full disk, a file-size limit) is
+// cut off again, so the file ends where it ended.
+TAppendResult AppendToFile(const TPath& path, const std::string& lines);
+
+// The file a save of `path` writes: the player's own links followed, as
+// WriteFileAtomic follows them. Throws EFileError (UntrustedLink).
+TPath ResolvedPath(const TPath& path);
+
+// The save lock's file of the results file `rank`: beside the file the rows
+// go to, after the player's links are followed, so that two paths that reach
+// one file meet at one lock (`<target>.lock`).
+TPath LockFileOf(const TPath& rank);
 
 // Empties the existing file in place and flushes it. Refuses what
 // WriteFileAtomic refuses. Throws EFileError.
@@ -132,24 +162,49 @@ struct TFileHooks {
   // Hands the new file (an open descriptor) to the old file's owner; false when
   // the process may not. Real: fchown.
   std::function<bool(std::intptr_t handle, TFileOwner owner)> SetOwner;
+  // Flushes a file the game wrote (`file` names it) to the disk; false with
+  // errno (POSIX) or the last error (Windows) set when it failed. Real: fsync
+  // or FlushFileBuffers. Lets a test see which flushes happen, and in which
+  // order with the writes, and make one fail.
+  std::function<bool(std::intptr_t handle, const TPath& file)> Sync;
 };
 TFileHooks& FileHooks();
 void ResetFileHooks();
 
-// Advisory save lock on a lock file (e.g. `lumo.rnk.lock` beside the results
-// file), held only around a save. Blocks up to `timeout`; throws EFileError if it
-// cannot be had. On POSIX the folder that holds the lock file is locked as
-// well, after it: a copy that cannot open the lock file (another user's, or a
-// folder that refuses new files) still meets the others there. Never the file
-// a save renames over, which would leave the next copy a lock on a new file.
+// How long a save waits for another copy's lock. The window waits while a
+// save runs, so the wait is short; a save that cannot have the lock in time
+// keeps its wins in a recovery file and brings them home later.
+inline constexpr std::chrono::milliseconds SaveLockWait{50};
+
+// Advisory save lock on a lock file (LockFileOf), held only around a save.
+// Waits up to `timeout`; throws EFileError if it cannot be had, with the
+// folder as the path when the lock file's folder does not exist. A write
+// lock, which needs the lock file open for writing: a user who may not write
+// the player's files cannot take it and stall the game. Never the file a save
+// renames over, which would leave the next copy a lock on a new file; only
+// where the lock file cannot be made (a folder that takes no new file) is the
+// results file itself locked (`fallback`), which no save then renames.
+//
+// The lock file also holds the results file's generation: a number every save
+// that rewrites the results file (rather than adding to its end) changes, so
+// a copy can tell the file it knows from one with the same bytes written anew.
 class TSaveLock {
 public:
-  explicit TSaveLock(const TPath& lockFile, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  explicit TSaveLock(const TPath& lockFile, std::chrono::milliseconds timeout = SaveLockWait,
+                     const TPath& fallback = {});
   ~TSaveLock();
   TSaveLock(const TSaveLock&) = delete;
   TSaveLock& operator=(const TSaveLock&) = delete;
 
+  std::uint64_t Generation() const;
+  // A new generation, after the results file was rewritten.
+  void NewGeneration();
+
 private:
-  std::intptr_t handle_;       // fd or HANDLE of the lock file; -1 when none
-  std::intptr_t folder_ = -1;  // fd of its folder (POSIX); -1 when none
+  std::intptr_t handle_;  // fd or HANDLE of the locked file; -1 when none
+  bool onLockFile_ = true;
 };
+
+// The generation the lock file holds, read without the lock (at start-up);
+// 0 when it holds none.
+std::uint64_t ReadGeneration(const TPath& lockFile);

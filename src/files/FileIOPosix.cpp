@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <random>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -128,8 +131,32 @@ TFileError WriteRefusal(const TPath& file, const struct stat& st) {
   return errno == EROFS ? TFileError::ReadOnlyFileSystem : TFileError::ReadOnly;
 }
 
+// A file-size limit (ulimit -f) must fail a write with EFBIG, as a full disk
+// fails it, rather than kill the game with SIGXFSZ before it can cut the half
+// row off again and keep the win elsewhere. Done once, before the first write.
+void IgnoreFileSizeSignal() {
+  static const bool ignored = [] {
+    struct sigaction action {};
+    action.sa_handler = SIG_IGN;
+    sigemptyset(&action.sa_mask);
+    return ::sigaction(SIGXFSZ, &action, nullptr) == 0;
+  }();
+  (void)ignored;
+}
+
+// Flushes the file to the disk through the test seam when one is set.
+bool SyncFile(int fd, const TPath& file) {
+  if (const auto& hook = FileHooks().Sync) return hook(fd, file);
+  return ::fsync(fd) == 0;
+}
+
+TFileId IdOf(const struct stat& st) {
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
 // Writes all bytes from the file's start, retrying short writes and interrupted calls.
 bool WriteAll(int fd, const std::string& content) {
+  IgnoreFileSizeSignal();
   const char* data = content.data();
   std::size_t size = content.size();
   off_t offset = 0;
@@ -157,7 +184,7 @@ void SyncFolder(const TPath& folder) {
 // The save of the program this game follows: the same file, rewritten. Used
 // only where no temporary file can stand beside it. Room for the new size is
 // claimed first, so a full disk fails before a byte of the old file changes.
-void RewriteInPlace(const TPath& shown, const TPath& target, const std::string& content) {
+TFileId RewriteInPlace(const TPath& shown, const TPath& target, const std::string& content) {
   TFd fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
   if (fd.Get() < 0) FailErrno(shown, errno);
   struct stat st {};
@@ -170,8 +197,9 @@ void RewriteInPlace(const TPath& shown, const TPath& target, const std::string& 
   }
   if (!WriteAll(fd.Get(), content)) FailErrno(shown, errno);
   if (::ftruncate(fd.Get(), size) != 0) FailErrno(shown, errno);
-  if (::fsync(fd.Get()) != 0) FailErrno(shown, errno);
+  if (!SyncFile(fd.Get(), target)) FailErrno(shown, errno);
   if (fd.Close() != 0) FailErrno(shown, errno);
+  return IdOf(st);
 }
 
 bool SetOwner(int fd, TFileOwner owner) {
@@ -267,6 +295,7 @@ TReadResult ReadWholeFile(const TPath& path) {
     result.Error = TFileError::NotRegularFile;
     return result;
   }
+  result.Id = IdOf(st);
   try {
     // Straight into a buffer of the file's size; a file that grows meanwhile
     // is read on to its end.
@@ -304,7 +333,7 @@ TReadResult ReadWholeFile(const TPath& path) {
   return result;
 }
 
-void WriteFileAtomic(const TPath& path, const std::string& content, TInPlace inPlace) {
+TFileId WriteFileAtomic(const TPath& path, const std::string& content, TInPlace inPlace) {
   const TPath target = ResolveForWrite(path);
   struct stat st {};
   bool exists = ::lstat(target.c_str(), &st) == 0;
@@ -312,7 +341,7 @@ void WriteFileAtomic(const TPath& path, const std::string& content, TInPlace inP
   if (exists) CheckWritable(path, target, st);
   const auto inPlaceSave = [&] {
     if (inPlace == TInPlace::Refuse) Fail(path, TFileError::UnsafeInPlace);
-    RewriteInPlace(path, target, content);
+    return RewriteInPlace(path, target, content);
   };
 
   const TPath folder = FolderOf(target);
@@ -356,14 +385,19 @@ void WriteFileAtomic(const TPath& path, const std::string& content, TInPlace inP
   }
   if (::fchmod(fd.Get(), mode) != 0) FailErrno(path, errno);
   if (!WriteAll(fd.Get(), content)) FailErrno(path, errno);
-  if (::fsync(fd.Get()) != 0) FailErrno(path, errno);
+  // Flushed before the rename: a power cut after it must find the new bytes
+  // under the name, not an empty file.
+  if (!SyncFile(fd.Get(), tmp)) FailErrno(path, errno);
+  struct stat made {};
+  if (::fstat(fd.Get(), &made) != 0) FailErrno(path, errno);
   if (fd.Close() != 0) FailErrno(path, errno);
   if (::rename(tmp.c_str(), target.c_str()) != 0) FailErrno(path, errno);
   keep = true;
   SyncFolder(folder);
+  return IdOf(made);
 }
 
-void AppendToFile(const TPath& path, const std::string& lines) {
+TAppendResult AppendToFile(const TPath& path, const std::string& lines) {
   const TPath target = ResolveForWrite(path);
   struct stat st {};
   const bool exists = ::lstat(target.c_str(), &st) == 0;
@@ -394,6 +428,10 @@ void AppendToFile(const TPath& path, const std::string& lines) {
     if (last != '\n' && last != '\r' && last != '\0') bytes = "\r\n";
   }
   bytes += lines;
+  TAppendResult result;
+  result.Id = IdOf(now);
+  result.Offset = static_cast<std::uint64_t>(now.st_size) + (bytes.size() - lines.size());
+  IgnoreFileSizeSignal();
   // One write: a kill cannot stop it half way, and O_APPEND puts it at the
   // end even should another writer have added meanwhile.
   const char* data = bytes.data();
@@ -410,9 +448,12 @@ void AppendToFile(const TPath& path, const std::string& lines) {
     data += n;
     size -= static_cast<std::size_t>(n);
   }
-  if (::fsync(fd.Get()) != 0) FailErrno(path, errno);
-  if (fd.Close() != 0) FailErrno(path, errno);
+  // The rows are in the file now, whatever the flush says: failing the
+  // append here would have the caller keep them a second time elsewhere.
+  if (!SyncFile(fd.Get(), target)) result.SyncError = ErrorFromErrno(errno);
+  if (fd.Close() != 0 && result.SyncError == TFileError::None) result.SyncError = ErrorFromErrno(errno);
   if (!exists) SyncFolder(folder);
+  return result;
 }
 
 void EmptyFile(const TPath& path) {
@@ -426,7 +467,7 @@ void EmptyFile(const TPath& path) {
   if (::fstat(fd.Get(), &now) != 0) FailErrno(path, errno);
   if (!S_ISREG(now.st_mode)) Fail(path, TFileError::NotRegularFile);
   if (::ftruncate(fd.Get(), 0) != 0) FailErrno(path, errno);
-  if (::fsync(fd.Get()) != 0) FailErrno(path, errno);
+  if (!SyncFile(fd.Get(), target)) FailErrno(path, errno);
   if (fd.Close() != 0) FailErrno(path, errno);
 }
 
@@ -442,7 +483,7 @@ TPath CreateNewFile(const TPath& folder, const std::function<std::string(int)>& 
       FailErrno(file, errno);
     }
     HandOverToFolderOwner(fd.Get(), folder);
-    if (!WriteAll(fd.Get(), content) || ::fsync(fd.Get()) != 0 || fd.Close() != 0) {
+    if (!WriteAll(fd.Get(), content) || !SyncFile(fd.Get(), file) || fd.Close() != 0) {
       const int err = errno;
       ::unlink(file.c_str());
       FailErrno(file, err);
@@ -473,6 +514,8 @@ void RemoveStaleTemporaries(const TPath& path) {
     }
   }
 }
+
+TPath ResolvedPath(const TPath& path) { return ResolveForWrite(path); }
 
 TPath ExecutablePath() {
   std::string buffer(256, '\0');
@@ -532,11 +575,10 @@ void CreateFolders(const TPath& folder) {
 
 namespace {
 
-// Opens the lock file, making it if missing. A link is followed only when the
-// player or root made it: one planted in a shared folder would make the game
-// create files where someone else chose. Read-only: flock needs no more, and
-// a lock file another user made stays usable by everyone who can read it.
-// Returns -1 with errno set when it cannot be used.
+// Opens the lock file for writing, making it if missing. A link is followed
+// only when the player or root made it: one planted in a shared folder would
+// make the game create files where someone else chose. Returns -1 with errno
+// set when it cannot be used.
 int OpenLockFile(const TPath& lockFile) {
   struct stat ls {};
   const bool link = ::lstat(lockFile.c_str(), &ls) == 0 && S_ISLNK(ls.st_mode);
@@ -545,58 +587,100 @@ int OpenLockFile(const TPath& lockFile) {
       errno = ELOOP;
       return -1;
     }
-    return ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    // A link to a lock file not made yet: made where the player's link points.
+    return ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
   }
-  const int made = ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+  const int made = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
   if (made >= 0) {
     HandOverToFolderOwner(made, FolderOf(lockFile));
     return made;
   }
   if (errno != EEXIST) return -1;
-  return ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  return ::open(lockFile.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
 }
 
-// flock with retries until `deadline`; 0, or the errno that ended it.
+// A write lock on the whole file, tried again until `deadline`; 0, or the
+// errno that ended it. An open-file-description lock where the system has
+// one: it belongs to this descriptor alone, so no other descriptor of the
+// same file that the process closes lets it go.
 int LockBy(int fd, std::chrono::steady_clock::time_point deadline) {
+  struct flock range {};
+  range.l_type = F_WRLCK;
+  range.l_whence = SEEK_SET;
+#ifdef F_OFD_SETLK
+  const int command = F_OFD_SETLK;
+#else
+  const int command = F_SETLK;
+#endif
   for (;;) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+    if (::fcntl(fd, command, &range) == 0) return 0;
     const int err = errno;
     if (err == EINTR) continue;
-    if (err != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) return err;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if ((err != EAGAIN && err != EACCES) || std::chrono::steady_clock::now() >= deadline) {
+      return err == EACCES ? EWOULDBLOCK : err;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+}
+
+constexpr std::size_t GenerationDigits = 16;
+
+std::uint64_t GenerationOf(int fd) {
+  char text[GenerationDigits + 1] = {};
+  const ssize_t n = ::pread(fd, text, GenerationDigits, 0);
+  if (n != static_cast<ssize_t>(GenerationDigits)) return 0;
+  return std::strtoull(text, nullptr, 16);
 }
 
 }  // namespace
 
-TSaveLock::TSaveLock(const TPath& lockFile, std::chrono::milliseconds timeout) : handle_(-1) {
+TSaveLock::TSaveLock(const TPath& lockFile, std::chrono::milliseconds timeout, const TPath& fallback)
+    : handle_(-1) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   TFd file(OpenLockFile(lockFile));
-  const int fileErr = errno;
-  // The folder outlives every rename inside it; a copy that cannot open the
-  // lock file locks only the folder, and meets every other copy there.
-  TFd folder(::open(FolderOf(lockFile).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (file.Get() < 0 && folder.Get() < 0) {
-    if (fileErr == ELOOP) Fail(lockFile, TFileError::UntrustedLink);
-    FailErrno(lockFile, fileErr);
+  if (file.Get() < 0) {
+    const int err = errno;
+    // No folder, no lock: the cause to name is the missing folder.
+    struct stat folder {};
+    if (err == ENOENT && ::stat(FolderOf(lockFile).c_str(), &folder) != 0) Fail(FolderOf(lockFile), TFileError::NotFound);
+    if (err == ELOOP) Fail(lockFile, TFileError::UntrustedLink);
+    struct stat ls {};
+    const bool missing = ::lstat(lockFile.c_str(), &ls) != 0 && errno == ENOENT;
+    if (!(missing && (err == EACCES || err == EPERM || err == EROFS) && !fallback.empty())) FailErrno(lockFile, err);
+    // A folder that takes no new file: the results file is only ever
+    // changed in place there, so its own lock stays with it.
+    file = TFd(::open(fallback.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+    if (file.Get() < 0) FailErrno(lockFile, err);
+    onLockFile_ = false;
   }
-  if (file.Get() >= 0) {
-    if (const int err = LockBy(file.Get(), deadline); err != 0) FailErrno(lockFile, err);
-  }
-  if (folder.Get() >= 0) {
-    if (const int err = LockBy(folder.Get(), deadline); err != 0) {
-      // Some file systems lock no folders; the lock file alone serves there.
-      if (err == EWOULDBLOCK || file.Get() < 0) FailErrno(lockFile, err);
-      folder.Close();
-    }
-  }
-  // The destructor closes both, which releases the locks.
+  struct stat st {};
+  if (::fstat(file.Get(), &st) != 0) FailErrno(lockFile, errno);
+  if (!S_ISREG(st.st_mode)) Fail(lockFile, TFileError::NotRegularFile);
+  if (const int err = LockBy(file.Get(), deadline); err != 0) FailErrno(lockFile, err);
+  // The destructor closes it, which releases the lock.
   handle_ = file.Release();
-  folder_ = folder.Release();
 }
 
 TSaveLock::~TSaveLock() {
-  // Closing releases the locks.
-  if (folder_ >= 0) ::close(static_cast<int>(folder_));
   if (handle_ >= 0) ::close(static_cast<int>(handle_));
+}
+
+std::uint64_t TSaveLock::Generation() const { return onLockFile_ ? GenerationOf(static_cast<int>(handle_)) : 0; }
+
+void TSaveLock::NewGeneration() {
+  if (!onLockFile_) return;
+  static std::mt19937_64 random{std::random_device{}()};
+  std::uint64_t next = 0;
+  while (next == 0 || next == Generation()) next = random();
+  char text[GenerationDigits + 2];
+  std::snprintf(text, sizeof text, "%016llx\n", static_cast<unsigned long long>(next));
+  const int fd = static_cast<int>(handle_);
+  if (::pwrite(fd, text, GenerationDigits + 1, 0) == static_cast<ssize_t>(GenerationDigits + 1)) {
+    [[maybe_unused]] const int rc = ::ftruncate(fd, GenerationDigits + 1);
+  }
+}
+
+std::uint64_t ReadGeneration(const TPath& lockFile) {
+  TFd fd(::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  return fd.Get() < 0 ? 0 : GenerationOf(fd.Get());
 }

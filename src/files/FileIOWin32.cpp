@@ -12,6 +12,7 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <random>
@@ -211,6 +212,21 @@ TPath FolderOf(const TPath& file) {
   return folder.empty() ? TPath(L".") : folder;
 }
 
+// Flushes the file to the disk through the test seam when one is set.
+bool SyncFile(HANDLE h, const TPath& file) {
+  if (const auto& hook = FileHooks().Sync) return hook(reinterpret_cast<std::intptr_t>(h), file);
+  return ::FlushFileBuffers(h) != 0;
+}
+
+TFileId IdOf(const BY_HANDLE_FILE_INFORMATION& info) {
+  return {info.dwVolumeSerialNumber, (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
+TFileId IdOf(HANDLE h) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  return ::GetFileInformationByHandle(h, &info) ? IdOf(info) : TFileId{};
+}
+
 // Six letters or digits, as the POSIX side's mkstemp makes them, so that one
 // rule finds a killed save's leftovers on both.
 std::wstring RandomSuffix() {
@@ -224,7 +240,7 @@ std::wstring RandomSuffix() {
 // The save of the program this game follows: the same file, rewritten. Used
 // only where no temporary file can stand beside it. The new size is claimed
 // first, so a full disk fails before a byte of the old file changes.
-void RewriteInPlace(const TPath& shown, const TPath& target, const std::string& content) {
+TFileId RewriteInPlace(const TPath& shown, const TPath& target, const std::string& content) {
   THandle h(::CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                           FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!h.Valid()) FailWin32(shown, ::GetLastError());
@@ -243,8 +259,10 @@ void RewriteInPlace(const TPath& shown, const TPath& target, const std::string& 
   if (!::SetFilePointerEx(h.Get(), newSize, nullptr, FILE_BEGIN) || !::SetEndOfFile(h.Get())) {
     FailWin32(shown, ::GetLastError());
   }
-  if (!::FlushFileBuffers(h.Get())) FailWin32(shown, ::GetLastError());
+  if (!SyncFile(h.Get(), target)) FailWin32(shown, ::GetLastError());
+  const TFileId id = IdOf(h.Get());
   if (!h.Close()) FailWin32(shown, ::GetLastError());
+  return id;
 }
 
 std::string NameText(const TPath& name) {
@@ -252,9 +270,9 @@ std::string NameText(const TPath& name) {
   return std::string(u8.begin(), u8.end());
 }
 
-// Writes `bytes` at the file's end in one call and flushes them; on a failure
-// the file is cut back to where it ended.
-void AppendBytes(const TPath& shown, HANDLE h, const std::string& bytes) {
+// Writes `bytes` at the file's end in one call and flushes them; on a failed
+// write the file is cut back to where it ended. Returns the flush's failure.
+TFileError AppendBytes(const TPath& shown, const TPath& target, HANDLE h, const std::string& bytes) {
   LARGE_INTEGER end{};
   if (!::GetFileSizeEx(h, &end)) FailWin32(shown, ::GetLastError());
   if (!::SetFilePointerEx(h, end, nullptr, FILE_BEGIN)) FailWin32(shown, ::GetLastError());
@@ -264,7 +282,7 @@ void AppendBytes(const TPath& shown, HANDLE h, const std::string& bytes) {
     ::SetEndOfFile(h);
     FailWin32(shown, err);
   }
-  if (!::FlushFileBuffers(h)) FailWin32(shown, ::GetLastError());
+  return SyncFile(h, target) ? TFileError::None : ErrorFromWin32(::GetLastError());
 }
 
 // %APPDATA% as the shell knows it; the variable only where the shell cannot say.
@@ -330,6 +348,7 @@ TReadResult ReadWholeFile(const TPath& path) {
     result.Error = TFileError::IsFolder;
     return result;
   }
+  result.Id = IdOf(info);
   try {
     const auto size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
     std::string content;
@@ -356,7 +375,7 @@ TReadResult ReadWholeFile(const TPath& path) {
   return result;
 }
 
-void WriteFileAtomic(const TPath& path, const std::string& content, TInPlace inPlace) {
+TFileId WriteFileAtomic(const TPath& path, const std::string& content, TInPlace inPlace) {
   const TExisting existing = Inspect(path);
   // A link is written through to its target, which stays where it is. Making
   // a link on Windows takes an administrator or developer mode, so the POSIX
@@ -371,7 +390,7 @@ void WriteFileAtomic(const TPath& path, const std::string& content, TInPlace inP
 
   const auto inPlaceSave = [&] {
     if (inPlace == TInPlace::Refuse) Fail(path, TFileError::UnsafeInPlace);
-    RewriteInPlace(path, target, content);
+    return RewriteInPlace(path, target, content);
   };
   const TPath folder = FolderOf(target);
   if (existing.Exists && !CanWriteFolder(folder)) return inPlaceSave();
@@ -408,7 +427,10 @@ void WriteFileAtomic(const TPath& path, const std::string& content, TInPlace inP
   } abandon{h, tmp, keepTmp};
 
   if (!WriteAll(h.Get(), content)) FailWin32(path, ::GetLastError());
-  if (!::FlushFileBuffers(h.Get())) FailWin32(path, ::GetLastError());
+  // Flushed before the rename: a power cut after it must find the new bytes
+  // under the name, not an empty file.
+  if (!SyncFile(h.Get(), tmp)) FailWin32(path, ::GetLastError());
+  const TFileId id = IdOf(h.Get());
   if (!h.Close()) FailWin32(path, ::GetLastError());
 
   // Not ReplaceFileW: where it fails part way it may leave a backup copy of
@@ -417,6 +439,7 @@ void WriteFileAtomic(const TPath& path, const std::string& content, TInPlace inP
     FailWin32(path, ::GetLastError());
   }
   keepTmp = true;
+  return id;
 }
 
 void RemoveStaleTemporaries(const TPath& path) {
@@ -438,7 +461,7 @@ void RemoveStaleTemporaries(const TPath& path) {
   }
 }
 
-void AppendToFile(const TPath& path, const std::string& lines) {
+TAppendResult AppendToFile(const TPath& path, const std::string& lines) {
   const TExisting existing = Inspect(path);
   const TPath target = existing.Exists ? existing.Final : path;
   if (existing.Exists) {
@@ -470,8 +493,13 @@ void AppendToFile(const TPath& path, const std::string& lines) {
     if (last != '\n' && last != '\r' && last != '\0') bytes = "\r\n";
   }
   bytes += lines;
-  AppendBytes(path, h.Get(), bytes);
-  if (!h.Close()) FailWin32(path, ::GetLastError());
+  TAppendResult result;
+  result.Id = IdOf(h.Get());
+  result.Offset = static_cast<std::uint64_t>(size.QuadPart) + (bytes.size() - lines.size());
+  // The rows are in the file now, whatever the flush says.
+  result.SyncError = AppendBytes(path, target, h.Get(), bytes);
+  if (!h.Close() && result.SyncError == TFileError::None) result.SyncError = ErrorFromWin32(::GetLastError());
+  return result;
 }
 
 void EmptyFile(const TPath& path) {
@@ -484,7 +512,7 @@ void EmptyFile(const TPath& path) {
   THandle h(::CreateFileW(existing.Final.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                           FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!h.Valid()) FailWin32(path, ::GetLastError());
-  if (!::SetEndOfFile(h.Get()) || !::FlushFileBuffers(h.Get())) FailWin32(path, ::GetLastError());
+  if (!::SetEndOfFile(h.Get()) || !SyncFile(h.Get(), existing.Final)) FailWin32(path, ::GetLastError());
   if (!h.Close()) FailWin32(path, ::GetLastError());
 }
 
@@ -501,7 +529,7 @@ TPath CreateNewFile(const TPath& folder, const std::function<std::string(int)>& 
       if (err == ERROR_FILE_EXISTS || err == ERROR_ALREADY_EXISTS) continue;
       FailWin32(file, err);
     }
-    if (!WriteAll(h.Get(), content) || !::FlushFileBuffers(h.Get()) || !h.Close()) {
+    if (!WriteAll(h.Get(), content) || !SyncFile(h.Get(), file) || !h.Close()) {
       const DWORD err = ::GetLastError();
       h.Close();
       ::DeleteFileW(file.c_str());
@@ -511,6 +539,11 @@ TPath CreateNewFile(const TPath& folder, const std::function<std::string(int)>& 
   }
   const std::string first = name(1);
   Fail(folder / TPath(std::u8string(first.begin(), first.end())), TFileError::NoFreeName);
+}
+
+TPath ResolvedPath(const TPath& path) {
+  THandle h(OpenToInspect(path));
+  return h.Valid() ? FinalPath(h.Get(), path) : path;
 }
 
 TPath ExecutablePath() {
@@ -577,7 +610,8 @@ void CreateFolders(const TPath& folder) {
   }
 }
 
-TSaveLock::TSaveLock(const TPath& lockFile, std::chrono::milliseconds timeout) : handle_(-1) {
+TSaveLock::TSaveLock(const TPath& lockFile, std::chrono::milliseconds timeout, const TPath& /*fallback*/)
+    : handle_(-1) {
   // FILE_FLAG_OPEN_REPARSE_POINT: a lock file is never followed through a link.
   HANDLE h = ::CreateFileW(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr, OPEN_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
@@ -585,7 +619,10 @@ TSaveLock::TSaveLock(const TPath& lockFile, std::chrono::milliseconds timeout) :
   // in a recovery file: Windows cannot lock a folder, and locking the file a
   // save replaces would leave the next window a lock on the new file.
   if (h == INVALID_HANDLE_VALUE) {
-    FailWin32(lockFile, ::GetLastError());
+    const DWORD err = ::GetLastError();
+    // No folder, no lock: the cause to name is the missing folder.
+    if (err == ERROR_PATH_NOT_FOUND) Fail(FolderOf(lockFile), TFileError::NotFound);
+    FailWin32(lockFile, err);
   } else if (IsLink(h)) {
     ::CloseHandle(h);
     Fail(lockFile, TFileError::UntrustedLink);
@@ -601,7 +638,7 @@ TSaveLock::TSaveLock(const TPath& lockFile, std::chrono::milliseconds timeout) :
       handle_ = -1;
       FailWin32(lockFile, err);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
 }
 
@@ -613,4 +650,38 @@ TSaveLock::~TSaveLock() {
   OVERLAPPED range = LockRange();
   ::UnlockFileEx(h, 0, 1, 0, &range);
   ::CloseHandle(h);
+}
+
+namespace {
+
+constexpr DWORD GenerationDigits = 16;
+
+std::uint64_t GenerationOf(HANDLE h) {
+  char text[GenerationDigits + 1] = {};
+  OVERLAPPED at{};
+  DWORD n = 0;
+  if (!::ReadFile(h, text, GenerationDigits, &n, &at) || n != GenerationDigits) return 0;
+  return std::strtoull(text, nullptr, 16);
+}
+
+}  // namespace
+
+std::uint64_t TSaveLock::Generation() const { return GenerationOf(reinterpret_cast<HANDLE>(handle_)); }
+
+void TSaveLock::NewGeneration() {
+  static std::mt19937_64 random{std::random_device{}()};
+  std::uint64_t next = 0;
+  while (next == 0 || next == Generation()) next = random();
+  char text[GenerationDigits + 2];
+  std::snprintf(text, sizeof text, "%016llx\n", static_cast<unsigned long long>(next));
+  const auto h = reinterpret_cast<HANDLE>(handle_);
+  OVERLAPPED at{};
+  DWORD n = 0;
+  ::WriteFile(h, text, GenerationDigits + 1, &n, &at);
+}
+
+std::uint64_t ReadGeneration(const TPath& lockFile) {
+  THandle h(::CreateFileW(lockFile.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  return h.Valid() ? GenerationOf(h.Get()) : 0;
 }

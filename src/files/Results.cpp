@@ -1,6 +1,7 @@
 #include "Results.h"
 
 #include <algorithm>
+#include <utility>
 #include <cstdio>
 #include <limits>
 #include <new>
@@ -12,11 +13,13 @@
 
 void Results::Clear() {
   for (std::size_t i = 0; i < rows_.size(); ++i) {
-    if (stored_[i] == TStored::FromFile) clearedFileRows_.push_back(std::move(rows_[i]));
-    if (stored_[i] == TStored::AddedToFile) clearedWins_.push_back(std::move(rows_[i]));
+    if (stored_[i] == TStored::InFile && places_[i].Version != 0) {
+      cleared_.push_back({std::move(rows_[i]), places_[i]});
+    }
   }
   rows_.clear();
   stored_.clear();
+  places_.clear();
   storedBefore_ = 0;
 }
 
@@ -24,12 +27,14 @@ void Results::Add(const ResultRow& row) {
   if (rows_.size() >= static_cast<std::size_t>(std::numeric_limits<int32_t>::max())) {
     throw EIntOverflow("the number of results");
   }
-  // Both vectors grow together or not at all, also when memory runs out.
-  stored_.push_back(TStored::Nowhere);
+  // The vectors grow together or not at all, also when memory runs out.
+  rows_.push_back(row);
   try {
-    rows_.push_back(row);
+    stored_.push_back(TStored::Nowhere);
+    places_.emplace_back();
   } catch (...) {
-    stored_.pop_back();
+    rows_.pop_back();
+    if (stored_.size() > rows_.size()) stored_.pop_back();
     throw;
   }
 }
@@ -42,11 +47,79 @@ std::vector<ResultRow> Results::NewRows() const {
   return rows;
 }
 
-void Results::MarkNewRowsStored(TStored where) {
-  for (std::size_t i = storedBefore_; i < stored_.size(); ++i) {
-    if (stored_[i] == TStored::Nowhere) stored_[i] = where;
+std::vector<ResultRow> Results::RecoveredRows() const {
+  std::vector<ResultRow> rows;
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    if (stored_[i] == TStored::InRecovery) rows.push_back(rows_[i]);
   }
-  storedBefore_ = stored_.size();
+  return rows;
+}
+
+std::uint32_t Results::VersionIndex(const TFileVersion& version) {
+  for (std::size_t i = 0; i < versions_.size(); ++i) {
+    if (versions_[i] == version) return static_cast<std::uint32_t>(i + 1);
+  }
+  versions_.push_back(version);
+  return static_cast<std::uint32_t>(versions_.size());
+}
+
+void Results::MarkAppended(TStored from, const TFileVersion* version, std::uint64_t offset, TStored otherwise) {
+  const std::uint32_t index = version ? VersionIndex(*version) : 0;
+  // Rows InRecovery may stand anywhere; new rows only after storedBefore_.
+  for (std::size_t i = from == TStored::Nowhere ? storedBefore_ : 0; i < stored_.size(); ++i) {
+    if (stored_[i] != from) continue;
+    if (!version) {
+      stored_[i] = otherwise;
+      continue;
+    }
+    const auto length = static_cast<std::uint32_t>(LineOf(rows_[i]).size());
+    stored_[i] = TStored::InFile;
+    places_[i] = {index, length, offset};
+    offset += length;
+  }
+  // Rows before the first new one that is stored nowhere are all stored.
+  while (storedBefore_ < stored_.size() && stored_[storedBefore_] != TStored::Nowhere) ++storedBefore_;
+}
+
+void Results::MarkNewRowsAppended(const TFileVersion& version, std::uint64_t offset) {
+  MarkAppended(TStored::Nowhere, &version, offset, TStored::InFile);
+}
+
+void Results::MarkNewRowsRecovered() { MarkAppended(TStored::Nowhere, nullptr, 0, TStored::InRecovery); }
+
+void Results::MarkRecoveredRowsHome(const TFileVersion* version, std::uint64_t offset) {
+  MarkAppended(TStored::InRecovery, version, offset, TStored::LeftInRecovery);
+}
+
+void Results::Rebase(const TFileVersion& from, const TFileVersion& to,
+                     const std::vector<std::pair<std::uint64_t, std::uint64_t>>& removed) {
+  std::uint32_t oldIndex = 0;
+  for (std::size_t i = 0; i < versions_.size(); ++i) {
+    if (versions_[i] == from) oldIndex = static_cast<std::uint32_t>(i + 1);
+  }
+  if (oldIndex == 0) return;
+  const std::uint32_t newIndex = VersionIndex(to);
+  // removedBefore[k]: bytes taken out by the first k ranges.
+  std::vector<std::uint64_t> removedBefore(removed.size() + 1, 0);
+  for (std::size_t k = 0; k < removed.size(); ++k) {
+    removedBefore[k + 1] = removedBefore[k] + (removed[k].second - removed[k].first);
+  }
+  const auto move = [&](TRowPlace& place) {
+    if (place.Version != oldIndex) return;
+    // The ranges that end at or before this row.
+    const auto k = static_cast<std::size_t>(
+        std::upper_bound(removed.begin(), removed.end(), place.Offset,
+                         [](std::uint64_t offset, const auto& range) { return offset < range.second; }) -
+        removed.begin());
+    if (k < removed.size() && removed[k].first <= place.Offset) {
+      place = {};  // taken out: no longer in the file
+      return;
+    }
+    place.Offset -= removedBefore[k];
+    place.Version = newIndex;
+  };
+  for (TRowPlace& place : places_) move(place);
+  for (TClearedRow& row : cleared_) move(row.Place);
 }
 
 ResultRow Results::GetRow(int32_t index) const {
@@ -70,15 +143,25 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
-void Results::LoadFromText(const std::string& text) {
+namespace {
+
+// Whether the six fields of a last line without its end hold a whole row: a
+// write cut short there (a power cut) leaves the row without its date, and
+// such a line is left alone, never read as a row nor completed into one.
+bool WholeRow(const std::string_view (&f)[6]) { return !f[5].empty(); }
+
+}  // namespace
+
+void Results::LoadFromText(const std::string& text, const TFileVersion* version) {
   constexpr int32_t Unreadable = std::numeric_limits<int32_t>::max();
+  const std::uint32_t index = version ? VersionIndex(*version) : 0;
   // Cuts each line at commas exactly as SplitText(line, ",") would, without
   // building strings: a long history must load quickly at start-up.
   // A byte-order mark, as some Windows editors put in front of the text, is
   // no part of the first row: read as one, it would spoil that row's time.
-  std::string_view body(text);
-  if (body.substr(0, 3) == "\xEF\xBB\xBF") body.remove_prefix(3);
-  ForEachLine(body, [&](std::string_view line) {
+  const std::size_t bom = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  const std::string_view body = std::string_view(text).substr(bom);
+  ForEachLineSpan(body, [&](std::string_view line, std::size_t begin, std::size_t end) {
     if (line.empty()) return;
     std::string_view f[6];
     std::size_t count = 0, start = 0;
@@ -90,19 +173,28 @@ void Results::LoadFromText(const std::string& text) {
       start = comma + 1;
     }
     if (count != 6) return;
+    if (line.size() == end - begin && !WholeRow(f)) return;  // an unended last line, cut short
     Add(MakeRow(StrToIntDef(f[0], Unreadable), StrToIntDef(f[1], Unreadable), StrToIntDef(f[2], 0),
                 {StrToIntDef(f[3], 3), StrToIntDef(f[4], 3)}, std::string(f[5])));
-    stored_.back() = TStored::FromFile;
+    stored_.back() = TStored::InFile;
+    // The mark belongs to the first row's line: a clear of it takes the mark along.
+    const std::size_t from = begin == 0 ? 0 : begin + bom;
+    if (index != 0) places_.back() = {index, static_cast<std::uint32_t>(end + bom - from), from};
   });
+  while (storedBefore_ < stored_.size() && stored_[storedBefore_] != TStored::Nowhere) ++storedBefore_;
 }
 
 void Results::LoadFromFile(const TPath& path) {
   try {
+    // The generation before the bytes: a rewrite in place between the two
+    // reads then looks like a newer file, whose rows no clear takes.
+    const std::uint64_t generation = ReadGeneration(LockFileOf(path));
     const TReadResult file = ReadWholeFile(path);
     loadStatus_ = file.Status;
     loadError_ = file.Error;
     if (file.Status != TReadStatus::Read) return;
-    LoadFromText(file.Content);
+    const TFileVersion version{file.Id, generation};
+    LoadFromText(file.Content, &version);
   } catch (const std::bad_alloc&) {
     // Memory ran out part way: the rows read so far stay, and the store
     // remembers that the file holds more than it does.
@@ -115,15 +207,17 @@ void Results::LoadFromFile(const TPath& path) {
   }
 }
 
+std::string Results::LineOf(const ResultRow& r) {
+  return JoinText({IntToStr(r.Seconds), IntToStr(r.Clicks), IntToStr(r.Pattern), IntToStr(r.Size.X),
+                   IntToStr(r.Size.Y), r.Date},
+                  ",") +
+         "\r\n";
+}
+
 std::string Results::SaveToText() const {
   std::string out;
   out.reserve(rows_.size() * 32);
-  for (const ResultRow& r : rows_) {
-    out += JoinText({IntToStr(r.Seconds), IntToStr(r.Clicks), IntToStr(r.Pattern),
-                     IntToStr(r.Size.X), IntToStr(r.Size.Y), r.Date},
-                    ",");
-    out += "\r\n";
-  }
+  for (const ResultRow& r : rows_) out += LineOf(r);
   return out;
 }
 

@@ -19,15 +19,33 @@ struct ResultRow {
   friend bool operator==(const ResultRow&, const ResultRow&) = default;
 };
 
+// Where a row stands in a version of the results file: a clear takes off the
+// line at that place, and never a line of the same bytes that another copy
+// wrote. Version 0 is no place (a row not in the file, or from a text).
+struct TRowPlace {
+  std::uint32_t Version = 0;  // 1 + index into the store's versions
+  std::uint32_t Length = 0;   // bytes of the line with its end
+  std::uint64_t Offset = 0;   // its first byte
+};
+
+// A version of the results file as a copy knows it: the file (a rewrite by
+// rename makes a new one) and the generation its lock file held (a rewrite
+// in place changes that). Rows only ever join a version at its end.
+struct TFileVersion {
+  TFileId Id;
+  std::uint64_t Generation = 0;
+  friend bool operator==(const TFileVersion&, const TFileVersion&) = default;
+};
+
 class Results {
 public:
   int32_t Count() const { return static_cast<int32_t>(rows_.size()); }
 
-  // Empties the history. Rows that came from the file are remembered, so a
-  // save can take them off the file as well (see ClearedFileRows).
+  // Empties the history. Rows that are in the file are remembered with their
+  // places, so a save can take exactly them off the file (see Cleared).
   void Clear();
   // Appends the well-formed lines of the file; a missing or unreadable file
-  // adds nothing. Never reports.
+  // adds nothing. Never reports. Each row keeps its place in the file.
   void LoadFromFile(const TPath& path);
   // How the last LoadFromFile went: Failed when the file exists but did not
   // come in whole (unreadable, or memory ran out part way), with the reason.
@@ -43,8 +61,9 @@ public:
   // lives until the store next changes. 0 <= index < Count(), else ERangeError.
   const ResultRow& RowAt(int32_t index) const;
 
-  // Appends the rows of results-file text (what LoadFromFile reads).
-  void LoadFromText(const std::string& text);
+  // Appends the rows of results-file text (what LoadFromFile reads). The rows
+  // have places in `version` when one is given.
+  void LoadFromText(const std::string& text, const TFileVersion* version = nullptr);
   // The results-file text of all rows.
   std::string SaveToText() const;
 
@@ -55,40 +74,75 @@ public:
   static std::string PatternName(int32_t pattern);
   // "%2u x %2u" of width and height.
   static std::string FieldSizeText(TPoint size);
+  // The row's line as the file holds it, with its CR LF.
+  static std::string LineOf(const ResultRow& row);
 
-  // What a save of two windows at once needs to know besides the rows:
-  // the rows this window added (its wins) that are stored nowhere yet, in
-  // order, not counting those a Clear took away; the rows read from the file
-  // that a Clear took away, in file order; and this window's wins that a save
-  // had added to the file and a Clear took away, in order.
+  // What a save of several copies at once needs to know besides the rows.
+  // Where each row is kept besides memory: nowhere yet (a win not saved), in
+  // the results file (read from it, or added to it), or in a recovery file
+  // of this run (InRecovery while the game may still bring it home,
+  // LeftInRecovery once the player holds it there).
+  enum class TStored : unsigned char { Nowhere, InFile, InRecovery, LeftInRecovery };
+  // This copy's wins that are stored nowhere yet, in order.
   std::vector<ResultRow> NewRows() const;
-  const std::vector<ResultRow>& ClearedFileRows() const { return clearedFileRows_; }
-  const std::vector<ResultRow>& ClearedWins() const { return clearedWins_; }
+  // The wins kept in the recovery file the game may still bring home, in order.
+  std::vector<ResultRow> RecoveredRows() const;
+  // A row a Clear took away that is in the results file, with its place.
+  struct TClearedRow {
+    ResultRow Row;
+    TRowPlace Place;
+  };
+  const std::vector<TClearedRow>& Cleared() const { return cleared_; }
+  // The file versions the places name (Version - 1 indexes it).
+  const std::vector<TFileVersion>& Versions() const { return versions_; }
 
-  // Where the rows of NewRows went once a save stored them: added to the
-  // results file (a later Clear must take them off it too) or into a
-  // recovery file (the player holds them there; no later save writes them).
-  enum class TStored : unsigned char { Nowhere, FromFile, AddedToFile, InRecovery };
-  void MarkNewRowsStored(TStored where);
-  // The cleared rows are off the file now.
-  void ForgetClearedRows() {
-    clearedFileRows_.clear();
-    clearedWins_.clear();
-  }
+  // The rows of NewRows were added to `version` of the file as one text
+  // starting at `offset`.
+  void MarkNewRowsAppended(const TFileVersion& version, std::uint64_t offset);
+  // The rows of NewRows went into a recovery file.
+  void MarkNewRowsRecovered();
+  // The rows of RecoveredRows were added to `version` of the file as one text
+  // starting at `offset` (brought home), or are left to the player (nullptr).
+  void MarkRecoveredRowsHome(const TFileVersion* version, std::uint64_t offset);
+  // A save rewrote version `from` as `to` by taking out the byte ranges
+  // `removed` (sorted, apart): every place in `from` moves along.
+  void Rebase(const TFileVersion& from, const TFileVersion& to,
+              const std::vector<std::pair<std::uint64_t, std::uint64_t>>& removed);
+  // The cleared rows are off the file now, or can no longer be found there.
+  void ForgetCleared() { cleared_.clear(); }
 
 private:
+  std::uint32_t VersionIndex(const TFileVersion& version);
+  void MarkAppended(TStored from, const TFileVersion* version, std::uint64_t offset, TStored otherwise);
+
   std::vector<ResultRow> rows_;
-  // Parallel to rows_: where each row is kept besides memory. A row read from
-  // the file (or its text) is FromFile.
+  // Parallel to rows_.
   std::vector<TStored> stored_;
-  // Every row before this one is stored somewhere: a win's save looks only
-  // at the rows after it, not at a long history each time.
+  std::vector<TRowPlace> places_;
+  // Every row before this one is stored in the file or left to the player: a
+  // win's save looks only at the rows after it, not at a long history.
   std::size_t storedBefore_ = 0;
-  std::vector<ResultRow> clearedWins_;
-  std::vector<ResultRow> clearedFileRows_;
+  std::vector<TClearedRow> cleared_;
+  std::vector<TFileVersion> versions_;
   TReadStatus loadStatus_ = TReadStatus::Missing;
   TFileError loadError_ = TFileError::None;
 };
+
+// Calls `line(text, begin, end)` with each line of `text`, where [begin, end)
+// is its span in the text with its line end; cut by the rules of SplitLines.
+template <typename F>
+void ForEachLineSpan(std::string_view text, F&& line) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '\r' && c != '\n' && c != '\0') continue;
+    const std::size_t endOfText = i;
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    line(text.substr(start, endOfText - start), start, i + 1);
+    start = i + 1;
+  }
+  if (start < text.size()) line(text.substr(start), start, text.size());
+}
 
 // The lines of a text: CR LF, a lone CR or a lone LF ends a line, and a last
 // line without an end still counts. A NUL byte, which only damage puts into

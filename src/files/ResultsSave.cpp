@@ -2,51 +2,58 @@
 
 #include <algorithm>
 #include <new>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
-std::vector<bool> ClearedRows(const Results& disk, const std::vector<ResultRow>& cleared,
-                              const std::vector<ResultRow>& clearedWins) {
-  std::vector<bool> gone(static_cast<std::size_t>(disk.Count()), false);
-  int32_t i = 0;
-  // Takes off the start of the file that follows `cleared` in order.
-  for (std::size_t next = 0; i < disk.Count(); ++i) {
-    const ResultRow& row = disk.RowAt(i);
-    while (next < cleared.size() && !(cleared[next] == row)) ++next;
-    if (next == cleared.size()) break;
-    ++next;
-    gone[static_cast<std::size_t>(i)] = true;
-  }
-  // This window's own wins come after that start, in their order.
-  int32_t from = i;
-  for (const ResultRow& win : clearedWins) {
-    for (int32_t j = from; j < disk.Count(); ++j) {
-      if (!gone[static_cast<std::size_t>(j)] && disk.RowAt(j) == win) {
-        gone[static_cast<std::size_t>(j)] = true;
-        from = j + 1;
-        break;
-      }
+using TRanges = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
+
+TRanges ClearedRanges(const std::string& disk, const TFileVersion& now, const Results& records) {
+  TRanges ranges;
+  const auto& versions = records.Versions();
+  for (const Results::TClearedRow& cleared : records.Cleared()) {
+    const TRowPlace& place = cleared.Place;
+    if (place.Version == 0 || !(versions[place.Version - 1] == now)) continue;
+    if (place.Offset + place.Length > disk.size()) continue;
+    // The line must still read as the row: a file changed by hand in place
+    // keeps its id and generation.
+    // After a line end, so that a mark in the middle is read as part of the
+    // row, as it was; only the file's first row has its mark taken off.
+    Results line;
+    line.LoadFromText((place.Offset == 0 ? "" : "\n") +
+                      disk.substr(static_cast<std::size_t>(place.Offset), place.Length));
+    if (line.Count() != 1 || !(line.RowAt(0) == cleared.Row)) continue;
+    std::uint64_t end = place.Offset + place.Length;
+    // A last line read without its end got one when the next row came: it
+    // goes with the row, or it would stay behind as an empty line.
+    const char last = disk[static_cast<std::size_t>(end - 1)];
+    if (last != '\n' && last != '\r' && last != '\0' && end < disk.size()) {
+      if (disk[static_cast<std::size_t>(end)] == '\r') ++end;
+      if (end < disk.size() && disk[static_cast<std::size_t>(end)] == '\n') ++end;
     }
+    ranges.emplace_back(place.Offset, end);
   }
-  return gone;
+  std::sort(ranges.begin(), ranges.end());
+  TRanges apart;
+  for (const auto& range : ranges) {
+    if (!apart.empty() && range.first < apart.back().second) continue;  // a place seen twice
+    apart.push_back(range);
+  }
+  return apart;
 }
 
-std::string MergeResults(const std::string& diskText, const std::vector<ResultRow>& cleared,
-                         const std::vector<ResultRow>& wins, const std::vector<ResultRow>& clearedWins) {
-  Results disk;
-  disk.LoadFromText(diskText);
-  const std::vector<bool> gone = ClearedRows(disk, cleared, clearedWins);
-  Results merged;
-  for (int32_t i = 0; i < disk.Count(); ++i) {
-    if (!gone[static_cast<std::size_t>(i)]) merged.Add(disk.RowAt(i));
+std::string WithoutRanges(const std::string& text, const TRanges& ranges) {
+  std::string kept;
+  std::uint64_t removed = 0;
+  for (const auto& range : ranges) removed += range.second - range.first;
+  kept.reserve(text.size() - static_cast<std::size_t>(removed));
+  std::size_t from = 0;
+  for (const auto& range : ranges) {
+    kept.append(text, from, static_cast<std::size_t>(range.first) - from);
+    from = static_cast<std::size_t>(range.second);
   }
-  for (const ResultRow& row : wins) merged.Add(row);
-  return merged.SaveToText();
-}
-
-TPath LockFileOf(const TPath& rank) {
-  TPath lockFile = rank;
-  lockFile += ".lock";
-  return lockFile;
+  kept.append(text, from, std::string::npos);
+  return kept;
 }
 
 std::string RecoveryFileName(const std::string& stamp, int n) {
@@ -58,9 +65,9 @@ namespace {
 using TStatus = TResultsSaveOutcome::TStatus;
 
 std::string TextOf(const std::vector<ResultRow>& rows) {
-  Results store;
-  for (const ResultRow& row : rows) store.Add(row);
-  return store.SaveToText();
+  std::string text;
+  for (const ResultRow& row : rows) text += Results::LineOf(row);
+  return text;
 }
 
 void SetFailure(TResultsSaveOutcome& outcome, TStatus status, TPath file, TFileError error) {
@@ -69,8 +76,27 @@ void SetFailure(TResultsSaveOutcome& outcome, TStatus status, TPath file, TFileE
   outcome.Error = error;
 }
 
+void NoteSync(TResultsSaveOutcome& outcome, const TPath& rank, const TAppendResult& appended) {
+  if (appended.SyncError == TFileError::None) return;
+  outcome.SyncError = appended.SyncError;
+  outcome.File = rank;
+}
+
+// Whether the recovery file still holds exactly what the game put there.
+bool RecoveryUnchanged(const TRecoveryState& recovery) {
+  const TReadResult now = ReadWholeFile(recovery.File);
+  return now.Status == TReadStatus::Read && now.Content == recovery.Written;
+}
+
+// The recovery file is the player's from now on: the game neither adds to it
+// nor brings it home.
+void LeaveRecovery(Results& records, TRecoveryState& recovery) {
+  records.MarkRecoveredRowsHome(nullptr, 0);
+  recovery = {};
+}
+
 // The wins no file holds yet go to this run's recovery file: the one made
-// before, else a new one.
+// before, while it holds what the game put there, else a new one.
 void KeepInRecovery(Results& records, const TResultsFiles& files, TRecoveryState& recovery,
                     TResultsSaveOutcome& outcome) {
   try {
@@ -80,21 +106,27 @@ void KeepInRecovery(Results& records, const TResultsFiles& files, TRecoveryState
     outcome.LostRows = text;
     try {
       if (!recovery.File.empty()) {
-        try {
-          AppendToFile(recovery.File, text);
-          outcome.Recovery = recovery.File;
-        } catch (const EFileError&) {
-          // Moved or taken away meanwhile: a new one below.
+        if (RecoveryUnchanged(recovery)) {
+          try {
+            AppendToFile(recovery.File, text);
+            outcome.Recovery = recovery.File;
+          } catch (const EFileError&) {
+            // Taken away meanwhile: a new one below.
+          }
         }
+        if (outcome.Recovery.empty()) LeaveRecovery(records, recovery);
       }
       if (outcome.Recovery.empty()) {
         if (files.RecoveryFolder.empty()) throw EFileError(files.RecoveryFolder, TFileError::NotFound);
         CreateFolders(files.RecoveryFolder);
         recovery.File = CreateNewFile(files.RecoveryFolder,
                                       [&](int n) { return RecoveryFileName(files.Stamp, n); }, text);
+        recovery.Written.clear();
         outcome.Recovery = recovery.File;
       }
-      records.MarkNewRowsStored(Results::TStored::InRecovery);
+      recovery.Written += text;
+      records.MarkNewRowsRecovered();
+      outcome.RecoveredRows = text;
       outcome.LostRows.clear();
     } catch (const EFileError& e) {
       outcome.Recovery = e.Path();
@@ -105,12 +137,56 @@ void KeepInRecovery(Results& records, const TResultsFiles& files, TRecoveryState
   }
 }
 
-// Reads the history as it is on disk now; false (with the outcome set) when
-// it cannot be read whole.
-bool ReadDisk(const TResultsFiles& files, std::string& text, TResultsSaveOutcome& outcome) {
-  TReadResult disk = ReadWholeFile(files.Rank);
+// Under the lock, with the results file taking rows: the rows this run kept
+// in its recovery file go back into it, once, and the recovery file goes.
+void BringHome(Results& records, const TResultsFiles& files, TRecoveryState& recovery, const TSaveLock& lock,
+               TResultsSaveOutcome& outcome) {
+  if (recovery.File.empty()) return;
+  // Changed by the player, or holding rows a clear has taken away since.
+  if (!RecoveryUnchanged(recovery) || TextOf(records.RecoveredRows()) != recovery.Written) {
+    LeaveRecovery(records, recovery);
+    return;
+  }
+  TAppendResult appended;
+  try {
+    appended = AppendToFile(files.Rank, recovery.Written);
+  } catch (const EFileError&) {
+    return;  // still kept there; the next save tries again
+  }
+  const TFileVersion version{appended.Id, lock.Generation()};
+  records.MarkRecoveredRowsHome(&version, appended.Offset);
+  NoteSync(outcome, files.Rank, appended);
+  std::error_code ec;
+  std::filesystem::remove(recovery.File, ec);
+  outcome.BroughtHome = static_cast<int>(std::count(recovery.Written.begin(), recovery.Written.end(), '\n'));
+  outcome.BroughtHomeFrom = recovery.File;
+  recovery = {};
+}
+
+// Appends the wins no file holds yet; the store learns their places.
+void AppendWins(Results& records, const TPath& rank, std::uint64_t generation, TResultsSaveOutcome& outcome) {
+  const std::vector<ResultRow> wins = records.NewRows();
+  if (wins.empty()) return;
+  const TAppendResult appended = AppendToFile(rank, TextOf(wins));
+  records.MarkNewRowsAppended({appended.Id, generation}, appended.Offset);
+  NoteSync(outcome, rank, appended);
+}
+
+bool EndsWithLineEnd(const std::string& text) {
+  const char last = text.back();
+  return last == '\n' || last == '\r' || last == '\0';
+}
+
+// The file as it is now; false (with the outcome set) when it cannot be read
+// whole. `moving` when Rank does not exist yet and the history comes from
+// ReadFrom (or nowhere).
+bool ReadDisk(const TResultsFiles& files, TReadResult& disk, std::uint64_t& generation, bool& moving,
+              TResultsSaveOutcome& outcome) {
+  disk = ReadWholeFile(files.Rank);
   TPath read = files.Rank;
-  if (disk.Status == TReadStatus::Missing && !files.ReadFrom.empty() && files.ReadFrom != files.Rank) {
+  moving = disk.Status == TReadStatus::Missing;
+  if (moving && !files.ReadFrom.empty() && files.ReadFrom != files.Rank) {
+    generation = ReadGeneration(LockFileOf(files.ReadFrom));
     disk = ReadWholeFile(files.ReadFrom);
     read = files.ReadFrom;
   }
@@ -118,49 +194,60 @@ bool ReadDisk(const TResultsFiles& files, std::string& text, TResultsSaveOutcome
     SetFailure(outcome, TStatus::NotRead, read, disk.Error);
     return false;
   }
-  text = std::move(disk.Content);
   return true;
 }
 
-// Where no temporary file can stand beside the results file: only changes
-// that a kill cannot turn into anything but the old or the new rows.
-void SaveInPlace(const TPath& rank, const std::string& diskText, const Results& records) {
-  Results disk;
-  disk.LoadFromText(diskText);
-  const std::vector<bool> gone = ClearedRows(disk, records.ClearedFileRows(), records.ClearedWins());
-  const auto cleared = std::count(gone.begin(), gone.end(), true);
-  const std::string wins = TextOf(records.NewRows());
-  if (cleared == 0) {
-    if (!wins.empty()) AppendToFile(rank, wins);
-  } else if (cleared == disk.Count()) {
-    EmptyFile(rank);
-    if (!wins.empty()) AppendToFile(rank, wins);
+// Takes the cleared rows out and adds the wins, under the lock.
+void Rewrite(Results& records, const TResultsFiles& files, TRecoveryState& recovery, TSaveLock& lock,
+             TResultsSaveOutcome& outcome) {
+  RemoveStaleTemporaries(files.Rank);
+  TReadResult disk;
+  std::uint64_t generation = lock.Generation();
+  bool moving = false;
+  if (!ReadDisk(files, disk, generation, moving, outcome)) {
+    outcome.ClearNotWritten = !records.Cleared().empty();
+    // Not replaced; its end may still take the wins.
+    if (outcome.File == files.Rank) {
+      try {
+        AppendWins(records, files.Rank, lock.Generation(), outcome);
+      } catch (const EFileError&) {
+        // The recovery file takes them.
+      }
+    }
+    return;
+  }
+  const TFileVersion before{disk.Id, generation};
+  const TRanges ranges = ClearedRanges(disk.Content, before, records);
+  if (!moving && ranges.empty()) {
+    AppendWins(records, files.Rank, generation, outcome);
   } else {
-    // Moving the rows that stay to the front would leave torn rows at a kill.
-    throw EFileError(rank, TFileError::UnsafeInPlace);
+    std::string content = WithoutRanges(disk.Content, ranges);
+    const std::string wins = TextOf(records.NewRows());
+    if (!content.empty() && !wins.empty() && !EndsWithLineEnd(content)) content += "\r\n";
+    const std::uint64_t winsAt = content.size();
+    TFileId id;
+    bool winsWritten = true;
+    try {
+      id = WriteFileAtomic(files.Rank, content + wins, TInPlace::Refuse);
+    } catch (const EFileError& e) {
+      // In place only where a kill leaves the old rows or the new: every
+      // line goes, then the wins are added.
+      if (e.Error() != TFileError::UnsafeInPlace || moving || !content.empty()) throw;
+      EmptyFile(files.Rank);
+      id = disk.Id;
+      winsWritten = false;
+    }
+    lock.NewGeneration();
+    const TFileVersion after{id, lock.Generation()};
+    records.Rebase(before, after, ranges);
+    if (winsWritten) {
+      if (!wins.empty()) records.MarkNewRowsAppended(after, winsAt);
+    } else {
+      AppendWins(records, files.Rank, after.Generation, outcome);
+    }
   }
-}
-
-// Wins that a file not to be replaced may still take at its end; false when
-// it did not take them.
-bool AppendWins(Results& records, const TPath& rank) {
-  try {
-    AppendToFile(rank, TextOf(records.NewRows()));
-    records.MarkNewRowsStored(Results::TStored::AddedToFile);
-    return true;
-  } catch (const EFileError&) {
-    return false;
-  }
-}
-
-// A clear this window made that the file does not show yet.
-bool HasClear(const Results& records) {
-  return !records.ClearedFileRows().empty() || !records.ClearedWins().empty();
-}
-
-void MarkSaved(Results& records) {
-  records.MarkNewRowsStored(Results::TStored::AddedToFile);
-  records.ForgetClearedRows();
+  records.ForgetCleared();
+  BringHome(records, files, recovery, lock, outcome);
 }
 
 }  // namespace
@@ -168,50 +255,43 @@ void MarkSaved(Results& records) {
 TResultsSaveOutcome SaveResults(Results& records, const TResultsFiles& files, TRecoveryState& recovery) {
   TResultsSaveOutcome outcome;
   try {
-    outcome.HadChanges = HasClear(records) || !records.NewRows().empty();
-    if (records.LoadStatus() == TReadStatus::Failed) {
-      // Not replaced; its wins may still be added at its end.
-      SetFailure(outcome, TStatus::NotRead, files.ReadFrom.empty() ? files.Rank : files.ReadFrom,
-                 records.LoadError());
-      outcome.ClearNotWritten = HasClear(records);
-      if (!records.NewRows().empty() && (files.ReadFrom.empty() || files.ReadFrom == files.Rank)) {
-        try {
-          const TSaveLock lock(LockFileOf(files.Rank));
-          AppendWins(records, files.Rank);
-        } catch (const EFileError&) {
-          // The recovery file below takes them.
-        }
-      }
-    } else {
-      try {
-        const TSaveLock lock(LockFileOf(files.Rank));
-        RemoveStaleTemporaries(files.Rank);
-        std::string disk;
-        if (ReadDisk(files, disk, outcome)) {
+    const bool clear = !records.Cleared().empty();
+    outcome.HadChanges = clear || !records.NewRows().empty();
+    // Nothing changed: the file stays as it is, byte for byte, and a close
+    // costs nothing however long the history. Only a file that does not
+    // exist yet is made (from where the history was read, if anywhere).
+    std::error_code ec;
+    if (!outcome.HadChanges && recovery.File.empty() && (std::filesystem::exists(files.Rank, ec) || ec)) {
+      return outcome;
+    }
+    try {
+      TSaveLock lock(LockFileOf(files.Rank), files.LockWait, files.Rank);
+      if (records.LoadStatus() == TReadStatus::Failed) {
+        // Not replaced; its wins may still be added at its end.
+        SetFailure(outcome, TStatus::NotRead, files.ReadFrom.empty() ? files.Rank : files.ReadFrom,
+                   records.LoadError());
+        outcome.ClearNotWritten = clear;
+        if (files.ReadFrom.empty() || files.ReadFrom == files.Rank) {
           try {
-            WriteFileAtomic(files.Rank,
-                            MergeResults(disk, records.ClearedFileRows(), records.NewRows(), records.ClearedWins()),
-                            TInPlace::Refuse);
-          } catch (const EFileError& e) {
-            if (e.Error() != TFileError::UnsafeInPlace) throw;
-            SaveInPlace(files.Rank, disk, records);
+            AppendWins(records, files.Rank, lock.Generation(), outcome);
+          } catch (const EFileError&) {
+            // The recovery file below takes them.
           }
-          MarkSaved(records);
-          return outcome;
         }
-        outcome.ClearNotWritten = HasClear(records);
-        if (!records.NewRows().empty() && outcome.File == files.Rank) AppendWins(records, files.Rank);
-      } catch (const EFileError& e) {
-        const bool lock = e.Path() == LockFileOf(files.Rank);
-        SetFailure(outcome, TStatus::NotWritten, files.Rank, e.Error());
-        outcome.LockFailed = lock;
-        outcome.ClearNotWritten = HasClear(records);
+      } else {
+        Rewrite(records, files, recovery, lock, outcome);
       }
+    } catch (const EFileError& e) {
+      SetFailure(outcome, TStatus::NotWritten, files.Rank, e.Error());
+      outcome.LockFailed = e.Path() == LockFileOf(files.Rank);
+      // A missing folder is named as such, not as a lock that failed.
+      if (e.Error() == TFileError::NotFound && !outcome.LockFailed) outcome.File = e.Path();
+      outcome.ClearNotWritten = !records.Cleared().empty();
     }
   } catch (const std::bad_alloc&) {
     SetFailure(outcome, TStatus::NotWritten, files.Rank, TFileError::OutOfMemory);
     outcome.HadChanges = true;
-    outcome.ClearNotWritten = HasClear(records);
+    outcome.ClearNotWritten = !records.Cleared().empty();
   }
   KeepInRecovery(records, files, recovery, outcome);
   return outcome;
@@ -220,18 +300,21 @@ TResultsSaveOutcome SaveResults(Results& records, const TResultsFiles& files, TR
 TResultsSaveOutcome SaveWins(Results& records, const TResultsFiles& files, TRecoveryState& recovery) {
   TResultsSaveOutcome outcome;
   try {
-    if (records.NewRows().empty()) return outcome;
+    outcome.HadChanges = !records.NewRows().empty();
+    if (!outcome.HadChanges && recovery.File.empty()) return outcome;
     std::error_code ec;
     if (!std::filesystem::exists(files.Rank, ec) && !ec) return SaveResults(records, files, recovery);
-    outcome.HadChanges = true;
     try {
-      const TSaveLock lock(LockFileOf(files.Rank));
-      AppendToFile(files.Rank, TextOf(records.NewRows()));
-      records.MarkNewRowsStored(Results::TStored::AddedToFile);
+      const TSaveLock lock(LockFileOf(files.Rank), files.LockWait, files.Rank);
+      RemoveStaleTemporaries(files.Rank);
+      AppendWins(records, files.Rank, lock.Generation(), outcome);
+      BringHome(records, files, recovery, lock, outcome);
       return outcome;
     } catch (const EFileError& e) {
       SetFailure(outcome, TStatus::NotWritten, files.Rank, e.Error());
       outcome.LockFailed = e.Path() == LockFileOf(files.Rank);
+      // A missing folder is named as such, not as a lock that failed.
+      if (e.Error() == TFileError::NotFound && !outcome.LockFailed) outcome.File = e.Path();
     }
   } catch (const std::bad_alloc&) {
     SetFailure(outcome, TStatus::NotWritten, files.Rank, TFileError::OutOfMemory);

@@ -3,45 +3,34 @@
 // so neither window's wins nor a clear made in either one are lost.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FileIO.h"
 #include "Results.h"
 
-// The results file's text after this window's save: the rows of `diskText`
-// (the file as it is now), less the rows this window cleared, then this
-// window's wins in order. One window alone, with the file as it read it,
-// gets exactly the text of its own history.
-//
-// Which rows on disk are the ones this window cleared: saves only ever take
-// rows away or add rows at the end, so the rows this window read that are
-// still on disk come first, in their order, and the first row that does not
-// fit them begins what other windows added since. The rows taken off are
-// therefore the longest start of the file that is an in-order selection of
-// `cleared`. A row of the same values won later in another window stays,
-// which a plain count of equal rows would not promise. Rows have no identity
-// of their own, so equal rows are told apart by their place alone.
-//
-// `clearedWins` are wins this window had added to the file itself before a
-// clear took them away. Other windows may have added rows between them, so
-// after that start each is taken off as the first equal row still there.
-std::string MergeResults(const std::string& diskText, const std::vector<ResultRow>& cleared,
-                         const std::vector<ResultRow>& wins, const std::vector<ResultRow>& clearedWins = {});
+// The byte ranges of `disk` (the results file as it is now, version `now`)
+// that hold rows the store cleared, sorted and apart. A row is found only at
+// its place in this very version, and only where the line there still reads
+// as the row: rows another copy wrote, however alike, are never among them.
+// A row whose version the file is no longer (another copy rewrote it since)
+// is not found; that copy's clear has taken it off, or kept it as a row this
+// copy cannot tell from its own.
+std::vector<std::pair<std::uint64_t, std::uint64_t>> ClearedRanges(const std::string& disk, const TFileVersion& now,
+                                                                   const Results& records);
 
-// Which rows of `disk` MergeResults takes off (true) as cleared.
-std::vector<bool> ClearedRows(const Results& disk, const std::vector<ResultRow>& cleared,
-                              const std::vector<ResultRow>& clearedWins);
+// `text` without the byte ranges `ranges` (sorted, apart); every other byte
+// stays as it was, lines the store could not read among them.
+std::string WithoutRanges(const std::string& text, const std::vector<std::pair<std::uint64_t, std::uint64_t>>& ranges);
 
 // The name of the n-th recovery file to try (n from 1): lumo-unsaved-<stamp>.rnk,
 // then with -2, -3, ... before the extension. `stamp` is the local date and
 // time, e.g. 20261216-031500.
 std::string RecoveryFileName(const std::string& stamp, int n);
-
-// The save lock's file beside the results file: every copy of the game
-// takes it before it touches either file.
-TPath LockFileOf(const TPath& rank);
 
 // The results file of a run and where its wins go when it cannot take them.
 struct TResultsFiles {
@@ -49,12 +38,14 @@ struct TResultsFiles {
   TPath ReadFrom;        // where it was read at start-up; the history moves along from there while Rank is missing
   TPath RecoveryFolder;  // made when missing
   std::string Stamp;     // names a new recovery file (RecoveryFileName)
+  std::chrono::milliseconds LockWait = SaveLockWait;  // how long a save waits for another copy's lock
 };
 
 // This run's recovery file, once one is made: later wins of the run are added
-// to it rather than to a file of their own.
+// to it rather than to a file of their own, until the game brings them home.
 struct TRecoveryState {
   TPath File;
+  std::string Written;  // every byte the game put there; a file that differs is the player's
 };
 
 // How a save of the results went.
@@ -78,26 +69,41 @@ struct TResultsSaveOutcome {
   TPath Recovery;
   TFileError RecoveryError = TFileError::None;
   std::string LostRows;
+  // The rows this save put into the recovery file (lines, each ended).
+  std::string RecoveredRows;
+  // The rows are in the results file, but flushing them to the disk failed:
+  // whether they outlast a power cut is not certain. Never a reason to keep
+  // them anywhere else as well.
+  TFileError SyncError = TFileError::None;
+  // Rows this run had kept in its recovery file, moved back into the results
+  // file by this save; the recovery file is gone.
+  int BroughtHome = 0;
+  TPath BroughtHomeFrom;
 };
 
 // A win as it is won: the rows of records.NewRows() (the win just added)
-// appended to the results file under the save lock beside it (`<Rank>.lock`),
-// flushed to the disk. Also a file that was not read whole at start-up takes
-// them so. While Rank does not exist yet, SaveResults makes it instead, so
-// the history that moves along from ReadFrom is not left behind. Rows that
-// cannot be appended go at once to this run's recovery file. Never throws.
+// appended to the results file under the save lock (LockFileOf), flushed to
+// the disk. Also a file that was not read whole at start-up takes them so.
+// While Rank does not exist yet, SaveResults makes it instead, so the history
+// that moves along from ReadFrom is not left behind. Rows that cannot be
+// appended (the lock not had within files.LockWait among the reasons) go at
+// once to this run's recovery file; the next save that can write the file
+// brings them home. Never throws.
 TResultsSaveOutcome SaveWins(Results& records, const TResultsFiles& files, TRecoveryState& recovery);
 
-// Saves the results of `records` into the results file as several windows
-// may, for a close and for a confirmed clear: under the save lock the game's
-// stale temporary files are removed, the file is read again (ReadFrom while
-// Rank does not exist yet) and MergeResults replaces it. Where only an
-// in-place rewrite is possible, the file only ever loses its cleared start or
-// gains rows at its end, so a kill leaves rows of the old or the new file and
-// nothing else: wins are appended, a clear of the whole file empties it; any
-// other change is refused (UnsafeInPlace). A file that did not load whole at
-// start-up (records.LoadStatus()) or that cannot be read whole now is never
-// replaced; wins are still appended to it. Wins the file does not take go to
-// this run's recovery file (only the wins: appending its lines to the file
-// gives the whole history back). Never throws.
+// Saves what changed in `records` as several copies may, for a close and for
+// a confirmed clear. With nothing to store (no clear, no win, nothing in a
+// recovery file to bring home) it touches no file. Otherwise, under the save
+// lock: the game's stale temporary files are removed, the file is read again
+// (ReadFrom while Rank does not exist yet), the lines of the rows the store
+// cleared are taken out (ClearedRanges; every other byte stays) and wins are
+// added at the end. Where only an in-place rewrite is possible, the file only
+// ever gains rows at its end or, for a clear of every line, is emptied, so a
+// kill leaves rows of the old or the new file; any other change is refused
+// (UnsafeInPlace). A file that did not load whole at start-up
+// (records.LoadStatus()) or that cannot be read whole now is never replaced;
+// wins are still appended to it. Wins the file does not take go to this
+// run's recovery file. Rows kept earlier in this run's recovery file are
+// moved back into the file once it takes rows again, and the recovery file is
+// removed, unless the player changed it. Never throws.
 TResultsSaveOutcome SaveResults(Results& records, const TResultsFiles& files, TRecoveryState& recovery);

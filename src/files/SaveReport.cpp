@@ -28,9 +28,12 @@ std::string SaveFailureText(const std::vector<TSaveFailure>& failures, const TRe
   }
   if (!recovery.File.empty()) {
     if (recovery.Reason.empty()) {
-      //: %1 the recovery file's path
-      text += "\r\n\r\n" + Substitute(Tr(Context, QT_TRANSLATE_NOOP("SaveReport", "今回の成績は次のファイルに保存しました。\r\n%1")),
-                                       {recovery.File});
+      std::string rows = recovery.Rows;
+      while (!rows.empty() && (rows.back() == '\n' || rows.back() == '\r')) rows.pop_back();
+      //: %1 the recovery file's path, %2 the results just put there, one line each, as the results file holds them
+      text += "\r\n\r\n" + Substitute(Tr(Context, QT_TRANSLATE_NOOP("SaveReport",
+                                                                     "次の成績は次のファイルに保存しました。成績ファイルに書き込めるようになったら、ゲームが自動で成績ファイルに戻します。\r\n%1\r\n%2")),
+                                       {recovery.File, rows});
     } else {
       //: %1 the recovery file's path, %2 why it could not be written
       text += "\r\n\r\n" + Substitute(Tr(Context, QT_TRANSLATE_NOOP("SaveReport",
@@ -45,6 +48,27 @@ std::string SaveFailureText(const std::vector<TSaveFailure>& failures, const TRe
     text += "\r\n\r\n" + Substitute(Tr(Context, QT_TRANSLATE_NOOP("SaveReport",
                                                                    "次の行を成績ファイルの最後に書き足せば、成績を取り戻せます。\r\n%1")),
                                      {rows});
+  }
+  return text;
+}
+
+std::string ResultsNoteText(const TResultsNote& note) {
+  std::string text;
+  const auto paragraph = [&](const std::string& more) { text += (text.empty() ? "" : "\r\n\r\n") + more; };
+  if (note.BroughtHome == 1) {
+    //: %1 the recovery file the result was kept in
+    paragraph(Substitute(Tr(Context, QT_TRANSLATE_NOOP("SaveReport", "次のファイルに保存していた成績を成績ファイルに戻しました。\r\n%1")),
+                         {note.BroughtHomeFrom}));
+  } else if (note.BroughtHome > 1) {
+    //: %1 the recovery file the results were kept in, %2 how many results (2 or more)
+    paragraph(Substitute(Tr(Context, QT_TRANSLATE_NOOP("SaveReport", "次のファイルに保存していた成績 %2 件を成績ファイルに戻しました。\r\n%1")),
+                         {note.BroughtHomeFrom, std::to_string(note.BroughtHome)}));
+  }
+  if (!note.SyncReason.empty()) {
+    //: %1 the results file, %2 why the flush to the disk failed
+    paragraph(Substitute(Tr(Context, QT_TRANSLATE_NOOP("SaveReport",
+                                                       "成績は成績ファイルに書き込みましたが、ディスクに確実に記録されたかどうかを確かめられませんでした（%2）。書き足し直す必要はありません。\r\n%1")),
+                         {note.File, note.SyncReason}));
   }
   return text;
 }

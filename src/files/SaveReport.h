@@ -20,9 +20,24 @@ struct TSaveFailure {
 struct TRecoveryNote {
   std::string File;    // empty: there were no wins to keep
   std::string Reason;  // empty: the file holds them; else why it could not be written
-  // When no file holds them: their lines (each ended), shown for the player to copy.
+  // Their lines (each ended): the rows this save put into File, or, when no
+  // file holds them, the rows for the player to copy.
   std::string Rows;
 };
+
+// What a results save has to tell besides a failure.
+struct TResultsNote {
+  // The rows are in the results file `File`, but its flush to the disk
+  // failed for this reason: their surviving a power cut is not certain.
+  std::string File;
+  std::string SyncReason;
+  // Rows moved back from this run's recovery file, and that file.
+  int BroughtHome = 0;
+  std::string BroughtHomeFrom;
+};
+
+// The Japanese text of a note; empty when there is nothing to tell.
+std::string ResultsNoteText(const TResultsNote& note);
 
 // The Japanese text naming each file that failed and why, then where the wins
 // went; empty when nothing failed. Lines end with CR LF, as the game's boxes do.

@@ -39,7 +39,18 @@ void MakeResultsFolder(const TPath& rankFileName) {
 
 // What a save of the results lost or moved; nothing when the save lost
 // nothing (also a failed rewrite of a file that already holds every row).
-void NoteResults(const TResultsSaveOutcome& outcome, std::vector<TSaveFailure>& failures, TRecoveryNote& recovery) {
+void NoteResults(const TResultsSaveOutcome& outcome, std::vector<TSaveFailure>& failures, TRecoveryNote& recovery,
+                 TResultsNote& note) {
+  // Said also when the save went well: rows that came back from a recovery
+  // file, and rows written whose flush failed.
+  if (outcome.BroughtHome > 0) {
+    note.BroughtHome = outcome.BroughtHome;
+    note.BroughtHomeFrom = Shown(outcome.BroughtHomeFrom);
+  }
+  if (outcome.SyncError != TFileError::None) {
+    note.File = Shown(outcome.File);
+    note.SyncReason = FileErrorText(outcome.SyncError);
+  }
   if (outcome.Status == TResultsSaveOutcome::TStatus::Saved || !outcome.HadChanges) return;
   if (!outcome.ClearNotWritten && outcome.Recovery.empty() && outcome.LostRows.empty()) return;
   const std::string reason = FileErrorText(outcome.Error);
@@ -48,12 +59,15 @@ void NoteResults(const TResultsSaveOutcome& outcome, std::vector<TSaveFailure>& 
   if (!outcome.Recovery.empty()) {
     recovery.File = Shown(outcome.Recovery);
     recovery.Reason = FileErrorText(outcome.RecoveryError);
-    recovery.Rows = outcome.LostRows;
+    recovery.Rows = recovery.Reason.empty() ? outcome.RecoveredRows : outcome.LostRows;
   }
 }
 
-QString Report(const std::vector<TSaveFailure>& failures, const TRecoveryNote& recovery) {
-  return QString::fromStdString(SaveFailureText(failures, recovery));
+QString Report(const std::vector<TSaveFailure>& failures, const TRecoveryNote& recovery, const TResultsNote& note) {
+  std::string text = SaveFailureText(failures, recovery);
+  const std::string more = ResultsNoteText(note);
+  if (!more.empty()) text += (text.empty() ? "" : "\r\n\r\n") + more;
+  return QString::fromStdString(text);
 }
 
 void SaveSettings(TMemIniFile& settings, const TFilePlaces& places, const TPoint& fieldSize, int32_t pattern,
@@ -115,8 +129,9 @@ QString GameFiles::SaveWin(const QDateTime& now) {
     MakeResultsFolder(places_.Rank);
     std::vector<TSaveFailure> failures;
     TRecoveryNote recovery;
-    NoteResults(SaveWins(*records_, ResultsFiles(places_, now), recovery_), failures, recovery);
-    return Report(failures, recovery);
+    TResultsNote note;
+    NoteResults(SaveWins(*records_, ResultsFiles(places_, now), recovery_), failures, recovery, note);
+    return Report(failures, recovery, note);
   } catch (const std::bad_alloc&) {
     return OutOfMemoryReport();
   }
@@ -128,8 +143,9 @@ QString GameFiles::ClearResults(const QDateTime& now) {
     records_->Clear();
     std::vector<TSaveFailure> failures;
     TRecoveryNote recovery;
-    NoteResults(SaveResults(*records_, ResultsFiles(places_, now), recovery_), failures, recovery);
-    return Report(failures, recovery);
+    TResultsNote note;
+    NoteResults(SaveResults(*records_, ResultsFiles(places_, now), recovery_), failures, recovery, note);
+    return Report(failures, recovery, note);
   } catch (const std::bad_alloc&) {
     return OutOfMemoryReport();
   }
@@ -139,15 +155,16 @@ QString GameFiles::Save(const QDateTime& now, const TPoint& fieldSize, int32_t p
   try {
     std::vector<TSaveFailure> failures, results;
     TRecoveryNote recovery;
+    TResultsNote note;
     // The results first: they are what a player cannot make again. The box
     // still names the settings first, as it always did.
     if (records_) {
       MakeResultsFolder(places_.Rank);
-      NoteResults(SaveResults(*records_, ResultsFiles(places_, now), recovery_), results, recovery);
+      NoteResults(SaveResults(*records_, ResultsFiles(places_, now), recovery_), results, recovery, note);
     }
     if (settings_) SaveSettings(*settings_, places_, fieldSize, pattern, failures);
     failures.insert(failures.end(), results.begin(), results.end());
-    return Report(failures, recovery);
+    return Report(failures, recovery, note);
   } catch (const std::bad_alloc&) {
     return OutOfMemoryReport();
   }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -10,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -528,29 +531,107 @@ void OwnedByAnother(const TPath& path) {
 }
 #endif
 
-// A lock file that cannot be used (another user's link, a folder that refuses
-// new files) leaves the folder's lock: copies still take turns, also after
-// the results file was replaced by a rename, and nothing is created where a
-// planted link points.
-TEST(TSaveLock, AnUnusableLockFileLeavesTheFolderLockNeverTheFileThatIsReplaced) {
+// A lock file that cannot be used (another user's link, a pipe, a file the
+// player may not write) fails the lock with its reason: no lock is taken
+// anywhere else, and nothing is created where a planted link points.
+TEST(TSaveLock, AnUnusableLockFileFailsWithItsReason) {
 #ifdef _WIN32
-  GTEST_SKIP() << "Windows locks no folders: a lock file it cannot use fails the save (see ResultsSave)";
+  GTEST_SKIP() << "links, pipes and modes are POSIX here";
 #else
   TempDir dir;
   HooksReset reset;
   const TPath lock = dir.File("lumo.rnk.lock");
   fs::create_symlink(dir.File("target"), lock);
   OwnedByAnother(lock);
-  TempDir::Write(dir.File("lumo.rnk"), "rows");
-  std::optional<TSaveLock> first(std::in_place, lock);
+  EXPECT_EQ(ErrorOf([&] { TSaveLock only(lock, std::chrono::milliseconds(20)); }), TFileError::UntrustedLink);
   EXPECT_FALSE(fs::exists(dir.File("target")));
-  WriteFileAtomic(dir.File("lumo.rnk"), "new rows");
-  EXPECT_EQ(ErrorOf([&] { TSaveLock second(lock, std::chrono::milliseconds(100)); }), TFileError::InUse);
-  first.reset();
-  EXPECT_NO_THROW(TSaveLock(lock, std::chrono::milliseconds(100)));
+  ResetFileHooks();
+  fs::remove(lock);
+  ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0);
+  EXPECT_EQ(ErrorOf([&] { TSaveLock only(lock, std::chrono::milliseconds(20)); }), TFileError::NotRegularFile);
+  fs::remove(lock);
+  fs::create_directory(lock);
+  EXPECT_EQ(ErrorOf([&] { TSaveLock only(lock, std::chrono::milliseconds(20)); }), TFileError::IsFolder);
 #endif
 }
 
+// A lock file's folder that does not exist is named as missing: the lock is
+// not the cause.
+TEST(TSaveLock, AMissingFolderIsNamedNotFound) {
+  TempDir dir;
+  try {
+    TSaveLock only(dir.Path() / "gone" / "lumo.rnk.lock", std::chrono::milliseconds(20));
+    ADD_FAILURE() << "locked in a folder that does not exist";
+  } catch (const EFileError& e) {
+    EXPECT_EQ(e.Error(), TFileError::NotFound);
+    EXPECT_EQ(e.Path(), dir.Path() / "gone");
+  }
+}
+
+#ifndef _WIN32
+// Runs `act` in a child process as the user nobody (root only), and returns
+// its exit code; the child's pipe end `ready` is written once `act` ran.
+int AsNobody(const std::function<int()>& act, int hold_ms) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgid(NobodyId) != 0 || ::setuid(NobodyId) != 0) ::_exit(90);
+    const int code = act();
+    if (hold_ms > 0) ::usleep(static_cast<useconds_t>(hold_ms) * 1000);
+    ::_exit(code);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+#endif
+
+// The lock is a lever for no one but the player: another user who can read
+// the folder and the lock file cannot take it with flock, nor with the
+// game's own lock, and a flock on the folder or the lock file (which any
+// reader may take) never keeps the game waiting.
+TEST(TSaveLock, AnotherUsersLockNeverStallsTheGame) {
+#ifdef _WIN32
+  GTEST_SKIP() << "flock and other users are POSIX here";
+#else
+  TempDir dir;
+  fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+  const TPath lock = dir.File("lumo.rnk.lock");
+  { const TSaveLock made(lock); }
+  fs::permissions(lock, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                            fs::perms::others_read);
+  // Another process holds flock on both, as the old game did and as any
+  // reader may: the game's lock does not meet it.
+  int held[2] = {::open(lock.c_str(), O_RDONLY), ::open(dir.Path().c_str(), O_RDONLY | O_DIRECTORY)};
+  const pid_t holder = ::fork();
+  if (holder == 0) {
+    for (int fd : held) ::flock(fd, LOCK_EX);
+    ::pause();
+    ::_exit(0);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_NO_THROW(TSaveLock(lock, std::chrono::milliseconds(500)));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  for (int fd : held) ::close(fd);
+  if (::geteuid() != 0) {
+    std::printf("as a normal user only the flock half ran: another user takes root to be\n");
+    return;
+  }
+  // A real other user: the game's write lock needs write permission.
+  EXPECT_EQ(AsNobody([&] {
+              try {
+                TSaveLock theirs(lock, std::chrono::milliseconds(20));
+                return 1;
+              } catch (const EFileError& e) {
+                return e.Error() == TFileError::AccessDenied ? 0 : 2;
+              }
+            }, 0),
+            0);
+#endif
+}
 // The player's own link to a lock file elsewhere is theirs to make: it is
 // followed, and the lock is taken on what it points at.
 TEST(TSaveLock, ThePlayersOwnLinkIsFollowed) {
@@ -569,9 +650,9 @@ TEST(TSaveLock, ThePlayersOwnLinkIsFollowed) {
 #endif
 }
 
-// A folder that refuses a lock file: the folder is locked, and the file that
-// is saved is left as it is.
-TEST(TSaveLock, AFolderRefusingTheLockFileIsLockedItself) {
+// A folder that refuses a lock file: the results file itself is locked
+// (nothing renames it there), and it is left as it is.
+TEST(TSaveLock, AFolderRefusingTheLockFileLocksTheResultsFile) {
   TempDir dir;
   TempDir::Write(dir.File("lumo.rnk"), "rows");
   RefusingFolder refusing(dir.Path());
@@ -580,16 +661,35 @@ TEST(TSaveLock, AFolderRefusingTheLockFileIsLockedItself) {
   EXPECT_NE(ErrorOf([&] { TSaveLock only(dir.File("lumo.rnk.lock"), std::chrono::milliseconds(50)); }),
             TFileError::None);
 #else
-  std::optional<TSaveLock> first(std::in_place, dir.File("lumo.rnk.lock"));
-  EXPECT_EQ(ErrorOf([&] { TSaveLock second(dir.File("lumo.rnk.lock"), std::chrono::milliseconds(50)); }),
+  const TPath rank = dir.File("lumo.rnk");
+  std::optional<TSaveLock> first(std::in_place, dir.File("lumo.rnk.lock"), std::chrono::milliseconds(50), rank);
+  EXPECT_EQ(ErrorOf([&] { TSaveLock second(dir.File("lumo.rnk.lock"), std::chrono::milliseconds(50), rank); }),
             TFileError::InUse);
   first.reset();
-  EXPECT_NO_THROW(TSaveLock(dir.File("lumo.rnk.lock"), std::chrono::milliseconds(50)));
+  EXPECT_NO_THROW(TSaveLock(dir.File("lumo.rnk.lock"), std::chrono::milliseconds(50), rank));
 #endif
   EXPECT_FALSE(fs::exists(dir.File("lumo.rnk.lock")));
   EXPECT_EQ(TempDir::Read(dir.File("lumo.rnk")), "rows");
 }
 
+// Two paths that reach one results file (the player's own link) meet at one
+// lock, beside the file the rows go to.
+TEST(TSaveLock, TwoPathsToOneFileShareOneLock) {
+#ifdef _WIN32
+  GTEST_SKIP() << "symbolic links are POSIX here";
+#else
+  TempDir dir;
+  fs::create_directory(dir.File("shared"));
+  fs::create_directory(dir.File("mine"));
+  TempDir::Write(dir.File("shared/lumo.rnk"), "");
+  fs::create_symlink(dir.File("shared/lumo.rnk"), dir.File("mine/lumo.rnk"));
+  EXPECT_EQ(LockFileOf(dir.File("mine/lumo.rnk")), dir.File("shared/lumo.rnk.lock"));
+  const TSaveLock first(LockFileOf(dir.File("shared/lumo.rnk")));
+  EXPECT_EQ(ErrorOf([&] { TSaveLock second(LockFileOf(dir.File("mine/lumo.rnk")), std::chrono::milliseconds(50)); }),
+            TFileError::InUse);
+  EXPECT_FALSE(fs::exists(dir.File("mine/lumo.rnk.lock")));
+#endif
+}
 
 TEST(UserFolders, FollowXdgWithItsDefaults) {
 #ifdef _WIN32

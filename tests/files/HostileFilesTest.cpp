@@ -124,8 +124,10 @@ TEST(HostileResults, GarbageAndMixedLineEndsBetweenRows) {
     }
     content += ends[pick(6)];
   }
-  content += Line(expected.front());  // a last line without its line end
-  expected.push_back(expected.front());
+  // A last line without its line end, with its date: a whole row.
+  const ResultRow last = Results::MakeRow(83, 21, 1, {5, 5}, "2008/01/23");
+  content += Line(last);
+  expected.push_back(last);
   ExpectLoadSaveLoad(content, expected);
 }
 

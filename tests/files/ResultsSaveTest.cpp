@@ -2,6 +2,9 @@
 
 #include <set>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
 #ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -13,6 +16,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cerrno>
 #include <fstream>
 #include <random>
 
@@ -41,75 +45,198 @@ std::string Text(const std::string& names) {
   return store.SaveToText();
 }
 
-TEST(ResultsSave, StoreKnowsItsWinsAndTheFileRowsItCleared) {
+TEST(ResultsSave, StoreKnowsItsWinsAndTheRowsItCleared) {
   Results store;
-  store.LoadFromText(Text("abc"));
+  const TFileVersion file{{1, 2}, 3};
+  store.LoadFromText(Text("abc"), &file);
   store.Add(Row('v'));
   EXPECT_EQ(store.NewRows(), Rows("v"));
-  EXPECT_TRUE(store.ClearedFileRows().empty());
+  EXPECT_TRUE(store.Cleared().empty());
 
-  // A clear takes the file rows along and forgets the wins made before it.
+  // A clear takes the file rows along, with their places; a win stored
+  // nowhere yet is simply gone.
   store.Clear();
   store.Add(Row('w'));
   EXPECT_EQ(store.NewRows(), Rows("w"));
-  EXPECT_EQ(store.ClearedFileRows(), Rows("abc"));
-
+  ASSERT_EQ(store.Cleared().size(), 3u);
+  const std::size_t line = Text("a").size();
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(store.Cleared()[i].Row, Row("abc"[i]));
+    EXPECT_EQ(store.Cleared()[i].Place.Offset, i * line);
+    EXPECT_EQ(store.Cleared()[i].Place.Length, line);
+  }
   // A second clear adds no file rows twice.
   store.Clear();
   EXPECT_TRUE(store.NewRows().empty());
-  EXPECT_EQ(store.ClearedFileRows(), Rows("abc"));
+  EXPECT_EQ(store.Cleared().size(), 3u);
   EXPECT_EQ(store.Count(), 0);
 }
 
-TEST(ResultsSave, MergeTable) {
+// Several copies of the game on one file, whose rows are often byte for byte
+// alike (small fields won on the same day). Each step is one copy's action;
+// a clear must take off exactly the rows that copy showed, never another
+// copy's row, however alike.
+class IdenticalRowsTest : public ::testing::Test {
+protected:
+  struct Step {
+    char copy;         // 'A' or 'B'; '-' for the player's editor
+    const char* what;  // load, win, clear, close; for the editor: append, rename, inplace
+    std::string rows;  // the win's row, or the rows the editor writes
+  };
   struct Case {
     const char* what;
-    std::string disk;     // the rows on disk at the save
-    std::string cleared;  // file rows this window cleared
-    std::string wins;     // this window's wins
-    std::string saved;    // the rows written
-  } cases[] = {
-      {"alone, nothing new", "abc", "", "", "abc"},
-      {"alone, two wins", "abc", "", "vw", "abcvw"},
-      {"alone, cleared, then a win", "abc", "abc", "w", "w"},
-      {"alone, cleared, no file", "", "abc", "", ""},
-      {"first save to a new file", "", "", "v", "v"},
-      {"other window won meanwhile", "abcx", "", "vw", "abcxvw"},
-      {"other window won meanwhile, this one cleared", "abcxy", "abc", "w", "xyw"},
-      {"other window cleared and won: its clear stays", "x", "", "w", "xw"},
-      {"both windows cleared", "x", "abc", "w", "xw"},
-      {"other window cleared the first rows only", "bcx", "abc", "", "x"},
-      // Another window that had read only "a" cleared it and won a row equal
-      // to "a": that new row comes after "b" and stays.
-      {"an equal row won later stays", "ba", "ab", "", "a"},
-      {"this window's equal win is kept", "abc", "abc", "a", "a"},
+    std::string start;  // the file's rows before the copies start
+    std::vector<Step> steps;
+    std::string after;  // the file's rows at the end
   };
-  for (const Case& c : cases) {
+
+  TPath Rank() const { return dir.Path() / "lumo.rnk"; }
+  TResultsFiles Files() const { return {Rank(), Rank(), dir.Path() / "data", "20261216-031500"}; }
+
+  void Run(const Case& c) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(MergeResults(Text(c.disk), Rows(c.cleared), Rows(c.wins)), Text(c.saved));
+    std::filesystem::remove(Rank());
+    TempDir::Write(Rank(), Text(c.start));
+    Results copies[2];
+    TRecoveryState recovery[2];
+    for (const Step& step : c.steps) {
+      const std::string what = step.what;
+      if (step.copy == '-') {
+        if (what == "append") {
+          std::ofstream(Rank(), std::ios::binary | std::ios::app) << Text(step.rows);
+        } else if (what == "rename") {
+          TempDir::Write(dir.Path() / "edited", Text(step.rows));
+          std::filesystem::rename(dir.Path() / "edited", Rank());
+        } else {
+          TempDir::Write(Rank(), Text(step.rows));  // the same file, written anew
+        }
+        continue;
+      }
+      Results& copy = copies[step.copy - 'A'];
+      TRecoveryState& own = recovery[step.copy - 'A'];
+      TResultsSaveOutcome outcome;
+      if (what == "load") {
+        copy.LoadFromFile(Rank());
+        continue;
+      }
+      if (what == "win") {
+        copy.Add(Row(step.rows[0]));
+        outcome = SaveWins(copy, Files(), own);
+      } else {
+        if (what == "clear") copy.Clear();
+        outcome = SaveResults(copy, Files(), own);
+      }
+      ASSERT_EQ(outcome.Status, TResultsSaveOutcome::TStatus::Saved) << step.copy << " " << what;
+    }
+    EXPECT_EQ(TempDir::Read(Rank()), Text(c.after));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "data")) << "a win went astray";
   }
+
+  TempDir dir;
+};
+
+TEST_F(IdenticalRowsTest, AClearTakesOffOnlyTheRowsItsCopyShowed) {
+  const Case cases[] = {
+      {"one copy: a clear after an equal win", "a", {{'A', "load", ""}, {'A', "win", "a"}, {'A', "clear", ""}}, ""},
+      {"one copy: an equal win after a clear stays",
+       "a",
+       {{'A', "load", ""}, {'A', "clear", ""}, {'A', "win", "a"}, {'A', "close", ""}},
+       "a"},
+      {"one copy: rows of other copies before and after stay",
+       "aba",
+       {{'A', "load", ""}, {'B', "load", ""}, {'B', "win", "a"}, {'A', "win", "a"}, {'A', "clear", ""}},
+       "a"},
+      {"two copies: the other's equal win stays",
+       "a",
+       {{'A', "load", ""}, {'B', "load", ""}, {'B', "win", "a"}, {'A', "clear", ""}},
+       "a"},
+      {"two copies: both clear", "aa", {{'A', "load", ""}, {'B', "load", ""}, {'A', "clear", ""}, {'B', "clear", ""}}, ""},
+      {"clear then an equal win in one copy, a clear in the other",
+       "a",
+       {{'A', "load", ""}, {'B', "load", ""}, {'B', "clear", ""}, {'B', "win", "a"}, {'A', "clear", ""}},
+       "a"},
+      {"the same, and the first copy clears again after its own equal win",
+       "a",
+       {{'A', "load", ""},
+        {'B', "load", ""},
+        {'B', "clear", ""},
+        {'B', "win", "a"},
+        {'A', "win", "a"},
+        {'A', "clear", ""},
+        {'B', "close", ""}},
+       "a"},
+      {"a copy that cleared keeps the other's wins made before its clear",
+       "a",
+       {{'A', "load", ""}, {'B', "load", ""}, {'A', "win", "a"}, {'B', "clear", ""}, {'B', "close", ""}},
+       "a"},
+      {"an editor appends an equal row", "a", {{'A', "load", ""}, {'-', "append", "a"}, {'A', "clear", ""}}, "a"},
+      {"an editor writes the same file anew, rows moved",
+       "ab",
+       {{'A', "load", ""}, {'-', "inplace", "ba"}, {'A', "clear", ""}},
+       "ba"},
+      {"an editor replaces the file with equal rows: they are new to the copy",
+       "a",
+       {{'A', "load", ""}, {'-', "rename", "aa"}, {'A', "clear", ""}},
+       "aa"},
+      {"an editor's rows, then wins and a clear of the editor's file",
+       "a",
+       {{'-', "rename", "ab"}, {'A', "load", ""}, {'B', "load", ""}, {'B', "win", "a"}, {'A', "win", "b"},
+        {'A', "clear", ""}},
+       "a"},
+  };
+  for (const Case& c : cases) Run(c);
 }
 
-TEST(ResultsSave, OneWindowAloneWritesWhatItsHistoryWrites) {
+TEST(ResultsSave, OneWindowAloneHoldsWhatTheFileRulesRead) {
   // A file as a person might have edited it: lone line ends, a damaged line,
-  // an unreadable time and no end on the last line.
+  // an unreadable time and a last line cut short.
   const std::string disk = "83,21,1,5,5,2008/01/23\nbad line\r7x,3,6,20,12,2026/12/15\r\n-5,0,9,50,-1,";
   // Read by the file's rules: a lone CR or LF ends a line, "bad line" is one
   // field and skipped, the unreadable time reads as 2147483647, and the last
-  // line's five numbers and empty date are six fields. Row('v') is 118 seconds.
-  const std::string history =
-      "83,21,1,5,5,2008/01/23\r\n2147483647,3,6,20,12,2026/12/15\r\n-5,0,9,50,-1,\r\n";
+  // line, without its end and with an empty date, is a row cut short and no
+  // row at all. Row('v') is 118 seconds.
+  const std::string history = "83,21,1,5,5,2008/01/23\r\n2147483647,3,6,20,12,2026/12/15\r\n";
   Results window;
   window.LoadFromText(disk);
   window.Add(Row('v'));
-  const std::string withWin = history + "118,10,1,5,5,2026/12/1v\r\n";
-  EXPECT_EQ(MergeResults(disk, window.ClearedFileRows(), window.NewRows()), withWin);
-  EXPECT_EQ(window.SaveToText(), withWin);
+  EXPECT_EQ(window.SaveToText(), history + "118,10,1,5,5,2026/12/1v\r\n");
 
   window.Clear();
   window.Add(Row('w'));
-  EXPECT_EQ(MergeResults(disk, window.ClearedFileRows(), window.NewRows()), "119,10,1,5,5,2026/12/1w\r\n");
   EXPECT_EQ(window.SaveToText(), "119,10,1,5,5,2026/12/1w\r\n");
+}
+
+// Rows the store could not read, or read only in part, are never rewritten
+// by a close with nothing to save; a clear keeps every byte of lines it did
+// not show and takes off the rows it showed.
+TEST(ResultsSave, LinesTheGameCannotReadStayByteForByte) {
+  TempDir dir;
+  const TPath rank = dir.Path() / "lumo.rnk";
+  const std::string odd =
+      "83,21,1,5,5,2008/01/23,newer field\r\n"  // seven fields: a newer format
+      "bad line\n"                                // no row at all
+      "\r\n";                                    // an empty line
+  const std::string shown =
+      "99999999999,3,6,20,12,2026/12/15\r"       // out of range: shown as 2147483647
+      "\xEF\xBB\xBF" "7,3,6,20,12,2026/12/15\n";  // a mark in the middle spoils the time
+  const std::string start = "\xEF\xBB\xBF" + Text("a") + odd + shown + "-5,0,9,50,-1,x";
+  TempDir::Write(rank, start);
+  const auto written = std::filesystem::last_write_time(rank);
+  Results store;
+  store.LoadFromFile(rank);
+  ASSERT_EQ(store.Count(), 4);
+  const TResultsFiles files{rank, rank, dir.Path() / "data", "20261216-031500"};
+  TRecoveryState recovery;
+  EXPECT_EQ(SaveResults(store, files, recovery).Status, TResultsSaveOutcome::TStatus::Saved);
+  EXPECT_EQ(TempDir::Read(rank), start);
+  EXPECT_EQ(std::filesystem::last_write_time(rank), written);
+
+  store.Add(Row('v'));
+  ASSERT_EQ(SaveWins(store, files, recovery).Status, TResultsSaveOutcome::TStatus::Saved);
+  EXPECT_EQ(TempDir::Read(rank), start + "\r\n" + Text("v"));
+  store.Clear();
+  ASSERT_EQ(SaveResults(store, files, recovery).Status, TResultsSaveOutcome::TStatus::Saved);
+  EXPECT_EQ(TempDir::Read(rank), odd);
 }
 
 TEST(ResultsSave, RecoveryFileNamesCountOnFromTheSecond) {
@@ -283,6 +410,115 @@ TEST_F(SaveResultsTest, WinsAreAppendedAsTheyAreWonAndAClearTakesThemOffAtOnce) 
   EXPECT_EQ(cleared.Status, TResultsSaveOutcome::TStatus::Saved);
   EXPECT_EQ(TempDir::Read(Rank()), Text("xy"));
   EXPECT_FALSE(std::filesystem::exists(Recovery()));
+}
+
+// A last line a write left cut short is left alone: it is not read as a row,
+// and a win added later stands on a line of its own after it.
+TEST_F(SaveResultsTest, ALastLineCutShortIsNeverReadAsARow) {
+  for (const std::string cut : {"123,45,1,5", "123,45,1,5,5,"}) {
+    SCOPED_TRACE(cut);
+    TempDir::Write(Rank(), Text("a") + cut);
+    Results store;
+    store.LoadFromFile(Rank());
+    EXPECT_EQ(store.Count(), 1);
+    ASSERT_EQ(SaveWin(store, Row('v')).Status, TResultsSaveOutcome::TStatus::Saved);
+    EXPECT_EQ(TempDir::Read(Rank()), Text("a") + cut + "\r\n" + Text("v"));
+  }
+}
+
+// A file-size limit that falls inside a row: the write fails as on a full
+// disk (the game does not die of SIGXFSZ), the half row is cut off again, and
+// the win goes to a recovery file. In a child process with the limit set.
+TEST_F(SaveResultsTest, AFileSizeLimitInsideARowCutsItOffAndKeepsTheWinAside) {
+#ifdef _WIN32
+  GTEST_SKIP() << "file-size limits are POSIX";
+#else
+  TempDir::Write(Rank(), Text("ab"));
+  const std::size_t before = Text("ab").size();
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    rlimit limit{};
+    limit.rlim_cur = limit.rlim_max = before + 10;  // inside the next row
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    Results store;
+    store.LoadFromFile(Rank());
+    store.Add(Row('v'));
+    const TResultsSaveOutcome outcome = SaveWins(store, Files(), recovery);
+    ::_exit(outcome.Status == TResultsSaveOutcome::TStatus::NotWritten && outcome.Error == TFileError::NoSpace &&
+                    !outcome.Recovery.empty() && outcome.RecoveryError == TFileError::None
+                ? 0
+                : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_FALSE(WIFSIGNALED(status)) << "killed by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(TempDir::Read(Rank()), Text("ab"));
+  EXPECT_EQ(RecoveryText(), Text("v"));
+#endif
+}
+
+// Once a row is written it is in the file: a flush that fails after the
+// write is told as what it is, and the row is neither kept in a recovery
+// file nor written again by the close. The flush itself is never left out.
+TEST_F(SaveResultsTest, AFailedFlushAfterTheWriteKeepsTheRowOnce) {
+  HooksReset reset;
+  TempDir::Write(Rank(), Text("ab"));
+  Results store;
+  store.LoadFromFile(Rank());
+  std::vector<std::string> flushed;
+  FileHooks().Sync = [&](std::intptr_t, const TPath& file) {
+    // What the file holds when it is flushed: the row must be in it by then.
+    flushed.push_back(TempDir::Read(file));
+#ifdef _WIN32
+    ::SetLastError(ERROR_IO_DEVICE);
+#else
+    errno = EIO;
+#endif
+    return false;
+  };
+  const TResultsSaveOutcome outcome = SaveWin(store, Row('v'));
+  EXPECT_EQ(flushed, std::vector<std::string>{Text("abv")});
+  EXPECT_EQ(outcome.Status, TResultsSaveOutcome::TStatus::Saved);
+  EXPECT_NE(outcome.SyncError, TFileError::None);
+  EXPECT_EQ(outcome.File, Rank());
+  EXPECT_TRUE(outcome.Recovery.empty());
+  ResetFileHooks();
+  EXPECT_EQ(Save(store).Status, TResultsSaveOutcome::TStatus::Saved);
+  EXPECT_EQ(TempDir::Read(Rank()), Text("abv"));
+  EXPECT_FALSE(std::filesystem::exists(Recovery()));
+  // A clear knows the row's place like any other's.
+  store.Clear();
+  EXPECT_EQ(Save(store).Status, TResultsSaveOutcome::TStatus::Saved);
+  EXPECT_EQ(TempDir::Read(Rank()), "");
+}
+
+// A rewrite flushes the new file before the rename puts it in the old one's
+// place: a power cut must find the old rows or the new, never an empty file.
+TEST_F(SaveResultsTest, ARewriteIsFlushedBeforeItsRename) {
+  HooksReset reset;
+  TempDir::Write(Rank(), Text("abc"));
+  Results store;
+  store.LoadFromFile(Rank());
+  store.Clear();
+  std::vector<std::pair<std::string, std::string>> flushed;  // the flushed file, and lumo.rnk then
+  FileHooks().Sync = [&](std::intptr_t handle, const TPath& file) {
+    flushed.emplace_back(TempDir::Read(file), TempDir::Read(Rank()));
+#ifdef _WIN32
+    return ::FlushFileBuffers(reinterpret_cast<HANDLE>(handle)) != 0;
+#else
+    return ::fsync(static_cast<int>(handle)) == 0;
+#endif
+  };
+  store.Add(Row('v'));
+  ASSERT_EQ(Save(store).Status, TResultsSaveOutcome::TStatus::Saved);
+  ASSERT_EQ(flushed.size(), 1u);
+#ifndef _WIN32  // Windows lets no one read the temporary file while it is open
+  EXPECT_EQ(flushed[0].first, Text("v"));   // the new rows were flushed
+#endif
+  EXPECT_EQ(flushed[0].second, Text("abc"));  // while the name still held the old ones
+  EXPECT_EQ(TempDir::Read(Rank()), Text("v"));
 }
 
 // Wins a read-only file does not take go to one recovery file of this run,

@@ -9,7 +9,9 @@
 #endif
 
 #include <chrono>
+#include <fstream>
 #include <future>
+#include <memory>
 #include <utility>
 
 #include "ResultsSave.h"
@@ -38,8 +40,12 @@ public:
     held_ = handle_ != INVALID_HANDLE_VALUE &&
             ::LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &range);
 #else
-    fd_ = ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
-    held_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+    // A write lock on the lock file, as every copy of the game takes it.
+    fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    struct flock range {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    held_ = fd_ >= 0 && ::fcntl(fd_, F_OFD_SETLK, &range) == 0;
 #endif
   }
   ~OtherWindowsLock() { Release(); }
@@ -78,7 +84,9 @@ TEST(SaveLock, ASaveWaitsForTheLockAndThenKeepsTheOtherWindowsWin) {
   for (const auto& [name, save] : saves) {
     SCOPED_TRACE(name);
     TempDir dir;
-    const TResultsFiles files{dir.File("lumo.rnk"), dir.File("lumo.rnk"), dir.File("recovery"), "20261216-031500"};
+    // Waiting long, to see it wait.
+    const TResultsFiles files{dir.File("lumo.rnk"), dir.File("lumo.rnk"), dir.File("recovery"), "20261216-031500",
+                              30s};
     TempDir::Write(files.Rank, "1,1,1,5,5,read\r\n");
     Results records;
     records.LoadFromFile(files.Rank);
@@ -89,7 +97,7 @@ TEST(SaveLock, ASaveWaitsForTheLockAndThenKeepsTheOtherWindowsWin) {
     ASSERT_TRUE(other.Held());
     auto saving = std::async(std::launch::async, [&, save = save] { return save(records, files, recovery); });
     EXPECT_EQ(saving.wait_for(500ms), std::future_status::timeout) << "the save did not wait for the lock";
-    TempDir::Write(files.Rank, "1,1,1,5,5,read\r\n3,3,1,5,5,theirs\r\n");
+    std::ofstream(files.Rank, std::ios::binary | std::ios::app) << "3,3,1,5,5,theirs\r\n";
     other.Release();
 
     ASSERT_EQ(saving.wait_for(30s), std::future_status::ready);
@@ -97,6 +105,72 @@ TEST(SaveLock, ASaveWaitsForTheLockAndThenKeepsTheOtherWindowsWin) {
     EXPECT_EQ(TempDir::Read(files.Rank), "1,1,1,5,5,read\r\n3,3,1,5,5,theirs\r\n2,2,1,5,5,mine\r\n");
     EXPECT_TRUE(recovery.File.empty());
   }
+}
+
+// A copy that holds the lock and does not let go (stopped, or a slow disk
+// under it) never keeps the window waiting: with the game's own short wait
+// the win goes to a recovery file at once, and the next save after the lock
+// is free brings it home, once, and removes the recovery file.
+TEST(SaveLock, AHeldLockSendsTheWinAsideAndTheNextSaveBringsItHome) {
+  TempDir dir;
+  const TResultsFiles files{dir.File("lumo.rnk"), dir.File("lumo.rnk"), dir.File("recovery"), "20261216-031500"};
+  TempDir::Write(files.Rank, "1,1,1,5,5,read\r\n");
+  Results records;
+  records.LoadFromFile(files.Rank);
+  TRecoveryState recovery;
+  auto other = std::make_unique<OtherWindowsLock>(dir.File("lumo.rnk.lock"));
+  ASSERT_TRUE(other->Held());
+  for (int win = 2; win <= 3; ++win) {
+    records.Add(Results::MakeRow(win, win, 1, {5, 5}, "mine"));
+    const auto start = std::chrono::steady_clock::now();
+    const TResultsSaveOutcome aside = SaveWins(records, files, recovery);
+    // The wait is SaveLockWait (50 ms) and the recovery file's write; the
+    // bound leaves room for a loaded machine, far below the 10 s it was.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 400ms);
+    EXPECT_TRUE(aside.LockFailed);
+    // The box names the rows this save put there, not the earlier ones.
+    EXPECT_EQ(aside.RecoveredRows, std::to_string(win) + "," + std::to_string(win) + ",1,5,5,mine\r\n");
+  }
+  const TPath kept = recovery.File;
+  EXPECT_EQ(TempDir::Read(kept), "2,2,1,5,5,mine\r\n3,3,1,5,5,mine\r\n");
+  EXPECT_EQ(TempDir::Read(files.Rank), "1,1,1,5,5,read\r\n");
+  other.reset();
+  // Nothing else to save: the close brings them home all the same.
+  const TResultsSaveOutcome home = SaveResults(records, files, recovery);
+  EXPECT_EQ(home.Status, TResultsSaveOutcome::TStatus::Saved);
+  EXPECT_EQ(home.BroughtHome, 2);
+  EXPECT_EQ(home.BroughtHomeFrom, kept);
+  EXPECT_FALSE(std::filesystem::exists(kept));
+  EXPECT_EQ(TempDir::Read(files.Rank), "1,1,1,5,5,read\r\n2,2,1,5,5,mine\r\n3,3,1,5,5,mine\r\n");
+  // Once: a later save brings nothing again, and a clear finds them.
+  EXPECT_EQ(SaveResults(records, files, recovery).BroughtHome, 0);
+  records.Clear();
+  EXPECT_EQ(SaveResults(records, files, recovery).Status, TResultsSaveOutcome::TStatus::Saved);
+  EXPECT_EQ(TempDir::Read(files.Rank), "");
+}
+
+// A recovery file the player changed meanwhile is theirs: never brought
+// home, never added to; the next win that needs one gets a new file.
+TEST(SaveLock, ARecoveryFileThePlayerChangedIsLeftAlone) {
+  TempDir dir;
+  const TResultsFiles files{dir.File("lumo.rnk"), dir.File("lumo.rnk"), dir.File("recovery"), "20261216-031500"};
+  TempDir::Write(files.Rank, "");
+  Results records;
+  records.LoadFromFile(files.Rank);
+  TRecoveryState recovery;
+  auto other = std::make_unique<OtherWindowsLock>(dir.File("lumo.rnk.lock"));
+  records.Add(Results::MakeRow(2, 2, 1, {5, 5}, "mine"));
+  SaveWins(records, files, recovery);
+  const TPath kept = recovery.File;
+  std::ofstream(kept, std::ios::binary | std::ios::app) << "9,9,1,5,5,edited\r\n";
+  records.Add(Results::MakeRow(3, 3, 1, {5, 5}, "mine"));
+  const TResultsSaveOutcome second = SaveWins(records, files, recovery);
+  EXPECT_NE(second.Recovery, kept);
+  EXPECT_EQ(TempDir::Read(second.Recovery), "3,3,1,5,5,mine\r\n");
+  other.reset();
+  EXPECT_EQ(SaveResults(records, files, recovery).BroughtHome, 1);
+  EXPECT_EQ(TempDir::Read(files.Rank), "3,3,1,5,5,mine\r\n");
+  EXPECT_EQ(TempDir::Read(kept), "2,2,1,5,5,mine\r\n9,9,1,5,5,edited\r\n");
 }
 
 }  // namespace

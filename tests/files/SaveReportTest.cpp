@@ -23,11 +23,13 @@ TEST(SaveReport, TextsOfEachCase) {
        {{K::SettingsFile, "/g/lumo.ini", "書き込みが許可されていません"}},
        {},
        "設定を保存できませんでした。\r\n\r\n/g/lumo.ini\r\n書き込みが許可されていません。"},
-      {"results, wins kept elsewhere",
+      // Only the rows this save put there: the file may hold earlier ones.
+      {"results, the win kept elsewhere until the game brings it home",
        {{K::ResultsFile, "/g/lumo.rnk", "ディスクの空きが足りません"}},
-       {"/h/lumo-unsaved-20261216-031500.rnk", "", ""},
+       {"/h/lumo-unsaved-20261216-031500.rnk", "", "11,6,1,5,5,2026/12/16\r\n"},
        "成績を保存できませんでした。\r\n\r\n/g/lumo.rnk\r\nディスクの空きが足りません。\r\n\r\n"
-       "今回の成績は次のファイルに保存しました。\r\n/h/lumo-unsaved-20261216-031500.rnk"},
+       "次の成績は次のファイルに保存しました。成績ファイルに書き込めるようになったら、ゲームが自動で成績ファイルに戻します。"
+       "\r\n/h/lumo-unsaved-20261216-031500.rnk\r\n11,6,1,5,5,2026/12/16"},
       {"results unread, no wins to keep",
        {{K::ResultsFile, "/g/lumo.rnk", "読み込みが許可されていません", true}},
        {},
@@ -52,6 +54,16 @@ TEST(SaveReport, TextsOfEachCase) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(SaveFailureText(c.failures, c.recovery), c.text);
   }
+}
+
+TEST(SaveReport, NotesOfRowsBroughtHomeAndOfAFailedFlush) {
+  EXPECT_EQ(ResultsNoteText({}), "");
+  EXPECT_EQ(ResultsNoteText({"", "", 1, "/h/lumo-unsaved-1.rnk"}),
+            "次のファイルに保存していた成績を成績ファイルに戻しました。\r\n/h/lumo-unsaved-1.rnk");
+  EXPECT_EQ(ResultsNoteText({"/g/lumo.rnk", "入出力エラーです", 3, "/h/lumo-unsaved-1.rnk"}),
+            "次のファイルに保存していた成績 3 件を成績ファイルに戻しました。\r\n/h/lumo-unsaved-1.rnk\r\n\r\n"
+            "成績は成績ファイルに書き込みましたが、ディスクに確実に記録されたかどうかを確かめられませんでした"
+            "（入出力エラーです）。書き足し直す必要はありません。\r\n/g/lumo.rnk");
 }
 
 TEST(TextCatalog, SubstitutesEachPlaceholderOnce) {

@@ -68,6 +68,10 @@ void Write(const fs::path& p, const std::string& bytes) { TempDir::Write(p.strin
 
 // A temp folder with the player's home (config and data folders) and a place
 // for the game, which each test puts where it needs it.
+// What a box says of a win it kept in a recovery file, before naming the file.
+constexpr const char* kAside =
+    "次の成績は次のファイルに保存しました。成績ファイルに書き込めるようになったら、ゲームが自動で成績ファイルに戻します。";
+
 class SaveFailures : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -114,11 +118,14 @@ protected:
     return files;
   }
 
-  // The box of a results file that could not be written, with the recovery file.
-  static std::string ResultsBox(const fs::path& rnk, const std::string& reason, const fs::path& recovery) {
-    return "成績を保存できませんでした。\\n\\n" + rnk.string() + "\\n" + reason +
-           "\\n\\n今回の成績は次のファイルに保存しました。\\n" + recovery.string();
+  // The box of a results file that could not be written, with the recovery
+  // file and the row (without its line end) the save put there.
+  static std::string ResultsBox(const fs::path& rnk, const std::string& reason, const fs::path& recovery,
+                                const std::string& row = "10,5,1,5,5,2026/12/16") {
+    return "成績を保存できませんでした。\\n\\n" + rnk.string() + "\\n" + reason + "\\n\\n" + kAside + "\\n" +
+           recovery.string() + "\\n" + row;
   }
+
 
   TempDir dir;
   Player player;
@@ -175,14 +182,16 @@ TEST_F(SaveFailures, AReadOnlyResultsFileIsNamedInJapaneseAndTheWinKeptInARecove
     const std::vector<fs::path> recovery = RecoveryFiles();
     ASSERT_EQ(recovery.size(), 1u);
     EXPECT_EQ(Read(recovery[0]), kWin);
-    EXPECT_EQ(game.Reports(), "warn:" + ResultsBox(folder / "lumo.rnk", "読み取り専用のファイルです。", recovery[0]) + "\n");
+    EXPECT_EQ(game.Reports(),
+              "warn:" + ResultsBox(folder / "lumo.rnk", "読み取り専用のファイルです。", recovery[0], "10,5,3,7,4,2026/12/16") + "\n");
     const int status = bySignal ? game.Stop(SIGTERM) : game.Close();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
     EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk);
     EXPECT_EQ(RecoveryFiles(), recovery);
     EXPECT_EQ(Read(recovery[0]), kWin);
-    EXPECT_EQ(game.Reports(), "warn:" + ResultsBox(folder / "lumo.rnk", "読み取り専用のファイルです。", recovery[0]) + "\n");
+    EXPECT_EQ(game.Reports(),
+              "warn:" + ResultsBox(folder / "lumo.rnk", "読み取り専用のファイルです。", recovery[0], "10,5,3,7,4,2026/12/16") + "\n");
     EXPECT_EQ(ErrorOutput().find("成績"), std::string::npos) << ErrorOutput();
     fs::remove_all(Data());
   }
@@ -272,7 +281,7 @@ TEST_F(SaveFailures, AFullDiskKeepsBothFilesWholeAndPutsTheWinInARecoveryFile) {
   EXPECT_EQ(Read(disk / "lumo.ini"), ini);
   EXPECT_EQ(Read(disk / "lumo.rnk"), history);
   EXPECT_EQ(game.Reports(),
-            "warn:" + ResultsBox(disk / "lumo.rnk", "ディスクの空きが足りません。", recovery[0]) + "\n" +
+            "warn:" + ResultsBox(disk / "lumo.rnk", "ディスクの空きが足りません。", recovery[0], "10,5,3,20,4,2026/12/16") + "\n" +
                 "warn:設定を保存できませんでした。\\n\\n" + (disk / "lumo.ini").string() + "\\nディスクの空きが足りません。\n");
 }
 
@@ -317,11 +326,11 @@ TEST_F(SaveFailures, AFolderNameThatIsNotUtf8StillHoldsTheFiles) {
 
 // Wins and what each copy was told: the recovery file named in its box.
 std::string ToldRecoveryFile(const std::string& output) {
-  const std::string mark = "今回の成績は次のファイルに保存しました。\\n";
+  const std::string mark = std::string(kAside) + "\\n";
   const std::size_t at = output.find(mark);
   if (at == std::string::npos) return {};
   const std::size_t from = at + mark.size();
-  return output.substr(from, output.find('\n', from) - from);
+  return output.substr(from, output.find("\\n", from) - from);
 }
 
 // Five copies on a read-only history, each winning once, all ended by one
@@ -436,8 +445,10 @@ TEST_F(SaveFailures, ThePlayersBackupsStayAndOnlyTheGamesLeftoversGo) {
 }
 
 // A lock file nobody can use (root's 0600 one, or the player's link to a
-// lock that is gone): copies still take turns on the folder, and every win of
-// eight copies closing together on a long history is kept, once.
+// lock that is gone): no copy locks anything else instead (a lock on the
+// folder would be a lever for any user who can read it), so every win of
+// eight copies closing together on a long history goes to the recovery file
+// its copy names, once.
 TEST_F(SaveFailures, AnUnusableLockFileStillKeepsEveryWinOfCopiesClosingTogether) {
   const fs::path folder = dir.Path() / "game";
   const fs::path exe = Place(folder);
@@ -472,20 +483,21 @@ TEST_F(SaveFailures, AnUnusableLockFileStillKeepsEveryWinOfCopiesClosingTogether
     ::usleep(120000);
   }
   for (auto& g : games) EXPECT_EQ(g->WaitForEnd(), 0);
-  const std::string rnk = Read(folder / "lumo.rnk");
-  ASSERT_EQ(rnk.compare(0, history.size(), history), 0);
-  const std::string added = rnk.substr(history.size());
+  // No copy can lock, so none writes the history: every win is kept once,
+  // in the recovery file its copy named.
+  EXPECT_EQ(Read(folder / "lumo.rnk"), history);
+  std::string kept;
+  for (const fs::path& file : RecoveryFiles()) kept += Read(file);
   for (int round = 0; round < 2; ++round) {
     for (int i = 0; i < kCopies; ++i) {
       const std::string row = std::to_string(1000 + round * 100 + i) + ",5,1,5,5,2026/12/16\r\n";
-      const std::size_t at = added.find(row);
+      const std::size_t at = kept.find(row);
       EXPECT_NE(at, std::string::npos) << row;
-      EXPECT_EQ(added.find(row, at + 1), std::string::npos) << row;
+      EXPECT_EQ(kept.find(row, at + 1), std::string::npos) << row;
     }
   }
-  EXPECT_EQ(added.size(), 2u * kCopies * std::string("1000,5,1,5,5,2026/12/16\r\n").size());
-  EXPECT_TRUE(RecoveryFiles().empty());
-  for (auto& g : games) EXPECT_EQ(g->Reports(), "");
+  EXPECT_EQ(kept.size(), 2u * kCopies * std::string("1000,5,1,5,5,2026/12/16\r\n").size());
+  for (auto& g : games) EXPECT_NE(g->Reports().find(kAside), std::string::npos);
 }
 
 // A win is on the disk the moment it is won: a kill right after loses nothing.
@@ -513,6 +525,7 @@ TEST_F(SaveFailures, ThePlayersOwnLockLinkIsUsed) {
   const fs::path folder = dir.Path() / "game";
   const fs::path exe = Place(folder);
   Write(folder / "lumo.rnk", kRnk);
+  fs::create_directories(dir.Path() / "locks");
   Write(dir.Path() / "locks" / "lumo.lock", "");
   fs::create_symlink(dir.Path() / "locks" / "lumo.lock", folder / "lumo.rnk.lock");
   player.Own(folder);
@@ -623,30 +636,42 @@ TEST_F(SaveFailures, LosingTheXConnectionKeepsEveryWin) {
   GTEST_SKIP() << "Qt's X plugin itself trips the address sanitizer's string checks (strndup) at start-up";
 #endif
   if (::access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "no Xvfb on this machine";
-  const int display = 90 + static_cast<int>(::getpid() % 900);
-  const std::string name = ":" + std::to_string(display);
+  // The server picks a free display itself and writes its number to a pipe
+  // (-displayfd): a number chosen here could be one in use.
+  int numbers[2];
+  ASSERT_EQ(::pipe(numbers), 0);
+  ::fcntl(numbers[0], F_SETFD, FD_CLOEXEC);
   pid_t server = -1;
-  std::string xvfb = "/usr/bin/Xvfb", nolisten = "-nolisten", tcp = "tcp";
-  std::string shown = name;
-  char* argv[] = {xvfb.data(), shown.data(), nolisten.data(), tcp.data(), nullptr};
+  std::string xvfb = "/usr/bin/Xvfb", displayfd = "-displayfd", fd = std::to_string(numbers[1]),
+              nolisten = "-nolisten", tcp = "tcp";
+  char* argv[] = {xvfb.data(), displayfd.data(), fd.data(), nolisten.data(), tcp.data(), nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   // Nothing of the test's own output is handed on: a server left behind
   // would keep a test runner waiting for it to close.
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  ASSERT_EQ(::posix_spawn(&server, argv[0], &actions, nullptr, argv, environ), 0);
+  const int spawned = ::posix_spawn(&server, argv[0], &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
+  ::close(numbers[1]);
+  ASSERT_EQ(spawned, 0);
+  // Ended however the test ends, a failed assertion included.
   struct Stop {
     pid_t pid;
+    int fd;
     ~Stop() {
       ::kill(pid, SIGKILL);
       ::waitpid(pid, nullptr, 0);
+      ::close(fd);
     }
-  } stop{server};
-  const std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
-  for (int i = 0; i < 100 && ::access(socket.c_str(), F_OK) != 0; ++i) ::usleep(50000);
-  if (::access(socket.c_str(), F_OK) != 0) GTEST_SKIP() << "Xvfb did not start";
+  } stop{server, numbers[0]};
+  std::string display;
+  for (char c = 0; c != '\n';) {
+    pollfd p{numbers[0], POLLIN, 0};
+    if (::poll(&p, 1, 5000) <= 0 || ::read(numbers[0], &c, 1) != 1) GTEST_SKIP() << "Xvfb did not start";
+    if (c != '\n') display += c;
+  }
+  const std::string name = ":" + display;
 
   const fs::path folder = dir.Path() / "game";
   const fs::path exe = Place(folder);

@@ -122,9 +122,6 @@ void RunCopies(TFile kind) {
       EXPECT_TRUE(toldOfIt) << told;
     }
   }
-  if (kind != TFile::ReadOnly) {
-    EXPECT_TRUE(recovery.empty());
-  }
 }
 
 TEST(Stress, TwelveCopiesOverAReadOnlyHistory) { RunCopies(TFile::ReadOnly); }

@@ -1,6 +1,12 @@
 // Two copies of the game on the same files, closed one after the other.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -69,6 +75,98 @@ TEST(TwoWindows, AClearInOneWindowIsNotUndoneByTheOther) {
     }
     EXPECT_EQ(copy.Rnk(), Row("20,6") + Row("30,7"));
   }
+}
+
+// The file holds a row; both copies start; one clears and wins a game whose
+// row is byte for byte the same; then the other clears. Only the row the
+// second copy showed goes: the first copy's new win stays.
+TEST(TwoWindows, AClearNeverTakesAnotherCopysEqualRow) {
+  Copy copy;
+  TempDir::Write(copy.dir.File("game/lumo.rnk"), Row("10,5"));
+  GameProcess a, b;
+  copy.Start(a);
+  copy.Start(b);
+  b.Send("clear");
+  b.Send("win 10 5 2026/12/16");
+  a.Send("clear");
+  EXPECT_EQ(copy.Rnk(), Row("10,5"));
+  EXPECT_EQ(a.Close(), 0);
+  EXPECT_EQ(b.Close(), 0);
+  EXPECT_EQ(copy.Rnk(), Row("10,5"));
+  EXPECT_EQ(a.Reports() + b.Reports(), "");
+}
+
+// A second game folder whose lumo.rnk is the player's own link to the first
+// one's: both copies write the same file, under the same lock, and a clear
+// in one takes off only what it showed.
+TEST(TwoWindows, APathThroughThePlayersLinkMeetsTheSameLock) {
+  Copy copy;
+  std::filesystem::create_directory(copy.dir.File("linked"));
+  std::filesystem::copy_file(LUMO_EXE, copy.dir.File("linked/lumo"));
+  std::filesystem::create_symlink(copy.dir.File("game/lumo.rnk"), copy.dir.File("linked/lumo.rnk"));
+  GameProcess a, b;
+  copy.Start(a);
+  b.env = {"HOME=" + copy.dir.File("home"), "XDG_CONFIG_HOME=" + copy.dir.File("home/config"),
+           "XDG_DATA_HOME=" + copy.dir.File("home/data")};
+  b.Start(copy.dir.File("linked/lumo"));
+  a.Send("win 10 5 2026/12/16");
+  b.Send("win 10 5 2026/12/16");
+  a.Send("clear");
+  b.Send("win 30 7 2026/12/16");
+  EXPECT_EQ(a.Close(), 0);
+  EXPECT_EQ(b.Close(), 0);
+  EXPECT_EQ(copy.Rnk(), Row("10,5") + Row("30,7"));
+  EXPECT_TRUE(std::filesystem::is_symlink(copy.dir.File("linked/lumo.rnk")));
+  EXPECT_FALSE(std::filesystem::exists(copy.dir.File("linked/lumo.rnk.lock")));
+  EXPECT_FALSE(std::filesystem::exists(copy.dir.File("home/data/lumo")));
+}
+
+// Another copy stopped while it holds the lock, and a history of three
+// million rows: a win goes aside to a recovery file at once, and SIGTERM ends
+// the game within a second, the history untouched (a close that cannot have
+// the lock keeps what is pending in the recovery file, and writes nothing).
+TEST(TwoWindows, AStoppedCopyHoldingTheLockNeitherFreezesAWinNorHoldsUpTheEnd) {
+  Copy copy;
+  std::string history;
+  const std::string line = Row("83,21");
+  history.reserve(line.size() * 3000000);
+  for (int i = 0; i < 3000000; ++i) history += line;
+  TempDir::Write(copy.dir.File("game/lumo.rnk"), history);
+  history.clear();
+  history.shrink_to_fit();
+  // The stopped copy: holds the write lock every copy takes, then stops.
+  const std::string lock = copy.dir.File("game/lumo.rnk.lock");
+  const pid_t holder = ::fork();
+  if (holder == 0) {
+    const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    struct flock range {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    if (fd < 0 || ::fcntl(fd, F_OFD_SETLK, &range) != 0) ::_exit(1);
+    ::raise(SIGSTOP);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(holder, &status, WUNTRACED), holder);
+  ASSERT_TRUE(WIFSTOPPED(status));
+  GameProcess a;
+  copy.Start(a);
+  auto start = std::chrono::steady_clock::now();
+  a.Send("win 10 5 2026/12/16");
+  const auto win = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(win, std::chrono::milliseconds(500)) << "the win waited on the lock";
+  EXPECT_NE(a.Reports().find("lumo-unsaved-"), std::string::npos) << a.Reports();
+  start = std::chrono::steady_clock::now();
+  const int end = a.Stop(SIGTERM);
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_TRUE(WIFEXITED(end) && WEXITSTATUS(end) == 0) << end;
+  EXPECT_LT(took, std::chrono::seconds(1));
+  std::printf("win %lld ms, SIGTERM to exit %lld ms\n",
+              static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(win).count()),
+              static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  EXPECT_EQ(std::filesystem::file_size(copy.dir.File("game/lumo.rnk")), line.size() * 3000000);
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <QDateTime>
 #include <filesystem>
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <string>
+#include <vector>
 
 #include "EnvGuard.h"
 #include "FileIO.h"
@@ -76,6 +80,35 @@ TEST_F(GameFilesTest, SettingsBesideAnInstalledCopyMoveToThePlayersFolder) {
   EXPECT_EQ(TempDir::Read(dir.Path() / "config" / "lumo" / "lumo.ini"), kPlayersIni);
   EXPECT_EQ(TempDir::Read(bin / "lumo.ini"), kPlayersIni);
   EXPECT_FALSE(fs::exists(bin / "lumo.rnk"));
+}
+
+// The close saves the results before the settings, as the README says: the
+// results are what a player cannot make again. Seen through the order in
+// which the two new files are flushed, on a close that has a clear to write.
+TEST_F(GameFilesTest, TheCloseSavesTheResultsBeforeTheSettings) {
+  TempDir::Write(dir.Path() / "lumo.rnk", "83,21,1,5,5,2008/01/23\r\n");
+  TempDir::Write(dir.Path() / "lumo.ini", kPlayersIni);
+  GameFiles files(dir.Path() / "lumo");
+  files.LoadResults();
+  {
+    // Another copy holds the lock: the clear waits for the close.
+    const int fd = ::open((dir.Path() / "lumo.rnk.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    struct flock range {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &range), 0);
+    EXPECT_NE(files.ClearResults(QDateTime(QDate(2026, 12, 16), QTime(3, 15))), QString());
+    ::close(fd);
+  }
+  std::vector<std::string> flushed;
+  FileHooks().Sync = [&](std::intptr_t handle, const TPath& file) {
+    flushed.push_back(file.filename().string().substr(0, 14));
+    return ::fsync(static_cast<int>(handle)) == 0;
+  };
+  EXPECT_EQ(Close(files, {7, 9}, 4), QString());
+  EXPECT_EQ(flushed, (std::vector<std::string>{".lumo.rnk.tmp-", ".lumo.ini.tmp-"}));
+  EXPECT_EQ(TempDir::Read(dir.Path() / "lumo.rnk"), "");
+  EXPECT_EQ(TempDir::Read(dir.Path() / "lumo.ini"), kPlayersIni);
 }
 
 }  // namespace

@@ -391,7 +391,9 @@ TEST_F(MainWindowTest, BothFilesFailingGiveOneBoxNamingThemAndTheRecoveryFile) {
   EXPECT_EQ(services.shown.join(QStringLiteral("|")).toStdString(),
             "inform:設定と成績を保存できませんでした。\r\n\r\n" + dir.File("lumo.ini") +
                 "\r\n読み取り専用のファイルです。\r\n\r\n" + dir.File("lumo.rnk") +
-                "\r\n読み取り専用のファイルです。\r\n\r\n今回の成績は次のファイルに保存しました。\r\n" + recovery);
+                "\r\n読み取り専用のファイルです。\r\n\r\n次の成績は次のファイルに保存しました。"
+                "成績ファイルに書き込めるようになったら、ゲームが自動で成績ファイルに戻します。\r\n" +
+                recovery + "\r\n6,7,1,5,5,e");
   EXPECT_EQ(TempDir::Read(dir.File("lumo.rnk")), "1,2,3,4,5,d\r\n");
   EXPECT_EQ(TempDir::Read(recovery), "6,7,1,5,5,e\r\n");
 }
