@@ -33,6 +33,7 @@
 #include "HelpWindow.h"
 #include "ResultsDialog.h"
 #include "FieldSizeDialog.h"
+#include "MenuAltGuard.h"
 
 bool IsPlaying = false;
 int32_t TickCount = 0;
@@ -173,6 +174,7 @@ void MainWindow::BuildMenu() {
 
   // The menus look as they always did, in the desktop's menu font.
   menuBar()->setFont(QApplication::font(menuBar()));
+  for (QMenu* menu : {mnuGame, mnuPatterns, mnuOthers}) GuardAgainstLateAlt(*menu);
 
   actStopAnswer = new QAction(this);
   actStopAnswer->setObjectName(QStringLiteral("actStopAnswer"));
