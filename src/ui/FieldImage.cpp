@@ -133,13 +133,16 @@ void TFieldImage::PaintCursor(QPainter& painter) const {
   }
 }
 
+void TFieldImage::HideCursor() {
+  if (!cursor_.Visible()) return;
+  cursor_.Hide();
+  update(CursorRect());
+  emit CursorChanged();
+}
+
 void TFieldImage::mousePressEvent(QMouseEvent* event) {
   // A mouse player sees the field exactly as the game drew it.
-  if (cursor_.Visible()) {
-    cursor_.Hide();
-    update(CursorRect());
-    emit CursorChanged();
-  }
+  HideCursor();
   // At a fractional ratio a press near a cell's right or lower edge arrives
   // as, say, 35.6: rounding would hand it to the next cell.
   const QPointF pos = event->position();

@@ -49,6 +49,8 @@ public:
   }
 
   const TFieldCursor& Cursor() const { return cursor_; }
+  // Hides the cursor's frame, as a mouse press does; the cursor keeps its cell.
+  void HideCursor();
   // Presses `cell` as Space or Enter on the cursor there would: a MouseDown
   // at its centre. The cursor stays where it is. `cell` must lie in the
   // cursor's field, else std::out_of_range.

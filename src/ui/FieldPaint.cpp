@@ -10,6 +10,7 @@
 #include "FieldImage.h"
 #include "Services.h"
 #include "Field.h"
+#include "FieldAccessible.h"
 
 namespace {
 // Copies a lamp into the canvas row by row: both are 32-bit images, and a
@@ -55,6 +56,7 @@ bool BlinkNextAnswer(TFieldImage& image, TPoint& P, const std::function<bool()>&
     }
   }
   if (found) {
+    ShowReplayStepOnField(image, P);
     bool highlighted = true;
     for (int frame = 0; frame < 6; ++frame) {
       const bool lit = Lamps[CheckedAdd(CheckedMul(P.Y, X), P.X)];

@@ -34,6 +34,8 @@
 #include "ResultsDialog.h"
 #include "FieldSizeDialog.h"
 #include "MenuAltGuard.h"
+#include "Announcements.h"
+#include "FieldAccessible.h"
 
 bool IsPlaying = false;
 int32_t TickCount = 0;
@@ -45,6 +47,12 @@ MainWindow* frmMain = nullptr;
 namespace {
 
 QString Utf8(const std::string& s) { return QString::fromStdString(s); }
+
+int LitLamps() {
+  int lit = 0;
+  for (int32_t i = 0; i < Lamps.Length(); ++i) lit += Lamps[i] ? 1 : 0;
+  return lit;
+}
 
 // The game's own path for a file name: bytes as the file system spells them.
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -291,6 +299,7 @@ void MainWindow::mnuStartClick() {
   ClickCount = 0;
   timGame->start();
   SetStatus(skPlaying);
+  AnnounceOnField(*imgField, TAnnouncements::Started(LitLamps(), Lamps.Length()));
 }
 
 void MainWindow::mnuPauseClick() {
@@ -300,12 +309,14 @@ void MainWindow::mnuPauseClick() {
     mnuPause->setText(tr("休憩(&P)"));
     SetTag(mnuPause, 1);
     SetStatus(skPlaying);
+    AnnounceOnField(*imgField, TAnnouncements::Resumed());
   } else {
     IsPlaying = false;
     timGame->stop();
     mnuPause->setText(tr("再開(&P)"));
     SetTag(mnuPause, 2);
     SetStatus(skPaused);
+    AnnounceOnField(*imgField, TAnnouncements::Paused());
   }
 }
 
@@ -319,11 +330,17 @@ void MainWindow::timGameTimer() {
 }
 
 void MainWindow::imgFieldMouseDown(int x, int y) {
-  if (!IsPlaying) return;
+  if (!IsPlaying) {
+    AnnounceOnField(*imgField, TAnnouncements::Ignored(statusKind_ == skAnswering ? TAnnouncements::TIgnored::Replaying
+                                                       : statusKind_ == skPaused  ? TAnnouncements::TIgnored::Paused
+                                                                                  : TAnnouncements::TIgnored::NoGame));
+    return;
+  }
   PressAt(TPoint{x, y});
   PaintField(*imgField);
   CheckedInc(ClickCount);
   ShowClock();
+  AnnouncePressOnField(*imgField, {x / CellPixels, y / CellPixels});
   if (IsSolved()) Win();
 }
 
@@ -334,6 +351,7 @@ void MainWindow::Win() {
   // from its display, while the box waits keeps it. What the save has to say
   // comes after the box.
   const QString report = RecordWin();
+  AnnounceOnField(*imgField, TAnnouncements::Won(ClickCount));
   //: The win message; %n is the number of clicks.
   Services().Inform(tr("くりあ\r\n\r\nクリック : %n 回", nullptr, ClickCount));
   TellSaveReport(report, unattended_);
@@ -386,6 +404,11 @@ void MainWindow::ShowAnswer() {
   // the closing message. A close has saved the files by then; after Escape
   // the field stays as the replay left it.
   answerStopped_ = false;
+  // The field is shown exactly as the replay draws it, and a reader's focus
+  // follows the replay's lamps until it ends, however it ends.
+  imgField->HideCursor();
+  const std::unique_ptr<TFieldImage, void (*)(TFieldImage*)> replayFocus(
+      imgField, [](TFieldImage* field) { EndReplayOnField(*field); });
   const auto stop = [this] { return closed_ || answerStopped_; };
   const auto stopped = [&] {
     if (!stop()) return false;
@@ -401,6 +424,7 @@ void MainWindow::ShowAnswer() {
     if (!found) break;
     PressAt(P);
     PaintField(*imgField);
+    AnnouncePressOnField(*imgField, {P.X / CellPixels, P.Y / CellPixels});
     Services().ProcessMessages();
     Services().Sleep(250);
     if (stopped()) return;
