@@ -249,7 +249,22 @@ QAccessibleInterface* FieldFactory(const QString& className, QObject* object) {
   return nullptr;
 }
 
+TReaderObserver& Observer() {
+  static TReaderObserver observer;
+  return observer;
+}
+
+// Qt passes nothing on without an active bridge; an observer hears it all the same.
+bool ReaderListens() { return QAccessible::isActive() || Observer(); }
+
+void TellReader(QAccessibleEvent* event) {
+  if (Observer()) Observer()(event);
+  QAccessible::updateAccessibility(event);
+}
+
 }  // namespace
+
+void SetReaderObserver(TReaderObserver observer) { Observer() = std::move(observer); }
 
 void AttachFieldAccessibility(TFieldImage& image) {
   static const bool installed = [] {
@@ -322,12 +337,12 @@ void TFieldAccess::TakeLamps() {
 
   // Qt passes nothing on without an active bridge, and a start can change
   // hundreds of lamps: no reader, no lamps made to tell it about.
-  if (!QAccessible::isActive()) return;
+  if (!ReaderListens()) return;
   QAccessibleInterface* field = QAccessible::queryAccessibleInterface(&image_);
   if (!field) return;
   if (reshaped) {
     QAccessibleTableModelChangeEvent event(&image_, QAccessibleTableModelChangeEvent::ModelReset);
-    QAccessible::updateAccessibility(&event);
+    TellReader(&event);
     return;
   }
   QAccessible::State checked;
@@ -336,32 +351,32 @@ void TFieldAccess::TakeLamps() {
     QAccessibleInterface* lamp = field->child(i);
     if (!lamp) continue;
     QAccessibleStateChangeEvent state(lamp, checked);
-    QAccessible::updateAccessibility(&state);
+    TellReader(&state);
     QAccessibleEvent description(lamp, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&description);
+    TellReader(&description);
   }
 }
 
 void TFieldAccess::AnnounceFocus() {
-  if (!QAccessible::isActive() || !image_.hasFocus()) return;
+  if (!ReaderListens() || !image_.hasFocus()) return;
   const int index = FocusIndex();
   if (index < 0) return;
   QAccessibleInterface* field = QAccessible::queryAccessibleInterface(&image_);
   QAccessibleInterface* lamp = field ? field->child(index) : nullptr;
   if (!lamp) return;
   QAccessibleEvent event(lamp, QAccessible::Focus);
-  QAccessible::updateAccessibility(&event);
+  TellReader(&event);
 }
 
 void TFieldAccess::Announce(const QString& text) {
   emit Announced(text);
-  if (!QAccessible::isActive()) return;
+  if (!ReaderListens()) return;
   if (noticeId_ == 0) noticeId_ = QAccessible::registerAccessibleInterface(new TNoticeAccessible(image_));
   auto* notice = static_cast<TNoticeAccessible*>(QAccessible::accessibleInterface(noticeId_));
   if (!notice) return;
   notice->SetText(text);
   QAccessibleEvent event(notice, QAccessible::ObjectShow);
-  QAccessible::updateAccessibility(&event);
+  TellReader(&event);
 }
 
 TFieldAccess::~TFieldAccess() {

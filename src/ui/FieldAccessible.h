@@ -9,11 +9,17 @@
 #include <QAccessible>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "Point.h"
 
 class TFieldImage;
+
+// Hears every event the field sends a screen reader, with or without a
+// bridge to one (tests; the offscreen platform has none). Empty: none.
+using TReaderObserver = std::function<void(QAccessibleEvent*)>;
+void SetReaderObserver(TReaderObserver observer);
 
 // Gives `image` its accessible lamps; installs the accessibility factory the
 // first time. Call once per image, from its constructor.
