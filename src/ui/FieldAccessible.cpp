@@ -51,8 +51,9 @@ public:
 
   QRect rect() const override {
     if (!isValid()) return {};
-    const QPoint topLeft = field_->mapToGlobal(QPoint(columnIndex() * CellPixels, rowIndex() * CellPixels));
-    return QRect(topLeft, QSize(CellPixels, CellPixels));
+    const int cell = field_->ShownCellPixels();
+    const QPoint topLeft = field_->mapToGlobal(QPoint(columnIndex() * cell, rowIndex() * cell));
+    return QRect(topLeft, QSize(cell, cell));
   }
 
   // A check box rather than a button with a checked state: Qt has no
@@ -166,8 +167,8 @@ public:
     if (!access) return nullptr;
     const QPoint p = Field()->mapFromGlobal(QPoint(x, y));
     if (p.x() < 0 || p.y() < 0) return nullptr;
-    const int column = p.x() / CellPixels;
-    const int row = p.y() / CellPixels;
+    const int column = p.x() / Field()->ShownCellPixels();
+    const int row = p.y() / Field()->ShownCellPixels();
     return cellAt(row, column);
   }
 

@@ -231,9 +231,13 @@ void MainWindow::FormShow() {
 void MainWindow::SizeToField() {
   const int w = CheckedMul(FieldSize.X, CellPixels);
   const int h = CheckedMul(FieldSize.Y, CellPixels);
-  imgField->SetImageSize(w, h);
+  // A field too big for the screen is drawn smaller, so that the whole
+  // window, menu and status bar included, stays on it.
+  const int bars = CheckedAdd(menuBar()->sizeHint().height(), barStatus->height());
+  const int cell = FittedCellPixels(FieldSize.X, FieldSize.Y, WorkAreaSize(), WindowFrameExtent(*this) + QSize(0, bars));
+  imgField->SetImageSize(w, h, cell);
   // The client area below the menu: the field above a status bar of fixed height.
-  setFixedSize(w, CheckedAdd(CheckedAdd(menuBar()->sizeHint().height(), h), barStatus->height()));
+  setFixedSize(imgField->ShownSize().width(), CheckedAdd(bars, imgField->ShownSize().height()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
