@@ -9,7 +9,7 @@
 #include <cstdint>
 
 class QPushButton;
-class QTextBrowser;
+class QTextEdit;
 
 class HelpWindow : public QDialog {
   Q_OBJECT
@@ -19,7 +19,7 @@ public:
   // The whole text, as HTML, in the language installed.
   static QString HelpHtml();
 
-  QTextBrowser* txtHelp = nullptr;
+  QTextEdit* txtHelp = nullptr;
   QPushButton* btnClose = nullptr;
 };
 

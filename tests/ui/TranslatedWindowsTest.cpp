@@ -19,7 +19,7 @@
 #include <QStyleOptionButton>
 #include <QTableView>
 #include <QTest>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTranslator>
 #include <map>
