@@ -372,16 +372,22 @@ void TFieldAccess::AnnounceFocus() {
 void TFieldAccess::Announce(const QString& text) {
   emit Announced(text);
   if (!ReaderListens()) return;
-  if (noticeId_ == 0) noticeId_ = QAccessible::registerAccessibleInterface(new TNoticeAccessible(image_));
-  auto* notice = static_cast<TNoticeAccessible*>(QAccessible::accessibleInterface(noticeId_));
-  if (!notice) return;
+  // A notice of its own for each: a reader asks for the text when it gets
+  // round to the event, by which time the next announcement may have come.
+  // The last few stay for readers that are slow to ask.
+  auto* notice = new TNoticeAccessible(image_);
   notice->SetText(text);
+  notices_.push_back(QAccessible::registerAccessibleInterface(notice));
   QAccessibleEvent event(notice, QAccessible::ObjectShow);
   TellReader(&event);
+  while (notices_.size() > KeptNotices) {
+    QAccessible::deleteAccessibleInterface(notices_.front());
+    notices_.erase(notices_.begin());
+  }
 }
 
 TFieldAccess::~TFieldAccess() {
-  if (noticeId_ != 0) QAccessible::deleteAccessibleInterface(noticeId_);
+  for (QAccessible::Id id : notices_) QAccessible::deleteAccessibleInterface(id);
 }
 
 void TFieldAccess::AnnouncePress(TPoint cell) {

@@ -86,7 +86,8 @@ private:
   int focusIndex_ = -1;
   int replayIndex_ = -1;
   QString announcement_;
-  QAccessible::Id noticeId_ = 0;
+  static constexpr std::size_t KeptNotices = 16;
+  std::vector<QAccessible::Id> notices_;
 };
 
 // The announcements a window makes, by way of the field's TFieldAccess.
