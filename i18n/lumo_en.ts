@@ -445,7 +445,7 @@ Options:
     </message>
     <message>
         <source>遊び方(&amp;H)…</source>
-        <translation>&amp;How to Play…</translation>
+        <translation>&amp;How to Play...</translation>
     </message>
     <message>
         <source>バージョン情報(&amp;A)...</source>
@@ -454,7 +454,7 @@ Options:
     <message>
         <source>Now Status<byte value="xd"/>
 Pattern : %1, Field : %2</source>
-        <extracomment>Tooltip of the status bar. %1 is the pattern&apos;s short name, %2 the field size (&quot;5 x 5&quot;).</extracomment>
+        <extracomment>Tooltip of the status bar. %1 is the pattern&apos;s short name, %2 the field size (&quot;5 × 5&quot;).</extracomment>
         <translation>Status<byte value="xd"/>
 Pattern: %1, Field: %2</translation>
     </message>
@@ -503,6 +503,11 @@ You had made %n clicks.</numerusform>
 次回も頑張ってください。</source>
         <translation>That&apos;s the whole answer.<byte value="xd"/>
 Better luck next time!</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>The field size in the status bar&apos;s tooltip: %1 lamps across, %2 down.</extracomment>
+        <translation>%1 × %2</translation>
     </message>
 </context>
 <context>

@@ -270,9 +270,14 @@ void MainWindow::SetStatus(unsigned kind) {
   if (kind > skAnswering) throw ERangeError(kind, 5);
   statusKind_ = kind;
   panel[0]->setText(tr(StatusTexts[kind]));
-  //: Tooltip of the status bar. %1 is the pattern's short name, %2 the field size ("5 x 5").
-  barStatusPanels->SetHint(tr("Now Status\r\nPattern : %1, Field : %2")
-                               .arg(PatternShownName(PatternType), Utf8(Results::FieldSizeText(FieldSize))));
+  // The Japanese hint keeps the results file's " 5 x  5"; another language
+  // writes the size as its readers would.
+  const QString size = InstalledLanguage() == QLatin1String(SourceLanguage)
+                           ? Utf8(Results::FieldSizeText(FieldSize))
+                           //: The field size in the status bar's tooltip: %1 lamps across, %2 down.
+                           : tr("%1 × %2").arg(FieldSize.X).arg(FieldSize.Y);
+  //: Tooltip of the status bar. %1 is the pattern's short name, %2 the field size ("5 × 5").
+  barStatusPanels->SetHint(tr("Now Status\r\nPattern : %1, Field : %2").arg(PatternShownName(PatternType), size));
 }
 
 void MainWindow::ShowClock() {
