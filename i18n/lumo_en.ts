@@ -129,6 +129,16 @@ Options:
         <source>たて幅を減らす</source>
         <translation>Shorter</translation>
     </message>
+    <message>
+        <source>%1 から %2 までの数</source>
+        <extracomment>A screen reader&apos;s description of the width and height entries; %1 and %2 are the limits.</extracomment>
+        <translation>A number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>「%1」は入力できません。%2 から %3 までの数を数字で入力してください。</source>
+        <extracomment>Said and shown when a character other than a digit is typed into an entry; %1 is that character, %2 and %3 the limits.</extracomment>
+        <translation>“%1” cannot be typed here. Type a number from %2 to %3 in digits.</translation>
+    </message>
 </context>
 <context>
     <name>FileIO</name>
@@ -435,7 +445,7 @@ Options:
     </message>
     <message>
         <source>遊び方(&amp;H)…</source>
-        <translation>&amp;How to Play…</translation>
+        <translation>&amp;How to Play...</translation>
     </message>
     <message>
         <source>バージョン情報(&amp;A)...</source>
@@ -444,7 +454,7 @@ Options:
     <message>
         <source>Now Status<byte value="xd"/>
 Pattern : %1, Field : %2</source>
-        <extracomment>Tooltip of the status bar. %1 is the pattern&apos;s short name, %2 the field size (&quot;5 x 5&quot;).</extracomment>
+        <extracomment>Tooltip of the status bar. %1 is the pattern&apos;s short name, %2 the field size (&quot;5 × 5&quot;).</extracomment>
         <translation>Status<byte value="xd"/>
 Pattern: %1, Field: %2</translation>
     </message>
@@ -493,6 +503,11 @@ You had made %n clicks.</numerusform>
 次回も頑張ってください。</source>
         <translation>That&apos;s the whole answer.<byte value="xd"/>
 Better luck next time!</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>The field size in the status bar&apos;s tooltip: %1 lamps across, %2 down.</extracomment>
+        <translation>%1 × %2</translation>
     </message>
 </context>
 <context>
@@ -684,6 +699,85 @@ Better luck next time!</translation>
     <message>
         <source>警告</source>
         <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>TAnnouncements</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A lamp and its state in a screen reader&apos;s summary of a press: %1 the lamp (&quot;Row 2, column 3&quot;), %2 its state.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 を押しました (%2のまま)</source>
+        <extracomment>A press of a hollow pattern leaves the pressed lamp as it was; %1 the lamp, %2 its state.</extracomment>
+        <translation>%1 pressed, stays %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <extracomment>Joins the lamps of a press summary&apos;s list.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>ほかに変わったランプ: %1</source>
+        <extracomment>After the pressed lamp: the other lamps the press changed; %1 lists them with their states.</extracomment>
+        <translation>also changed: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>ほかに %n 個が変わり、うち %1 個が点灯</source>
+        <extracomment>After the pressed lamp, when many others changed: %n how many, %1 how many of them are lit now.</extracomment>
+        <translation>
+            <numerusform>also changed: %n lamp, %1 now lit</numerusform>
+            <numerusform>also changed: %n lamps, %1 now lit</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1。%2</source>
+        <extracomment>The two parts of a press summary: %1 the pressed lamp, %2 the others.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>ゲームが始まっていません。F2 キーで始めます。</source>
+        <extracomment>A lamp was pressed while no game runs.</extracomment>
+        <translation>No game is running. Press F2 to start one.</translation>
+    </message>
+    <message>
+        <source>休憩中はランプを押せません。P キーで再開します。</source>
+        <extracomment>A lamp was pressed during a pause.</extracomment>
+        <translation>The game is paused: lamps cannot be pressed. Press P to resume.</translation>
+    </message>
+    <message>
+        <source>答えの再生中はランプを押せません。</source>
+        <extracomment>A lamp was pressed while the answer is replayed.</extracomment>
+        <translation>The answer is being replayed: lamps cannot be pressed.</translation>
+    </message>
+    <message>
+        <source>ゲーム開始。%2 個のうち %1 個が点灯しています。</source>
+        <extracomment>A game has started; %1 lamps of %2 are lit.</extracomment>
+        <translation>Game started: %1 of %2 lamps are lit.</translation>
+    </message>
+    <message>
+        <source>休憩中。P キーで再開します。</source>
+        <extracomment>The game was paused.</extracomment>
+        <translation>Paused. Press P to resume.</translation>
+    </message>
+    <message>
+        <source>再開しました。</source>
+        <extracomment>The game goes on after a pause.</extracomment>
+        <translation>Resumed.</translation>
+    </message>
+    <message numerus="yes">
+        <source>全部そろいました。クリック %n 回。</source>
+        <extracomment>Every lamp is alike: the game is won with %n clicks.</extracomment>
+        <translation>
+            <numerusform>Solved with %n click.</numerusform>
+            <numerusform>Solved with %n clicks.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>答え: %1 を押します</source>
+        <extracomment>The answer replay is about to press this lamp; %1 the lamp.</extracomment>
+        <translation>Answer: pressing %1</translation>
     </message>
 </context>
 <context>

@@ -28,7 +28,7 @@ from concurrent.futures import ThreadPoolExecutor
 # CTest runs a test in a way this runner would not copy, so it fails that test
 # rather than run it differently.
 HONOURED = {
-    "ENVIRONMENT", "WORKING_DIRECTORY", "TIMEOUT", "SKIP_REGULAR_EXPRESSION",
+    "ENVIRONMENT", "ENVIRONMENT_MODIFICATION", "WORKING_DIRECTORY", "TIMEOUT", "SKIP_REGULAR_EXPRESSION",
     "SKIP_RETURN_CODE", "PASS_REGULAR_EXPRESSION", "FAIL_REGULAR_EXPRESSION",
     "WILL_FAIL", "DISABLED", "RESOURCE_LOCK", "PROCESSORS",
     # Only for choosing and reporting tests, never for running them.
@@ -66,6 +66,16 @@ def environment(test, folder):
     for item in plain_list(test.props.get("ENVIRONMENT", [])):
         name, _, value = item.partition("=")
         env[name] = value
+    # Then the modifications; "set" is the one the tests use.
+    for item in plain_list(test.props.get("ENVIRONMENT_MODIFICATION", [])):
+        name, _, change = item.partition("=")
+        op, _, value = change.partition(":")
+        if op == "set":
+            env[name] = value
+        elif op == "unset":
+            env.pop(name, None)
+        else:
+            raise ValueError(f"{test.name}: ENVIRONMENT_MODIFICATION {op} is not supported here")
     return env
 
 

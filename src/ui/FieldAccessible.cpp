@@ -10,6 +10,7 @@
 #include "FieldImage.h"
 #include "Services.h"
 #include "Field.h"
+#include "Announcements.h"
 
 namespace {
 
@@ -37,7 +38,11 @@ public:
     if (!isValid()) return {};
     switch (t) {
       case QAccessible::Name: return TFieldAccess::LampName(rowIndex(), columnIndex());
-      case QAccessible::Description: return TFieldAccess::LampStateText(Access()->Lit(index_));
+      case QAccessible::Description: {
+        const TFieldAccess* access = Access();
+        if (index_ == access->FocusIndex() && !access->Announcement().isEmpty()) return access->Announcement();
+        return TFieldAccess::LampStateText(access->Lit(index_));
+      }
       default: return {};
     }
   }
@@ -45,8 +50,9 @@ public:
 
   QRect rect() const override {
     if (!isValid()) return {};
-    const QPoint topLeft = field_->mapToGlobal(QPoint(columnIndex() * CellPixels, rowIndex() * CellPixels));
-    return QRect(topLeft, QSize(CellPixels, CellPixels));
+    const int cell = field_->ShownCellPixels();
+    const QPoint topLeft = field_->mapToGlobal(QPoint(columnIndex() * cell, rowIndex() * cell));
+    return QRect(topLeft, QSize(cell, cell));
   }
 
   // A check box rather than a button with a checked state: Qt has no
@@ -65,7 +71,7 @@ public:
     s.checkable = true;
     s.checked = Access()->Lit(index_);
     s.focusable = true;
-    s.focused = field_->hasFocus() && Access()->CursorIndex() == index_;
+    s.focused = field_->hasFocus() && Access()->FocusIndex() == index_;
     if (!field_->isVisible()) s.invisible = true;
     return s;
   }
@@ -80,10 +86,9 @@ public:
   QStringList actionNames() const override {
     return {pressAction(), toggleAction(), setFocusAction()};
   }
-  QStringList keyBindingsForAction(const QString& name) const override {
-    if (name == pressAction() || name == toggleAction()) return {QStringLiteral("Space"), QStringLiteral("Return")};
-    return {};
-  }
+  // None: a reader says a binding with every lamp it reaches, and the
+  // field's description names the keys once.
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
   void doAction(const QString& name) override {
     if (!isValid()) return;
     const TPoint cell{columnIndex(), rowIndex()};
@@ -153,16 +158,16 @@ public:
   }
   QAccessibleInterface* focusChild() const override {
     const TFieldAccess* access = Access();
-    if (!access || !Field()->hasFocus() || access->CursorIndex() < 0) return nullptr;
-    return child(access->CursorIndex());
+    if (!access || !Field()->hasFocus() || access->FocusIndex() < 0) return nullptr;
+    return child(access->FocusIndex());
   }
   QAccessibleInterface* childAt(int x, int y) const override {
     const TFieldAccess* access = Access();
     if (!access) return nullptr;
     const QPoint p = Field()->mapFromGlobal(QPoint(x, y));
     if (p.x() < 0 || p.y() < 0) return nullptr;
-    const int column = p.x() / CellPixels;
-    const int row = p.y() / CellPixels;
+    const int column = p.x() / Field()->ShownCellPixels();
+    const int row = p.y() / Field()->ShownCellPixels();
     return cellAt(row, column);
   }
 
@@ -209,13 +214,57 @@ private:
   mutable std::vector<QAccessible::Id> lamps_;
 };
 
+// A notice the reader speaks as it appears: the announcements, which no
+// focus change carries. Orca and others speak a notification the moment it
+// shows; it has no place on the screen, and Qt 6.4 knows no announcement.
+class TNoticeAccessible : public QAccessibleInterface {
+public:
+  explicit TNoticeAccessible(TFieldImage& field) : field_(&field) {}
+  void SetText(const QString& text) { text_ = text; }
+
+  bool isValid() const override { return !field_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return field_ ? field_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return field_ ? QAccessible::queryAccessibleInterface(field_->window()) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override { return {}; }
+
+private:
+  QPointer<TFieldImage> field_;
+  QString text_;
+};
+
 QAccessibleInterface* FieldFactory(const QString& className, QObject* object) {
   if (className == QLatin1String(TFieldImage::staticMetaObject.className()) && object && object->isWidgetType())
     return new TFieldAccessible(static_cast<TFieldImage*>(object));
   return nullptr;
 }
 
+TReaderObserver& Observer() {
+  static TReaderObserver observer;
+  return observer;
+}
+
+// Qt passes nothing on without an active bridge; an observer hears it all the same.
+bool ReaderListens() { return QAccessible::isActive() || Observer(); }
+
+void TellReader(QAccessibleEvent* event) {
+  if (Observer()) Observer()(event);
+  QAccessible::updateAccessibility(event);
+}
+
 }  // namespace
+
+void SetReaderObserver(TReaderObserver observer) { Observer() = std::move(observer); }
 
 void AttachFieldAccessibility(TFieldImage& image) {
   static const bool installed = [] {
@@ -230,9 +279,10 @@ TFieldAccess::TFieldAccess(TFieldImage& image) : QObject(&image), image_(image) 
   setObjectName(QStringLiteral("fieldAccess"));
   connect(&image, &TFieldImage::Redrawn, this, &TFieldAccess::TakeLamps);
   connect(&image, &TFieldImage::CursorChanged, this, [this] {
-    const int index = CursorIndex();
+    const int index = FocusIndex();
     if (index == focusIndex_) return;
     focusIndex_ = index;
+    announcement_.clear();
     AnnounceFocus();
   });
   image.installEventFilter(this);
@@ -282,16 +332,19 @@ void TFieldAccess::TakeLamps() {
   }
   columns_ = columns;
   lit_ = std::move(lit);
-  focusIndex_ = CursorIndex();
+  changed_ = changed;
+  if (reshaped || !changed.empty()) announcement_.clear();
+  if (reshaped) replayIndex_ = -1;
+  focusIndex_ = FocusIndex();
 
   // Qt passes nothing on without an active bridge, and a start can change
   // hundreds of lamps: no reader, no lamps made to tell it about.
-  if (!QAccessible::isActive()) return;
+  if (!ReaderListens()) return;
   QAccessibleInterface* field = QAccessible::queryAccessibleInterface(&image_);
   if (!field) return;
   if (reshaped) {
     QAccessibleTableModelChangeEvent event(&image_, QAccessibleTableModelChangeEvent::ModelReset);
-    QAccessible::updateAccessibility(&event);
+    TellReader(&event);
     return;
   }
   QAccessible::State checked;
@@ -300,19 +353,94 @@ void TFieldAccess::TakeLamps() {
     QAccessibleInterface* lamp = field->child(i);
     if (!lamp) continue;
     QAccessibleStateChangeEvent state(lamp, checked);
-    QAccessible::updateAccessibility(&state);
+    TellReader(&state);
     QAccessibleEvent description(lamp, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&description);
+    TellReader(&description);
   }
 }
 
 void TFieldAccess::AnnounceFocus() {
-  if (!QAccessible::isActive() || !image_.hasFocus()) return;
-  const int index = CursorIndex();
+  if (!ReaderListens() || !image_.hasFocus()) return;
+  const int index = FocusIndex();
   if (index < 0) return;
   QAccessibleInterface* field = QAccessible::queryAccessibleInterface(&image_);
   QAccessibleInterface* lamp = field ? field->child(index) : nullptr;
   if (!lamp) return;
   QAccessibleEvent event(lamp, QAccessible::Focus);
-  QAccessible::updateAccessibility(&event);
+  TellReader(&event);
+}
+
+void TFieldAccess::Announce(const QString& text) {
+  emit Announced(text);
+  if (!ReaderListens()) return;
+  // A notice of its own for each: a reader asks for the text when it gets
+  // round to the event, by which time the next announcement may have come.
+  // The last few stay for readers that are slow to ask.
+  auto* notice = new TNoticeAccessible(image_);
+  notice->SetText(text);
+  notices_.push_back(QAccessible::registerAccessibleInterface(notice));
+  QAccessibleEvent event(notice, QAccessible::ObjectShow);
+  TellReader(&event);
+  while (notices_.size() > KeptNotices) {
+    QAccessible::deleteAccessibleInterface(notices_.front());
+    notices_.erase(notices_.begin());
+  }
+}
+
+TFieldAccess::~TFieldAccess() {
+  for (QAccessible::Id id : notices_) QAccessible::deleteAccessibleInterface(id);
+}
+
+void TFieldAccess::AnnouncePress(TPoint cell) {
+  if (columns_ <= 0 || cell.X < 0 || cell.Y < 0 || cell.X >= columns_ || cell.Y >= Rows()) return;
+  const int pressed = cell.Y * columns_ + cell.X;
+  std::vector<TLampState> others;
+  bool pressedChanged = false;
+  for (int i : changed_) {
+    if (i == pressed) {
+      pressedChanged = true;
+      continue;
+    }
+    others.push_back({i / columns_, i % columns_, Lit(i)});
+  }
+  Announce(TAnnouncements::Press({cell.Y, cell.X, Lit(pressed)}, pressedChanged, others));
+}
+
+void TFieldAccess::ShowReplayStep(TPoint cell) {
+  if (columns_ <= 0 || cell.X < 0 || cell.Y < 0 || cell.X >= columns_ || cell.Y >= Rows()) return;
+  replayIndex_ = cell.Y * columns_ + cell.X;
+  const bool moved = replayIndex_ != focusIndex_;
+  focusIndex_ = replayIndex_;
+  // Set before the focus moves, so that the reader hears it with the lamp;
+  // a reader says nothing for a focus that stays, but hears the description.
+  announcement_ = TAnnouncements::ReplayStep(cell.Y, cell.X);
+  emit Announced(announcement_);
+  if (moved)
+    AnnounceFocus();
+  else
+    Announce(announcement_);
+}
+
+void TFieldAccess::EndReplay() {
+  if (replayIndex_ < 0) return;
+  replayIndex_ = -1;
+  focusIndex_ = FocusIndex();
+  announcement_.clear();
+  AnnounceFocus();
+}
+
+void AnnounceOnField(const TFieldImage& image, const QString& text) {
+  if (TFieldAccess* access = TFieldAccess::Of(image)) access->Announce(text);
+}
+
+void AnnouncePressOnField(const TFieldImage& image, TPoint cell) {
+  if (TFieldAccess* access = TFieldAccess::Of(image)) access->AnnouncePress(cell);
+}
+
+void ShowReplayStepOnField(const TFieldImage& image, TPoint cell) {
+  if (TFieldAccess* access = TFieldAccess::Of(image)) access->ShowReplayStep(cell);
+}
+
+void EndReplayOnField(const TFieldImage& image) {
+  if (TFieldAccess* access = TFieldAccess::Of(image)) access->EndReplay();
 }

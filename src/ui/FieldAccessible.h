@@ -6,13 +6,20 @@
 // exactly what a sighted player sees; every lamp that changed is announced.
 #pragma once
 
+#include <QAccessible>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "Point.h"
 
 class TFieldImage;
+
+// Hears every event the field sends a screen reader, with or without a
+// bridge to one (tests; the offscreen platform has none). Empty: none.
+using TReaderObserver = std::function<void(QAccessibleEvent*)>;
+void SetReaderObserver(TReaderObserver observer);
 
 // Gives `image` its accessible lamps; installs the accessibility factory the
 // first time. Call once per image, from its constructor.
@@ -24,6 +31,7 @@ class TFieldAccess : public QObject {
   Q_OBJECT
 public:
   explicit TFieldAccess(TFieldImage& image);
+  ~TFieldAccess() override;
 
   // The one beside `image`, or nullptr.
   static TFieldAccess* Of(const TFieldImage& image);
@@ -42,6 +50,28 @@ public:
   // What the lamp's state means in the game: lit or dark.
   static QString LampStateText(bool lit);
 
+  // The lamp a reader has in focus: the replay's lamp while it shows one,
+  // else the cursor's.
+  int FocusIndex() const { return replayIndex_ >= 0 ? replayIndex_ : CursorIndex(); }
+  // What the focused lamp's description says instead of its state: the
+  // replay's step while it shows one, and an announcement while it is sent.
+  QString Announcement() const { return announcement_; }
+
+  // Tells the reader `text` as a notification that appears (Qt 6.4 has no
+  // announcement of its own; readers speak a notification as it shows), and
+  // emits Announced whether or not a reader listens.
+  void Announce(const QString& text);
+  // After a press of `cell` (inside the lamps): the pressed lamp and what
+  // else the last redraw changed.
+  void AnnouncePress(TPoint cell);
+  // The replay is about to press `cell`: the reader's focus goes there and
+  // says so. EndReplay gives the focus back to the cursor's lamp.
+  void ShowReplayStep(TPoint cell);
+  void EndReplay();
+
+signals:
+  void Announced(const QString& text);
+
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -52,5 +82,16 @@ private:
   TFieldImage& image_;
   int columns_ = 0;
   std::vector<bool> lit_;
+  std::vector<int> changed_;  // the lamps the last redraw changed
   int focusIndex_ = -1;
+  int replayIndex_ = -1;
+  QString announcement_;
+  static constexpr std::size_t KeptNotices = 16;
+  std::vector<QAccessible::Id> notices_;
 };
+
+// The announcements a window makes, by way of the field's TFieldAccess.
+void AnnounceOnField(const TFieldImage& image, const QString& text);
+void AnnouncePressOnField(const TFieldImage& image, TPoint cell);
+void ShowReplayStepOnField(const TFieldImage& image, TPoint cell);
+void EndReplayOnField(const TFieldImage& image);

@@ -31,24 +31,27 @@ TFieldImage::TFieldImage(QWidget* parent) : QWidget(parent), brush_(palette().co
   SetImageSize(96, 96);
 }
 
-void TFieldImage::SetImageSize(int width, int height) {
+void TFieldImage::SetImageSize(int width, int height, int shownCell) {
   imageSize_ = QSize(width, height);
-  cellDevicePixels_ = ::CellDevicePixels(devicePixelRatioF());
+  shownCell_ = std::clamp(shownCell, 1, CellPixels);
+  shownSize_ = QSize(width / CellPixels * shownCell_ + width % CellPixels * shownCell_ / CellPixels,
+                     height / CellPixels * shownCell_ + height % CellPixels * shownCell_ / CellPixels);
+  cellDevicePixels_ = ::CellDevicePixels(devicePixelRatioF() * shownCell_ / CellPixels);
   canvas_ = QImage(DeviceLength(width, cellDevicePixels_), DeviceLength(height, cellDevicePixels_),
                    QImage::Format_RGB32);
   // Exactly cells-to-logical, which is the screen's ratio except where that
   // would put cells between device pixels.
   canvas_.setDevicePixelRatio(cellDevicePixels_ / 36.0);
   canvas_.fill(brush_);
-  setFixedSize(std::max(width, minimumWidth()), std::max(height, minimumHeight()));
+  setFixedSize(std::max(shownSize_.width(), minimumWidth()), std::max(shownSize_.height(), minimumHeight()));
   const TPoint cell = cursor_.Cell();
   cursor_.SetFieldSize({std::max(width / CellPixels, 1), std::max(height / CellPixels, 1)});
   if (cursor_.Cell() != cell) emit CursorChanged();
 }
 
 bool TFieldImage::SyncScale() {
-  if (::CellDevicePixels(devicePixelRatioF()) == cellDevicePixels_) return false;
-  SetImageSize(imageSize_.width(), imageSize_.height());
+  if (::CellDevicePixels(devicePixelRatioF() * shownCell_ / CellPixels) == cellDevicePixels_) return false;
+  SetImageSize(imageSize_.width(), imageSize_.height(), shownCell_);
   return true;
 }
 
@@ -85,10 +88,11 @@ void TFieldImage::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   const QRect r = event->rect();
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  const QRect logical(QPoint(0, 0), imageSize_);
+  const QRect logical(QPoint(0, 0), shownSize_);
   const QRect part = r & logical;
   if (!part.isEmpty()) {
-    const qreal scale = canvas_.devicePixelRatio();
+    // Bitmap pixels to one of the widget's.
+    const qreal scale = static_cast<qreal>(cellDevicePixels_) / shownCell_;
     if (scale == devicePixelRatioF()) {
       // Bitmap and screen agree: painting in device pixels lets Qt copy the
       // rows as they are instead of sampling them through a scale.
@@ -114,7 +118,7 @@ void TFieldImage::paintEvent(QPaintEvent* event) {
 
 QRect TFieldImage::CursorRect() const {
   const TPoint cell = cursor_.Cell();
-  return QRect(cell.X * CellPixels, cell.Y * CellPixels, CellPixels, CellPixels);
+  return QRect(cell.X * shownCell_, cell.Y * shownCell_, shownCell_, shownCell_);
 }
 
 // Black, white, black, one pixel each, just inside the cell: the white line
@@ -133,16 +137,21 @@ void TFieldImage::PaintCursor(QPainter& painter) const {
   }
 }
 
+void TFieldImage::HideCursor() {
+  if (!cursor_.Visible()) return;
+  cursor_.Hide();
+  update(CursorRect());
+  emit CursorChanged();
+}
+
 void TFieldImage::mousePressEvent(QMouseEvent* event) {
   // A mouse player sees the field exactly as the game drew it.
-  if (cursor_.Visible()) {
-    cursor_.Hide();
-    update(CursorRect());
-    emit CursorChanged();
-  }
+  HideCursor();
   // At a fractional ratio a press near a cell's right or lower edge arrives
   // as, say, 35.6: rounding would hand it to the next cell.
-  const QPointF pos = event->position();
+  // A field drawn smaller maps back onto its cells of 36, each shown pixel
+  // onto the game's pixels it covers: a press stays in the cell it is in.
+  const QPointF pos = event->position() * CellPixels / shownCell_;
   emit MouseDown(static_cast<int>(std::floor(pos.x())), static_cast<int>(std::floor(pos.y())));
 }
 

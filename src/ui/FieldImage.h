@@ -20,14 +20,21 @@ class TFieldImage : public QWidget {
 public:
   explicit TFieldImage(QWidget* parent = nullptr);
 
-  // Gives the bitmap (and the widget) this logical size, at the widget's
-  // current device pixel ratio; the new bitmap is the brush colour. The
-  // cursor keeps to the cells of 36 pixels that fit in it.
-  void SetImageSize(int width, int height);
+  // Gives the bitmap this logical size, at the widget's current device
+  // pixel ratio; the new bitmap is the brush colour. The cursor keeps to the
+  // cells of 36 pixels that fit in it. On the screen each cell of 36 is
+  // drawn `shownCell` pixels square (36 unless the field must shrink to fit
+  // the screen): the widget's size, the mouse, the cursor's frame and the
+  // lamps a reader finds all follow it, while the game keeps its 36.
+  void SetImageSize(int width, int height, int shownCell = 36);
+  // Widget pixels of one cell on the screen, and of the whole bitmap.
+  int ShownCellPixels() const { return shownCell_; }
+  QSize ShownSize() const { return shownSize_; }
   // The bitmap in device pixels; at ratio 1 they are the logical pixels.
   QImage& Canvas() { return canvas_; }
   const QImage& Canvas() const { return canvas_; }
-  // Device pixels of one cell on the bitmap (36 at ratio 1).
+  // Device pixels of one cell on the bitmap and the screen (36 at ratio 1
+  // and full size).
   int CellDevicePixels() const { return cellDevicePixels_; }
   // Remakes the bitmap, blank, when the widget's device pixel ratio no longer
   // matches it (the window went to another screen). Returns whether it did.
@@ -55,6 +62,8 @@ public:
   void SetShownField(const Field* field) { shownField_ = field; }
 
   const TFieldCursor& Cursor() const { return cursor_; }
+  // Hides the cursor's frame, as a mouse press does; the cursor keeps its cell.
+  void HideCursor();
   // Presses `cell` as Space or Enter on the cursor there would: a MouseDown
   // at its centre. The cursor stays where it is. `cell` must lie in the
   // cursor's field, else std::out_of_range.
@@ -94,6 +103,8 @@ private:
 
   QImage canvas_;
   QSize imageSize_;
+  QSize shownSize_;
+  int shownCell_ = 36;
   int cellDevicePixels_ = 36;
   QColor brush_;
   TFieldCursor cursor_;

@@ -9,6 +9,7 @@
 #include "FieldImage.h"
 #include "Services.h"
 #include "Field.h"
+#include "FieldAccessible.h"
 
 namespace {
 // Copies a lamp into the canvas row by row: both are 32-bit images, and a
@@ -46,6 +47,7 @@ void PaintField(TFieldImage& image, const Field& field) {
 
 void BlinkAnswerCell(TFieldImage& image, const Field& field, TPoint cell, const std::function<bool()>& stop) {
   const int32_t index = CheckedAdd(CheckedMul(cell.Y, field.Size().X), cell.X);
+  ShowReplayStepOnField(image, cell);
   bool highlighted = true;
   for (int frame = 0; frame < 6; ++frame) {
     const bool lit = field.Lamps()[index];

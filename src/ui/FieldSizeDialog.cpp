@@ -9,6 +9,7 @@
 #include <QStyleOption>
 #include <QTextCursor>
 #include <QToolButton>
+#include <QToolTip>
 #include <algorithm>
 
 #include "Field.h"
@@ -147,8 +148,10 @@ void FieldSizeDialog::Build(QWidget* /*mainForm*/) {
   };
   txtFieldX = makeEntry("txtFieldX", 16);
   txtFieldX->setAccessibleName(tr("よこ幅"));
+  txtFieldX->setAccessibleDescription(RangeText());
   txtFieldY = makeEntry("txtFieldY", 43);
   txtFieldY->setAccessibleName(tr("たて幅"));
+  txtFieldY->setAccessibleDescription(RangeText());
   lblFieldX = makeLabel("lblFieldX", tr("よこ幅 (3 ~ 20)"), 19);
   lblFieldY = makeLabel("lblFieldY", tr("たて幅 (3 ~ 20)"), 46);
   udbFieldX = makeUpDown("udbFieldX", txtFieldX);
@@ -224,8 +227,14 @@ bool FieldSizeDialog::txtFieldKeyPress(QPlainTextEdit& sender, QKeyEvent& key) {
       Guarded([&] { (&sender == txtFieldX ? udbFieldX : udbFieldY)->Step(key.key() == Qt::Key_Up ? 1 : -1); });
       return true;
     case Qt::Key_Escape:
-      // The cancel button takes Escape before the entry sees it as a character.
+      // The default and cancel buttons take Enter and Escape before the entry
+      // sees them as characters; the filter only keeps them out of the text.
       Button1->click();
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return true;
+      btnOK->click();
       return true;
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
@@ -241,10 +250,43 @@ bool FieldSizeDialog::txtFieldKeyPress(QPlainTextEdit& sender, QKeyEvent& key) {
   if (text.isEmpty()) return false;
   const bool digit = text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9');
   const bool commandKey = mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-  return !(digit && !commandKey);
+  if (digit && !commandKey) return false;
+  // A typed character that goes nowhere is said and shown; a command key
+  // (Ctrl+C, ...) is no attempt to type.
+  if (!commandKey && text[0].isPrint()) TellRefused(sender, text);
+  return true;
+}
+
+QString FieldSizeDialog::RangeText() {
+  //: A screen reader's description of the width and height entries; %1 and %2 are the limits.
+  return tr("%1 から %2 までの数").arg(MinFieldSide).arg(MaxFieldSide);
+}
+
+QString FieldSizeDialog::RefusalText(const QString& typed) {
+  //: Said and shown when a character other than a digit is typed into an entry; %1 is that character, %2 and %3 the limits.
+  return tr("「%1」は入力できません。%2 から %3 までの数を数字で入力してください。")
+      .arg(typed)
+      .arg(MinFieldSide)
+      .arg(MaxFieldSide);
+}
+
+void FieldSizeDialog::TellRefused(QPlainTextEdit& entry, const QString& typed) {
+  const QString refusal = RefusalText(typed);
+  QToolTip::showText(entry.mapToGlobal(QPoint(0, entry.height())), refusal, &entry);
+  // A reader speaks a change of the focused entry's description. Emptied
+  // first, so that the same refusal twice is said twice.
+  entry.setAccessibleDescription(QString());
+  entry.setAccessibleDescription(refusal);
+  lastRefusal_ = refusal;
+}
+
+void FieldSizeDialog::ClearRefusal(QPlainTextEdit& entry) {
+  if (entry.accessibleDescription() != RangeText()) entry.setAccessibleDescription(RangeText());
+  QToolTip::hideText();
 }
 
 void FieldSizeDialog::txtFieldChange(QPlainTextEdit& sender) {
+  ClearRefusal(sender);
   const QString text = sender.toPlainText();
   qsizetype cut = text.indexOf(QLatin1Char('\r'));
   if (cut < 0) cut = text.indexOf(QLatin1Char('\n'));

@@ -73,11 +73,19 @@ public:
   // Cuts the entry's text at its first line break.
   void txtFieldChange(QPlainTextEdit& sender);
   // Returns true when the key is dropped or handled here: only digits and
-  // backspace are typed; Up and Down step the spinner.
+  // backspace are typed; Up and Down step the spinner; Enter presses OK and
+  // Escape Cancel. Another typed character is said and shown as refused.
   bool txtFieldKeyPress(QPlainTextEdit& sender, QKeyEvent& key);
   void FormShow();
   void btnOKClick();
   void txtFieldEnter(QPlainTextEdit& sender);
+
+  // What each entry's accessible description says of its range.
+  static QString RangeText();
+  // What is said and shown when `typed` is kept out of an entry.
+  static QString RefusalText(const QString& typed);
+  // The last refusal told, or empty.
+  QString LastRefusal() const { return lastRefusal_; }
 
   // Null until the dialog is built (EnsureBuilt).
   QGroupBox* gbxFieldSize = nullptr;
@@ -98,5 +106,9 @@ protected:
   void showEvent(QShowEvent* event) override;
 
 private:
+  void TellRefused(QPlainTextEdit& entry, const QString& typed);
+  void ClearRefusal(QPlainTextEdit& entry);
+
+  QString lastRefusal_;
   TPoint size_{5, 5};
 };

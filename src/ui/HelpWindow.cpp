@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -118,9 +118,15 @@ HelpWindow::HelpWindow(QWidget* mainForm) : QDialog(mainForm) {
   setWindowTitle(tr("遊び方"));
   resize(520, 560);
 
-  txtHelp = new QTextBrowser(this);
+  // A read-only text with a caret, not a browser: a screen reader takes a
+  // browser for a label and says nothing of it, while it reads a text line
+  // by line as the caret moves, and whole with Say All.
+  txtHelp = new QTextEdit(this);
   txtHelp->setObjectName(QStringLiteral("txtHelp"));
-  txtHelp->setOpenLinks(false);
+  txtHelp->setReadOnly(true);
+  txtHelp->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  txtHelp->setTabChangesFocus(true);
+  txtHelp->setAccessibleName(tr("遊び方"));
   for (const TPattern& p : Patterns)
     txtHelp->document()->addResource(QTextDocument::ImageResource, QUrl(PatternUrl(p.Number)),
                                      PatternDrawing(p, DrawingCellPixels));

@@ -10,7 +10,7 @@
 
 class GameFiles;
 class QPushButton;
-class QTextBrowser;
+class QTextEdit;
 
 class HelpWindow : public QDialog {
   Q_OBJECT
@@ -21,7 +21,7 @@ public:
   // and results files of `files`.
   static QString HelpHtml(const GameFiles& files);
 
-  QTextBrowser* txtHelp = nullptr;
+  QTextEdit* txtHelp = nullptr;
   QPushButton* btnClose = nullptr;
 };
 

@@ -32,6 +32,9 @@
 #include "HelpWindow.h"
 #include "ResultsDialog.h"
 #include "FieldSizeDialog.h"
+#include "MenuAltGuard.h"
+#include "Announcements.h"
+#include "FieldAccessible.h"
 
 namespace {
 
@@ -154,6 +157,7 @@ void MainWindow::BuildMenu() {
 
   // The menus look as they always did, in the desktop's menu font.
   menuBar()->setFont(QApplication::font(menuBar()));
+  for (QMenu* menu : {mnuGame, mnuPatterns, mnuOthers}) GuardAgainstLateAlt(*menu);
 
   actStopAnswer = new QAction(this);
   actStopAnswer->setObjectName(QStringLiteral("actStopAnswer"));
@@ -191,9 +195,14 @@ void MainWindow::FormShow() {
 void MainWindow::SizeToField() {
   const int w = CheckedMul(game_.Size().X, CellPixels);
   const int h = CheckedMul(game_.Size().Y, CellPixels);
-  imgField->SetImageSize(w, h);
+  // A field too big for the screen is drawn smaller, so that the whole
+  // window, menu and status bar included, stays on it.
+  const int bars = CheckedAdd(menuBar()->sizeHint().height(), barStatus->height());
+  const int cell =
+      FittedCellPixels(game_.Size().X, game_.Size().Y, WorkAreaSize(), WindowFrameExtent(*this) + QSize(0, bars));
+  imgField->SetImageSize(w, h, cell);
   // The client area below the menu: the field above a status bar of fixed height.
-  setFixedSize(w, CheckedAdd(CheckedAdd(menuBar()->sizeHint().height(), h), barStatus->height()));
+  setFixedSize(imgField->ShownSize().width(), CheckedAdd(bars, imgField->ShownSize().height()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -224,6 +233,8 @@ void MainWindow::Show(const TChange& change) {
   if (!change.Taken) return;
   SyncTimer();
   if (change.NewField || change.Press) PaintField(*imgField, game_.Board());
+  // A reader hears what the press changed, the player's or the replay's.
+  if (change.Press) AnnouncePressOnField(*imgField, change.Press->Cell);
   if (change.Clock) ShowClock();
   if (change.Win) Win(*change.Win);
   if (change.State) ShowState();
@@ -243,9 +254,16 @@ void MainWindow::ShowState() {
 
 void MainWindow::ShowStatus(TState state) {
   panel[0]->setText(tr(RowOf(state).StatusText));
-  //: Tooltip of the status bar. %1 is the pattern's short name, %2 the field size ("5 x 5").
-  barStatusPanels->SetHint(tr("Now Status\r\nPattern : %1, Field : %2")
-                               .arg(PatternShownName(game_.Pattern().Number), Utf8(Results::FieldSizeText(game_.Size()))));
+  // The Japanese hint keeps the results file's " 5 x  5"; another language
+  // writes the size as its readers would.
+  const TPoint fieldSize = game_.Size();
+  const QString size = InstalledLanguage() == QLatin1String(SourceLanguage)
+                           ? Utf8(Results::FieldSizeText(fieldSize))
+                           //: The field size in the status bar's tooltip: %1 lamps across, %2 down.
+                           : tr("%1 × %2").arg(fieldSize.X).arg(fieldSize.Y);
+  //: Tooltip of the status bar. %1 is the pattern's short name, %2 the field size ("5 × 5").
+  barStatusPanels->SetHint(
+      tr("Now Status\r\nPattern : %1, Field : %2").arg(PatternShownName(game_.Pattern().Number), size));
 }
 
 void MainWindow::ShowClock() { panel[1]->setText(Utf8(game_.ClockText())); }
@@ -257,19 +275,40 @@ void MainWindow::SyncTimer() {
 
 // ---- The game ---------------------------------------------------------------
 
-void MainWindow::StartGame() { Show(game_.Start()); }
+void MainWindow::StartGame() {
+  const TChange started = game_.Start();
+  Show(started);
+  if (started.Taken)
+    AnnounceOnField(*imgField, TAnnouncements::Started(game_.Board().Lamps().CountTrue(), game_.Board().Lamps().Length()));
+}
 
-void MainWindow::PauseOrResume() { Show(game_.Pause()); }
+void MainWindow::PauseOrResume() {
+  const TChange changed = game_.Pause();
+  Show(changed);
+  if (changed.Taken)
+    AnnounceOnField(*imgField, game_.PausedByPlayer() ? TAnnouncements::Paused() : TAnnouncements::Resumed());
+}
 
 void MainWindow::TickClock() { Show(game_.Tick()); }
 
-void MainWindow::PressField(int x, int y) { Show(game_.PressAt(TPoint{x, y})); }
+void MainWindow::PressField(int x, int y) {
+  const TChange pressed = game_.PressAt(TPoint{x, y});
+  if (!pressed.Taken) {
+    const TState state = game_.State();
+    AnnounceOnField(*imgField, TAnnouncements::Ignored(state == TState::Answering ? TAnnouncements::TIgnored::Replaying
+                                                       : state == TState::Paused  ? TAnnouncements::TIgnored::Paused
+                                                                                  : TAnnouncements::TIgnored::NoGame));
+    return;
+  }
+  Show(pressed);
+}
 
 void MainWindow::Win(const TWin& win) {
   // The win is on the disk before its box opens: a game killed, or cut off
   // from its display, while the box waits keeps it. What the save has to say
   // comes after the box.
   const QString report = RecordWin(win);
+  AnnounceOnField(*imgField, TAnnouncements::Won(win.Clicks));
   //: The win message; %n is the number of clicks.
   Services().Inform(tr("くりあ\r\n\r\nクリック : %n 回", nullptr, win.Clicks));
   TellSaveReport(report, unattended_);
@@ -315,6 +354,11 @@ void MainWindow::ShowAnswer() {
   // Closing the window ends the replay at its next step, Escape at once; without
   // the closing message. A close has saved the files by then; after Escape
   // the field stays as the replay left it.
+  // The field is shown exactly as the replay draws it, and a reader's focus
+  // follows the replay's lamps until it ends, however it ends.
+  imgField->HideCursor();
+  const std::unique_ptr<TFieldImage, void (*)(TFieldImage*)> replayFocus(
+      imgField, [](TFieldImage* field) { EndReplayOnField(*field); });
   const auto stop = [this] { return closed_ || game_.AnswerStopped(); };
   const auto stopped = [&] {
     if (!stop()) return false;

@@ -9,6 +9,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "DateReading.h"
+
 #include "Checked.h"
 #include "PatternText.h"
 #include "TextHelpers.h"
@@ -30,18 +32,12 @@ constexpr const char* Captions[ResultsModel::ColumnCount] = {
 // The pattern a row shows: PatternName reads every unknown type as the first.
 int32_t ShownPattern(int32_t pattern) { return pattern >= 1 && pattern <= 6 ? pattern : 1; }
 
-// A date text as a day number, where the system's short date format (which
-// wrote it), the default locale's, or year/month/day can read it.
+// A date text as a day number, where one of the short date forms reads it.
 bool ReadDate(std::string_view text, int64_t& day) {
-  const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  for (const QDate& d : {QLocale::system().toDate(s, QLocale::ShortFormat), QLocale().toDate(s, QLocale::ShortFormat),
-                         QDate::fromString(s, QStringLiteral("yyyy/M/d"))}) {
-    if (d.isValid()) {
-      day = d.toJulianDay();
-      return true;
-    }
-  }
-  return false;
+  const QDate date = ReadHistoryDate(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  if (!date.isValid()) return false;
+  day = date.toJulianDay();
+  return true;
 }
 
 // "%.2u" and "%u" text lengths, without making the text.
@@ -185,11 +181,9 @@ QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int 
 
 std::vector<uint64_t> ResultsModel::DateKeys() const {
   // Each distinct text is read once; most rows repeat their neighbour's day.
-  // Days that Qt can read lie within ±2^40, so they all come before 2^62,
-  // where the texts that are no date begin, in byte order.
-  constexpr uint64_t Unranked = std::numeric_limits<uint64_t>::max();
+  // Days that Qt can read lie within ±2^40; a text that is no date keys as
+  // Unreadable.
   std::unordered_map<std::string_view, uint64_t> known;
-  std::vector<std::string_view> unread;
   const int32_t n = store_->Count();
   std::vector<uint64_t> keys(static_cast<std::size_t>(n));
   std::string_view previous;
@@ -201,19 +195,11 @@ std::vector<uint64_t> ResultsModel::DateKeys() const {
       if (known_it == known.end()) {
         int64_t day = 0;
         const bool read = ReadDate(text, day);
-        if (!read) unread.push_back(text);
-        known_it = known.emplace(text, read ? static_cast<uint64_t>(day + (int64_t{1} << 41)) : Unranked).first;
+        known_it = known.emplace(text, read ? static_cast<uint64_t>(day + (int64_t{1} << 41)) : UnreadableDate).first;
       }
       previous = text;
     }
     keys[static_cast<std::size_t>(i)] = known_it->second;
-  }
-  if (unread.empty()) return keys;
-  std::sort(unread.begin(), unread.end());
-  for (std::size_t r = 0; r < unread.size(); ++r) known[unread[r]] = (uint64_t{1} << 62) + r;
-  for (int32_t i = 0; i < n; ++i) {
-    uint64_t& key = keys[static_cast<std::size_t>(i)];
-    if (key == Unranked) key = known[store_->RowAt(i).Date];
   }
   return keys;
 }
@@ -254,7 +240,9 @@ void ResultsModel::sort(int column, Qt::SortOrder order) {
           break;
         default: key = dates[static_cast<std::size_t>(i)];
       }
-      entries[static_cast<std::size_t>(i)] = {descending ? ~key : key, i};
+      // A date no form reads comes after all the others either way, in file order.
+      const bool last = column == colDate && key == UnreadableDate;
+      entries[static_cast<std::size_t>(i)] = {last ? UnreadableDate : descending ? ~key : key, i};
     }
     SortStable(entries);
     order_.resize(static_cast<std::size_t>(n));

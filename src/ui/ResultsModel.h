@@ -52,6 +52,8 @@ private:
     std::size_t operator()(const GroupKey& k) const noexcept;
   };
   static GroupKey KeyOf(const ResultRow& row);
+  // The key of a date that no form reads: after every day.
+  static constexpr uint64_t UnreadableDate = ~uint64_t{0};
   std::vector<uint64_t> DateKeys() const;
 
   const Results* store_ = nullptr;

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QStyle>
+#include <algorithm>
 
 #include "Checked.h"
 
@@ -28,6 +30,20 @@ int32_t Place(int32_t mainPos, int32_t mainSize, int32_t formSize, int32_t workS
 QPoint CenterOnMainFormPos(QSize work, QPoint mainPos, QSize main, QSize form) {
   return {Place(mainPos.x(), main.width(), form.width(), work.width()),
           Place(mainPos.y(), main.height(), form.height(), work.height())};
+}
+
+int FittedCellPixels(int columns, int rows, QSize work, QSize chrome) {
+  constexpr int full = 36;
+  if (columns <= 0 || rows <= 0) return full;
+  const int across = (work.width() - chrome.width()) / columns;
+  const int down = (work.height() - chrome.height()) / rows;
+  return std::clamp(std::min(across, down), MinShownCell, full);
+}
+
+QSize WindowFrameExtent(const QWidget& window) {
+  const QSize extra = window.frameGeometry().size() - window.geometry().size();
+  if (extra.width() > 0 || extra.height() > 0) return extra;
+  return {0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window)};
 }
 
 QSize WorkAreaSize() {

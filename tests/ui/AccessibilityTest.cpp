@@ -22,10 +22,13 @@
 #include "Field.h"
 #include "FieldImage.h"
 #include "GameAccess.h"
+#include "FieldAccessible.h"
+#include "Announcements.h"
 #include "ScriptedServices.h"
 #include "StatusPanels.h"
 #include "TempDir.h"
 #include "Field.h"
+#include "FieldPaint.h"
 #include "AboutDialog.h"
 #include "MainWindow.h"
 #include "ResultsDialog.h"
@@ -39,12 +42,14 @@ struct TToldEvent {
   QString name;
   bool checkedChanged = false;
   bool checkedNow = false;
+  QAccessible::Role role = QAccessible::NoRole;
 };
 std::vector<TToldEvent> told;
 
 void Listen(QAccessibleEvent* event) {
   QAccessibleInterface* iface = event->accessibleInterface();
   TToldEvent e{event->type(), iface ? iface->text(QAccessible::Name) : QString()};
+  if (iface) e.role = iface->role();
   if (event->type() == QAccessible::StateChanged) {
     e.checkedChanged = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked;
     e.checkedNow = iface && iface->state().checked;
@@ -80,31 +85,34 @@ int CrossMask(int x, int y) {
 }
 
 // Qt passes on accessibility events only while a bridge to readers is
-// active, and the offscreen platform has none; tests/atspi/a11y-session.sh
-// runs these tests on a desktop session that has one.
-bool EventsArePassedOn() {
-  if (qEnvironmentVariableIsSet("LUMO_A11Y_SESSION")) {
-    // The bridge comes up once it has found the accessibility bus.
-    (void)QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000);
-    EXPECT_TRUE(QAccessible::isActive()) << "the session's accessibility bridge never came up";
-  }
-  return QAccessible::isActive();
+// active, and the offscreen platform has none: there the field's own events
+// are heard at their source, through the reader observer, and
+// tests/atspi/a11y-session.sh runs the same tests where Qt passes them on.
+bool InSession() { return qEnvironmentVariableIsSet("LUMO_A11Y_SESSION"); }
+void WaitForBridge() {
+  if (!InSession()) return;
+  // The bridge comes up once it has found the accessibility bus.
+  (void)QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000);
+  EXPECT_TRUE(QAccessible::isActive()) << "the session's accessibility bridge never came up";
 }
-#define SKIP_WITHOUT_BRIDGE()                                                                              \
-  if (!EventsArePassedOn())                                                                                \
-  GTEST_SKIP() << "Qt passes accessibility events on only through an active bridge, and this platform has " \
-                  "none; tests/atspi/a11y-session.sh runs this test where there is one"
 
 class AccessibilityTest : public ::testing::Test {
 protected:
   void SetUp() override {
     told.clear();
-    previous_ = QAccessible::installUpdateHandler(Listen);
+    if (InSession())
+      previous_ = QAccessible::installUpdateHandler(Listen);
+    else
+      SetReaderObserver(Listen);
+    WaitForBridge();
   }
   void TearDown() override {
     if (main) main->close();
     main.reset();
-    QAccessible::installUpdateHandler(previous_);
+    if (InSession())
+      QAccessible::installUpdateHandler(previous_);
+    else
+      SetReaderObserver({});
   }
 
   void Open(int width = 3, int height = 3) {
@@ -281,7 +289,6 @@ TEST_F(AccessibilityTest, APressByItsActionIsAClick) {
 }
 
 TEST_F(AccessibilityTest, EveryLampAPressChangesIsAnnounced) {
-  SKIP_WITHOUT_BRIDGE();
   ASSERT_NO_FATAL_FAILURE(Open());
   main->mnuStart->trigger();
   const int before = ReadLit();
@@ -331,7 +338,7 @@ TEST_F(AccessibilityTest, APressIsIgnoredWhereAClickIs) {
     EXPECT_EQ(ReadLit(), lit);
     EXPECT_EQ(GameLit(), lit);
     EXPECT_EQ(main->Model().Clicks(), clicks);
-    EXPECT_TRUE(CheckedChanges().empty());  // (told only where a bridge is active)
+    EXPECT_TRUE(CheckedChanges().empty());
     main->close();
     main.reset();
   }
@@ -364,15 +371,16 @@ TEST_F(AccessibilityTest, TheKeyboardCursorIsTheFocusedLamp) {
 }
 
 TEST_F(AccessibilityTest, TheCursorsMovesAreAnnouncedAsFocus) {
-  SKIP_WITHOUT_BRIDGE();
   ASSERT_NO_FATAL_FAILURE(Open());
   QApplication::processEvents();
   // The window's focus goes to the field, and then to the lamp under the cursor.
   std::vector<QString> first;
   for (const TToldEvent& e : told)
     if (e.type == QAccessible::Focus) first.push_back(e.name);
-  ASSERT_GE(first.size(), 2u);
-  EXPECT_EQ(first[first.size() - 2], QStringLiteral("フィールド"));
+  ASSERT_GE(first.size(), InSession() ? 2u : 1u);
+  if (InSession()) {
+    EXPECT_EQ(first[first.size() - 2], QStringLiteral("フィールド"));  // Qt's own
+  }
   EXPECT_EQ(first.back(), QStringLiteral("1行目 1列目"));
   told.clear();
   QTest::keyClick(main->imgField, Qt::Key_Right);  // shows the cursor; no move
@@ -450,7 +458,8 @@ TEST_F(AccessibilityTest, TheStatusPanelsAreReadInWords) {
   QAccessibleInterface* clock = QAccessible::queryAccessibleInterface(main->panel[1]);
   EXPECT_EQ(clock->text(QAccessible::Name), QStringLiteral("経過時間 0時間0分0秒、クリック 1回"));
   EXPECT_FALSE(clock->text(QAccessible::Description).isEmpty());
-  if (!EventsArePassedOn()) return;
+  // Qt's own label events: heard only where Qt passes them on.
+  if (!InSession()) return;
   // The new clicks are announced as the panel's new name.
   bool announced = false;
   for (const TToldEvent& e : told)
@@ -510,3 +519,104 @@ TEST_F(AccessibilityTest, EveryControlInTheDialogsHasANameOfItsOwn) {
 }
 
 }  // namespace
+
+// What a reader is told that no focus change carries: the start, a press and
+// what else it changed, a pause, a resume, an ignored press and why, the
+// win. Each is a notification that appears, which readers speak as it shows
+// (Orca does: "notification 2行目 2列目 点灯。…"). Expected texts are worked
+// out by hand from the cross pattern on an all-dark 3 by 3 field.
+TEST_F(AccessibilityTest, WhatHappensIsToldAsANotification) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  QStringList announced;
+  QObject::connect(TFieldAccess::Of(*main->imgField), &TFieldAccess::Announced,
+                   [&](const QString& text) { announced << text; });
+  const auto notices = [] {
+    QStringList out;
+    for (const TToldEvent& e : told)
+      if (e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification) out << e.name;
+    return out;
+  };
+  const auto expectTold = [&](const QStringList& texts, int line) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(announced, texts);
+    EXPECT_EQ(notices(), texts);
+    announced.clear();
+    told.clear();
+  };
+
+  Press(4);
+  expectTold({"ゲームが始まっていません。F2 キーで始めます。"}, __LINE__);
+
+  main->mnuStart->trigger();
+  const int lit = Lamps(*main).CountTrue();
+  expectTold({QStringLiteral("ゲーム開始。9 個のうち %1 個が点灯しています。").arg(lit)}, __LINE__);
+
+  // From all dark: the centre lights itself and four others, a corner two.
+  Arrange(*main, {});
+  PaintField(*main->imgField, main->Model().Board());
+  told.clear();
+  Press(4);
+  expectTold({"2行目 2列目 点灯。ほかに 4 個が変わり、うち 4 個が点灯"}, __LINE__);
+  Press(0);
+  expectTold({"1行目 1列目 点灯。ほかに変わったランプ: 1行目 2列目 消灯、2行目 1列目 消灯"}, __LINE__);
+
+  main->mnuPause->trigger();
+  Press(4);
+  main->mnuPause->trigger();
+  expectTold({"休憩中。P キーで再開します。", "休憩中はランプを押せません。P キーで再開します。", "再開しました。"}, __LINE__);
+
+  // The hollow cross leaves the pressed lamp; one press from solved wins.
+  // The pattern is chosen between games: this game is given up first.
+  services.answers = {true, false};
+  main->mnuGiveUp->trigger();
+  main->mnuPattern[3]->trigger();
+  main->mnuStart->trigger();
+  Arrange(*main, {{0, 0}});
+  PaintField(*main->imgField, main->Model().Board());
+  announced.clear();
+  told.clear();
+  Press(0);
+  expectTold({"1行目 1列目 を押しました (消灯のまま)。ほかに変わったランプ: 1行目 2列目 消灯、2行目 1列目 消灯",
+              "全部そろいました。クリック 1 回。"},
+             __LINE__);
+  EXPECT_EQ(main->Model().State(), TState::Waiting);
+}
+
+// The replay moves the reader's focus to each lamp before it blinks, the
+// lamp saying that the answer presses it, and tells what each press changed;
+// after it the focus is the cursor's lamp again, and the cursor's frame is
+// gone, so the field shows exactly what the game drew.
+TEST_F(AccessibilityTest, TheReplayTakesTheFocusToEachLampItPresses) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  main->mnuStart->trigger();
+  // Two marked cells, (2, 0) and (1, 2), on an otherwise all-dark field.
+  Arrange(*main, {{2 * 36, 0}, {1 * 36, 2 * 36}});
+  PaintField(*main->imgField, main->Model().Board());
+  QTest::keyClick(main->imgField, Qt::Key_Right);  // the keyboard player's cursor shows
+  ASSERT_TRUE(main->imgField->Cursor().Visible());
+  QStringList stepDescriptions;
+  services.onSleep = [&](int) {
+    if (QAccessibleInterface* focus = field->focusChild())
+      if (!stepDescriptions.contains(focus->text(QAccessible::Description)))
+        stepDescriptions << focus->text(QAccessible::Description);
+  };
+  told.clear();
+  services.answers = {true, true};
+  main->mnuGiveUp->trigger();
+
+  std::vector<QString> focused;
+  for (const TToldEvent& e : told)
+    if (e.type == QAccessible::Focus) focused.push_back(e.name);
+  EXPECT_EQ(focused, (std::vector<QString>{"1行目 3列目", "3行目 2列目", "1行目 1列目"}));
+  EXPECT_TRUE(stepDescriptions.contains(QStringLiteral("答え: 1行目 3列目 を押します")));
+  EXPECT_TRUE(stepDescriptions.contains(QStringLiteral("答え: 3行目 2列目 を押します")));
+  QStringList notices;
+  for (const TToldEvent& e : told)
+    if (e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification) notices << e.name;
+  EXPECT_EQ(notices, (QStringList{"1行目 3列目 消灯。ほかに変わったランプ: 1行目 2列目 消灯、2行目 3列目 消灯",
+                                  "3行目 2列目 消灯。ほかに変わったランプ: 2行目 2列目 消灯、3行目 1列目 消灯、3行目 3列目 消灯"}));
+  EXPECT_EQ(field->focusChild(), field->child(0));
+  EXPECT_EQ(field->child(0)->text(QAccessible::Description), QStringLiteral("消灯"));
+  EXPECT_FALSE(main->imgField->Cursor().Visible());
+  EXPECT_EQ(main->Model().State(), TState::Waiting);
+}

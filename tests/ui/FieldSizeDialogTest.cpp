@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "GameFiles.h"
 #include "Field.h"
@@ -82,8 +83,6 @@ TEST_F(FieldSizeDialogTest, OnlyDigitsAndBackspaceAreTyped) {
       {Qt::Key_A, {}, "51"},
       {Qt::Key_Minus, {}, "51"},
       {Qt::Key_Space, {}, "51"},
-      {Qt::Key_Return, {}, "51"},
-      {Qt::Key_Enter, Qt::KeypadModifier, "51"},
       {Qt::Key_Period, {}, "51"},
       {Qt::Key_Plus, {}, "51"},
       {Qt::Key_1, Qt::ControlModifier, "51"},
@@ -102,7 +101,71 @@ TEST_F(FieldSizeDialogTest, OnlyDigitsAndBackspaceAreTyped) {
     QTest::keyClick(&entry, s.key, s.mods);
     EXPECT_EQ(entry.toPlainText().toStdString(), s.after) << QKeySequence(s.key | s.mods).toString().toStdString();
   }
-  EXPECT_TRUE(dlg->isVisible());  // Enter typed into an entry is no OK
+  EXPECT_TRUE(dlg->isVisible());
+}
+
+// Enter presses the default button and Escape the cancel button, from
+// either entry, as the buttons take those keys before the entry's filter.
+TEST_F(FieldSizeDialogTest, EnterPressesOkAndEscapeCancelFromEitherEntry) {
+  const struct {
+    bool height;  // typed into the height entry, else the width entry
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    int result;
+    TPoint stored;
+  } cases[] = {
+      {false, Qt::Key_Return, {}, mrOK, {9, 12}},
+      {true, Qt::Key_Return, {}, mrOK, {7, 9}},
+      {true, Qt::Key_Enter, Qt::KeypadModifier, mrOK, {7, 9}},
+      {false, Qt::Key_Escape, {}, mrCancel, {7, 12}},
+      {true, Qt::Key_Escape, {}, mrCancel, {7, 12}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QKeySequence(c.key | c.mods).toString().toStdString() + (c.height ? " in height" : " in width"));
+    dlg->SetFieldSize({7, 12});
+    QTimer::singleShot(0, dlg, [&] {
+      TFieldEntry* entry = c.height ? dlg->txtFieldY : dlg->txtFieldX;
+      entry->setFocus();
+      entry->setPlainText(QStringLiteral("9"));
+      QTest::keyClick(entry, c.key, c.mods);
+      // Never typed as a line break, whatever happened to the dialog.
+      EXPECT_EQ(entry->toPlainText(), QStringLiteral("9"));
+    });
+    EXPECT_EQ(dlg->exec(), c.result);
+    EXPECT_EQ(dlg->FieldSize(), c.stored);
+  }
+}
+
+// A character kept out of an entry is told: shown beside it and made the
+// entry's description, which a screen reader speaks on change. The range is
+// in the description all along; the next accepted edit brings it back.
+TEST_F(FieldSizeDialogTest, ARefusedCharacterIsSaidAndShownAndTheRangeIsDescribed) {
+  TFieldEntry& entry = ShownEntry(QStringLiteral("5"));
+  const QString range = FieldSizeDialog::RangeText();
+  EXPECT_TRUE(range.contains(QLatin1String("3")) && range.contains(QLatin1String("20"))) << range.toStdString();
+  EXPECT_EQ(dlg->txtFieldX->accessibleDescription(), range);
+  EXPECT_EQ(dlg->txtFieldY->accessibleDescription(), range);
+
+  QTest::keyClick(&entry, Qt::Key_A);
+  EXPECT_EQ(entry.toPlainText(), QStringLiteral("5"));
+  const QString refusal = FieldSizeDialog::RefusalText(QStringLiteral("a"));
+  EXPECT_TRUE(refusal.contains(QLatin1String("a")) && refusal.contains(QLatin1String("20"))) << refusal.toStdString();
+  EXPECT_EQ(dlg->LastRefusal(), refusal);
+  EXPECT_EQ(entry.accessibleDescription(), refusal);
+  EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
+  EXPECT_EQ(QToolTip::text(), refusal);
+
+  // Keys that type nothing, or are commands, are no refusal.
+  entry.setAccessibleDescription(range);
+  QTest::keyClick(&entry, Qt::Key_C, Qt::ControlModifier);
+  QTest::keyClick(&entry, Qt::Key_Left);
+  EXPECT_EQ(entry.accessibleDescription(), range);
+
+  QTest::keyClick(&entry, Qt::Key_Minus);
+  EXPECT_EQ(entry.accessibleDescription(), FieldSizeDialog::RefusalText(QStringLiteral("-")));
+  QTest::keyClick(&entry, Qt::Key_7);
+  EXPECT_EQ(entry.accessibleDescription(), range);
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
 }
 
 TEST_F(FieldSizeDialogTest, TextArrivingWithLineBreaksIsCutAtTheFirstOne) {

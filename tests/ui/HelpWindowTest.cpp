@@ -5,7 +5,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
-#include <QTextBrowser>
+#include <QTextEdit>
+#include <QAccessible>
 
 #include "Field.h"
 #include "GameFiles.h"
@@ -78,6 +79,35 @@ TEST_F(HelpWindowTest, F1OpensItWithTheFocusInTheTextTabReachesCloseAndEscapeClo
   EXPECT_FALSE(help->isVisible());
   // A game goes on beside it: the window is not modal.
   EXPECT_FALSE(help->isModal());
+}
+
+// A screen reader reads the help as a document: a read-only text it can
+// move a caret through line by line and read whole, not a label (which is
+// what Qt makes of a text browser, and which Orca said nothing of).
+TEST_F(HelpWindowTest, AReaderFindsAReadOnlyTextWithACaretAndEveryPatternInWords) {
+  main->mnuHelp->trigger();
+  HelpWindow* help = Help();
+  ASSERT_NE(help, nullptr);
+  QAccessibleInterface* text = QAccessible::queryAccessibleInterface(help->txtHelp);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->role(), QAccessible::EditableText);
+  EXPECT_TRUE(text->state().readOnly);
+  EXPECT_TRUE(text->state().focusable);
+  EXPECT_FALSE(text->text(QAccessible::Name).isEmpty());
+  QAccessibleTextInterface* reading = text->textInterface();
+  ASSERT_NE(reading, nullptr);
+  const QString all = reading->text(0, reading->characterCount());
+  EXPECT_TRUE(all.contains(QStringLiteral("押したランプと、その上下左右のランプ")));
+  EXPECT_TRUE(all.contains(QStringLiteral("まわりの八つのランプ。押したランプ自体は変わりません")));
+  // The arrows move a caret, from which the reader reads the line it is on.
+  help->txtHelp->setFocus();
+  const int before = reading->cursorPosition();
+  QTest::keyClick(help->txtHelp, Qt::Key_Down);
+  QTest::keyClick(help->txtHelp, Qt::Key_Down);
+  EXPECT_GT(reading->cursorPosition(), before);
+  // and typing changes nothing.
+  QTest::keyClicks(help->txtHelp, QStringLiteral("abc"));
+  EXPECT_EQ(reading->text(0, reading->characterCount()), all);
 }
 
 TEST_F(HelpWindowTest, ExplainsEveryKeyAndNamesTheFilesWhereTheyAreInEachLanguage) {

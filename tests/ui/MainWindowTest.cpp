@@ -11,6 +11,8 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <QKeyEvent>
 
 #include "GameFiles.h"
 #include "Field.h"
@@ -415,3 +417,40 @@ TEST_F(MainWindowTest, AFailureInAHandlerIsReportedAndTheGameGoesOn) {
 }
 
 }  // namespace
+
+// A screen reader's desktop holds each key press until the reader lets it
+// go, but the Alt+G shortcut is matched as the G goes down: the Alt press
+// comes to the window after the Game menu has opened. Seen with Orca, where
+// the menu closed at once in about half the tries. The menu must stay open;
+// an Alt pressed anew once that one is let go still closes it.
+TEST_F(MainWindowTest, TheGameMenuStaysOpenWhenItsAltComesLate) {
+  Open();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+  main->activateWindow();
+  QApplication::setActiveWindow(main.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+  QWindow* window = main->windowHandle();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    // G with Alt down, as the window system reports it; the Alt press itself is held back.
+    QTest::keyPress(window, Qt::Key_G, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->mnuGame->isVisible(); }, 2000));
+    // The held Alt press, handed on as the reader's bridge does: posted, not spontaneous.
+    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
+    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyRelease, Qt::Key_G, Qt::AltModifier));
+    QApplication::processEvents();
+    EXPECT_TRUE(main->mnuGame->isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), main->mnuGame);
+    QTest::keyRelease(window, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(main->mnuGame->isVisible());
+    if (round == 0) {
+      // A new Alt is the player's own and closes the menu, as always.
+      QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+      QTest::keyRelease(window, Qt::Key_Alt, Qt::NoModifier);
+    } else {
+      QTest::keyClick(window, Qt::Key_Escape);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QApplication::activePopupWidget(); }, 2000));
+  }
+}

@@ -12,6 +12,7 @@
 #include "GameFiles.h"
 #include "Field.h"
 #include "ResultsModel.h"
+#include "DateReading.h"
 #include "ScriptedServices.h"
 #include "ResultsDialog.h"
 
@@ -90,8 +91,8 @@ TEST(ResultsModel, SortsEachColumnBothWaysKeepingNumbersAndBack) {
       {Col::colPattern, {"2", "5", "4", "1", "3"}, {"3", "1", "4", "2", "5"}},
       // Width first, then height: 3x12 < 5x5 < 12x20 < 20x3.
       {Col::colField, {"5", "1", "4", "3", "2"}, {"2", "3", "1", "4", "5"}},
-      // Days, not text ("2026/9/2" before "2026/12/15"); no date goes last.
-      {Col::colDate, {"4", "2", "1", "5", "3"}, {"3", "1", "5", "2", "4"}},
+      // Days, not text ("2026/9/2" before "2026/12/15"); no date goes last, both ways.
+      {Col::colDate, {"4", "2", "1", "5", "3"}, {"1", "5", "2", "4", "3"}},
   };
   Results store = SortFixture();
   ResultsModel model;
@@ -296,3 +297,34 @@ TEST(ResultsModel, ColumnFormsBoundEveryText) {
 }
 
 }  // namespace
+
+// A history written under several locales: each row sorts by the day it
+// means. Worked by hand: 16 Dec 2026 in the United States, German and
+// Japanese short forms, 2 Mar 2009 day first, 5 Jan 2027 month first; the
+// two texts no form reads go last in file order, whichever way.
+TEST(ResultsModel, DatesOfSeveralLocalesSortByTheDayTheyMean) {
+  Results store;
+  const char* const dates[] = {"12/16/26", "garbage", "16.12.26", "2/3/2009", "2026/12/15", "1/5/27", "", "2026-12-17"};
+  for (const char* d : dates) store.Add(Results::MakeRow(1, 1, 1, {5, 5}, d));
+  ResultsModel model;
+  model.Refresh(&store);
+  model.sort(Col::colDate, Qt::AscendingOrder);
+  EXPECT_EQ(Numbers(model), (QStringList{"4", "5", "1", "3", "8", "6", "2", "7"}));
+  model.sort(Col::colDate, Qt::DescendingOrder);
+  EXPECT_EQ(Numbers(model), (QStringList{"6", "8", "1", "3", "5", "4", "2", "7"}));
+  // The file's bytes are the file's: only the order shown changes.
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(store.RowAt(i).Date, dates[i]);
+}
+
+TEST(ReadHistoryDate, EachFormReadsItsDayAndTwoDigitYearsAreThisCentury) {
+  const struct {
+    const char* text;
+    QDate day;
+  } cases[] = {
+      {"2026/12/16", {2026, 12, 16}}, {"12/16/26", {2026, 12, 16}}, {"16.12.26", {2026, 12, 16}},
+      {"16/12/2026", {2026, 12, 16}}, {"2026-12-16", {2026, 12, 16}}, {"1/23/08", {2008, 1, 23}},
+      {"31.12.99", {1999, 12, 31}},   {"13/13/26", {}},               {"", {}},
+      {"Dec 16", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadHistoryDate(QString::fromUtf8(c.text)), c.day) << c.text;
+}

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <QAccessible>
+#include <QScreen>
 #include <vector>
 
 #include "GameFiles.h"
@@ -17,6 +19,7 @@
 #include "TempDir.h"
 #include "Field.h"
 #include "MainWindow.h"
+#include "WindowPlacement.h"
 
 namespace {
 
@@ -154,3 +157,43 @@ TEST_F(ScaleTest, BlinkFramesAreDrawnForTheScreen) {
 }
 
 }  // namespace
+
+// A field that does not fit the screen at 36 pixels a lamp is drawn smaller:
+// the whole window stays inside the work area, centred, and the mouse, the
+// keyboard cursor and the lamps a reader finds all follow the drawn size.
+TEST_F(ScaleTest, ABigFieldIsDrawnSmallerToFitTheScreen) {
+  main->close();
+  main.reset();
+  TempDir::Write(dir.File("lumo.ini"), "[Field]\nWidth=20\nHeight=20\n");
+  main = CreateForms(QString::fromStdString(dir.File("lumo")));
+  main->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+  const QRect work = main->screen()->availableGeometry();
+  const int shown = main->imgField->ShownCellPixels();
+  if (work.height() >= 20 * 36 + 80) GTEST_SKIP() << "this screen fits a 20 by 20 field at full size: " << work.width() << "x" << work.height();
+  EXPECT_LT(shown, 36);
+  EXPECT_GE(shown, MinShownCell);
+  EXPECT_EQ(main->imgField->size(), QSize(20 * shown, 20 * shown));
+  EXPECT_TRUE(work.contains(main->frameGeometry())) << "window " << main->frameGeometry().width() << "x"
+                                                      << main->frameGeometry().height();
+  // Lamps drawn for the shown size on this screen, pixel for pixel.
+  EXPECT_EQ(main->imgField->CellDevicePixels(), qRound(shown * AskedScale()));
+
+  main->mnuStart->trigger();
+  for (const QPoint at : {QPoint(19, 19), QPoint(7, 12), QPoint(0, 19)}) {
+    SCOPED_TRACE(testing::Message() << "cell " << at.x() << "," << at.y());
+    for (const QPoint offset : {QPoint(1, 1), QPoint(shown - 1, shown - 1)}) {
+      const auto before = LampsNow(*main);
+      QTest::mouseClick(main->imgField, Qt::LeftButton, {}, at * shown + offset);
+      PressByRules(*main, {at.x() * 36 + 18, at.y() * 36 + 18});  // the cross undoes itself
+      EXPECT_EQ(LampsNow(*main), before);
+    }
+  }
+  QAccessibleInterface* field = QAccessible::queryAccessibleInterface(main->imgField);
+  ASSERT_NE(field, nullptr);
+  QAccessibleInterface* lamp = field->child(19 * 20 + 19);
+  ASSERT_NE(lamp, nullptr);
+  EXPECT_EQ(lamp->rect(), QRect(main->imgField->mapToGlobal(QPoint(19 * shown, 19 * shown)), QSize(shown, shown)));
+  const QPoint middle = lamp->rect().center();
+  EXPECT_EQ(field->childAt(middle.x(), middle.y()), lamp);
+}

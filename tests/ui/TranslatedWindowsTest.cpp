@@ -19,7 +19,7 @@
 #include <QStyleOptionButton>
 #include <QTableView>
 #include <QTest>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTranslator>
 #include <map>
@@ -283,7 +283,7 @@ TEST_P(TranslatedWindowsTest, EveryWindowDialogMenuTooltipAndBoxIsInTheLanguage)
   };
   if (English()) {
     for (const char* part : {"Solved in 1 click.", "Give up this game?", "Better luck next time!", "Delete all your results?",
-                             "+ hollow", "□ hollow", "Pattern: +, Field:  5 x  5", "How to Play", "Ready", "Solving",
+                             "+ hollow", "□ hollow", "Pattern: +, Field: 5 × 5", "How to Play", "Ready", "Solving",
                              "Res&ume", "About Lumo"})
       EXPECT_TRUE(seen(QString::fromUtf8(part))) << part;
     for (const TShown& s : texts)

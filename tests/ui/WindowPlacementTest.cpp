@@ -35,3 +35,25 @@ TEST(CenterOnMainForm, CentresOverTheMainWindowInsideTheWorkArea) {
 }
 
 }  // namespace
+
+// The cell size that lets a field and its window's chrome fit the work area.
+// Worked by hand: 20 by 20 at scale 2 on a 1280 by 1024 screen is a work
+// area of 640 by 512 logical pixels.
+TEST(FittedCellPixels, FullSizeWhereItFitsTheLargestThatFitsElsewhere) {
+  const struct {
+    int columns, rows;
+    QSize work, chrome;
+    int expected;
+  } cases[] = {
+      {5, 5, {1280, 1024}, {0, 60}, 36},       // fits: the designed 36
+      {20, 20, {1280, 1024}, {0, 60}, 36},     // 720 by 780: fits at scale 1
+      {20, 20, {640, 512}, {0, 60}, 22},       // 452 / 20 rows; the width allows 32
+      {20, 3, {640, 512}, {10, 60}, 31},       // now the width decides: 630 / 20
+      {20, 20, {720, 780}, {0, 60}, 36},       // exactly fits
+      {20, 20, {719, 780}, {0, 60}, 35},       // one pixel short
+      {20, 20, {100, 100}, {0, 60}, MinShownCell},  // no size fits: the smallest
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FittedCellPixels(c.columns, c.rows, c.work, c.chrome), c.expected)
+        << c.columns << "x" << c.rows << " in " << c.work.width() << "x" << c.work.height();
+}

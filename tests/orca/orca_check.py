@@ -1,0 +1,295 @@
+#!/usr/bin/python3
+"""The game under the real Orca screen reader, checked by what Orca says.
+
+orca_check.py PATH-TO-LUMO
+
+Runs inside tests/atspi/a11y-session.sh (an X server, a session bus and the
+accessibility bus, all private). Orca runs with a home and settings of its
+own; its speech goes through a speech-dispatcher of its own whose only
+voice is a program that says nothing (sd_generic running `true`) and whose
+audio is libao's null driver, so no sound card is needed and nothing of the
+machine's own speech or sound settings is read or changed. What Orca would have said is read from its debug log
+("SPEECH OUTPUT: ..."). Keys are sent with xdotool.
+
+Checked, in English:
+  - Alt+G opens the Game menu 15 times of 15 (the menu's window is there
+    and Orca speaks its first item);
+  - F2 is told as the start, and a press speaks the pressed lamp and the
+    other lamps it changed;
+  - the lamps are read by ear (arrow keys, Orca's words), a 3 by 3 game is
+    solved from them, and the win box is spoken;
+  - How to Play is read: Orca speaks its text as the caret moves.
+
+Exits 0 when all holds, 77 when Orca cannot run here (said why), 1 on failure.
+"""
+
+import itertools
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+
+
+def skip(why):
+    print(f"SKIP: {why}", file=sys.stderr)
+    sys.exit(SKIP)
+
+
+def fail(why):
+    print(f"FAIL: {why}", file=sys.stderr)
+    sys.exit(1)
+
+
+for tool, package in (("orca", "orca"), ("xdotool", "xdotool"), ("xwininfo", "x11-utils"),
+                      ("speech-dispatcher", "speech-dispatcher")):
+    if not shutil.which(tool):
+        skip(f"{tool} not found (package {package})")
+SD_GENERIC = "/usr/lib/speech-dispatcher-modules/sd_generic"
+if not os.path.exists(SD_GENERIC):
+    skip(f"{SD_GENERIC} not found (package speech-dispatcher)")
+if not os.environ.get("DISPLAY") or not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+    skip("not inside a desktop session (run through tests/atspi/a11y-session.sh)")
+
+LUMO = sys.argv[1]
+scratch = tempfile.mkdtemp(prefix="lumo-orca.")
+home = os.path.join(scratch, "home")
+config = os.path.join(scratch, "config")
+speechd = os.path.join(config, "speech-dispatcher")
+os.makedirs(os.path.join(speechd, "modules"))
+os.makedirs(home)
+# The private speech-dispatcher: one module, whose synthesis is `true`.
+with open(os.path.join(speechd, "speechd.conf"), "w") as f:
+    f.write('AddModule "silent" "sd_generic" "silent.conf"\n'
+            'DefaultModule silent\n'
+            'LanguageDefaultModule "en" "silent"\n'
+            'AudioOutputMethod "libao"\n'
+            'Timeout 2\n')
+# The audio it opens anyway: libao's null driver, chosen in the private home.
+with open(os.path.join(home, ".libao"), "w") as f:
+    f.write("default_driver=null\n")
+with open(os.path.join(speechd, "modules", "silent.conf"), "w") as f:
+    f.write('GenericExecuteSynth "true"\n'
+            'AddVoice "en" "MALE1" "default"\n')
+game_dir = os.path.join(scratch, "game")
+os.makedirs(game_dir)
+game = os.path.join(game_dir, "lumo")
+shutil.copy(LUMO, game)
+with open(os.path.join(game_dir, "lumo.ini"), "w") as f:
+    f.write("[Field]\nWidth=3\nHeight=3\n[Pattern]\nType=1\n")
+
+env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=config, XDG_DATA_HOME=os.path.join(scratch, "data"),
+           XDG_CACHE_HOME=os.path.join(scratch, "cache"), LUMO_LANG="en", LANGUAGE="en", LC_ALL="C.UTF-8")
+# Qt's bridge follows the bus's IsEnabled, which the session switched on.
+env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+env.pop("LUMO_TEST_HOOK", None)
+log_path = os.path.join(scratch, "orca.log")
+procs = []
+
+
+def cleanup():
+    for p in reversed(procs):
+        if p.poll() is None:
+            p.terminate()
+            try:
+                p.wait(5)
+            except subprocess.TimeoutExpired:
+                p.kill()
+    # The speech-dispatcher Orca started, by its own pid file in the private runtime folder.
+    pid_file = os.path.join(os.environ.get("XDG_RUNTIME_DIR", ""), "speech-dispatcher", "pid", "speech-dispatcher.pid")
+    try:
+        with open(pid_file) as f:
+            os.kill(int(f.read().strip()), signal.SIGTERM)
+    except (OSError, ValueError):
+        pass
+    if os.environ.get("LUMO_KEEP_ORCA_LOG") and os.path.exists(log_path):
+        shutil.copy(log_path, os.environ["LUMO_KEEP_ORCA_LOG"])
+    shutil.rmtree(scratch, ignore_errors=True)
+
+
+def spoken():
+    """Everything Orca has said so far, in order."""
+    try:
+        with open(log_path, encoding="utf-8", errors="replace") as f:
+            text = f.read()
+    except OSError:
+        return []
+    return re.findall(r"SPEECH OUTPUT: '(.*?)'\s*\{", text, re.S)
+
+
+def wait_spoken(what, start, pattern, timeout=8.0):
+    """The first thing said since `start` that matches `pattern`."""
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        for said in spoken()[start:]:
+            if re.search(pattern, said):
+                return said
+        time.sleep(0.1)
+    fail(f"Orca never said {what} (/{pattern}/); it said: {spoken()[start:]}")
+
+
+def key(*keys, pause=0.15):
+    subprocess.run(["xdotool", "key", *keys], env=env, check=True)
+    time.sleep(pause)
+
+
+def shown_game_windows():
+    """The game's windows on the screen: the main window, and a menu while one is open."""
+    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "lumo"], env=env, capture_output=True,
+                         text=True).stdout
+    return len(out.split())
+
+
+try:
+    lumo = subprocess.Popen([game], env=env, cwd=game_dir, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    procs.append(lumo)
+    time.sleep(1.5)
+    # Orca itself, with its debug file written line by line rather than in
+    # blocks, so that what it says can be followed while it runs.
+    launcher = ("import builtins, runpy, sys\n"
+                "sys.argv = sys.argv[1:]\n"
+                "real = builtins.open\n"
+                "def line_buffered(file, mode='r', *args, **kwargs):\n"
+                "    if file == sys.argv[-1].split('=', 1)[1] and 'w' in mode:\n"
+                "        return real(file, mode, 1, **kwargs)\n"
+                "    return real(file, mode, *args, **kwargs)\n"
+                "builtins.open = line_buffered\n"
+                "runpy.run_path(sys.argv[0], run_name='__main__')\n")
+    orca = subprocess.Popen([sys.executable, "-c", launcher, shutil.which("orca"), "--replace",
+                             f"--debug-file={log_path}"], env=env,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    procs.append(orca)
+    wait_spoken("that it started", 0, r"Screen reader on", timeout=30)
+    # Orca listens for the desktop's events a moment after it says so.
+    time.sleep(2)
+    # Without a window manager nothing gives the game the keyboard; a desktop would.
+    window = ""
+    for _ in range(50):
+        window = subprocess.run(["xdotool", "search", "--name", "^Lumo"], env=env, capture_output=True,
+                                text=True).stdout.split()
+        if window:
+            break
+        time.sleep(0.1)
+    if not window:
+        fail("the game's window never appeared")
+    subprocess.run(["xdotool", "windowfocus", window[0]], env=env, check=True)
+    wait_spoken("the field", 0, r"Row 1, column 1 check box")
+
+    # The Game menu, 15 times. Where it closed at once, Orca said its first
+    # item and then the field again.
+    opened = 0
+    for attempt in range(15):
+        start = len(spoken())
+        key("alt+g", pause=0.1)
+        end = time.monotonic() + 4
+        while time.monotonic() < end and not any("Start" in said for said in spoken()[start:]):
+            time.sleep(0.05)
+        time.sleep(0.5)
+        said = spoken()[start:]
+        after = said[next((i for i, t in enumerate(said) if "Start" in t), len(said)):]
+        windows = shown_game_windows()
+        if after and not any("check box" in t or "Lamps" in t for t in after) and windows >= 2:
+            opened += 1
+        else:
+            print(f"attempt {attempt + 1}: {windows} windows shown; Orca said {said}", file=sys.stderr)
+        # The first Escape closes the menu, the second leaves the menu bar.
+        key("Escape", pause=0.4)
+        start = len(spoken())
+        key("Escape", pause=0.1)
+        wait_spoken("the field again", start, r"Row \d, column \d check box")
+    print(f"Game menu opened {opened} of 15 times")
+    if opened != 15:
+        fail(f"the Game menu stayed open only {opened} of 15 times")
+
+    # A game, by ear.
+    start = len(spoken())
+    key("F2", pause=0.3)
+    wait_spoken("the start", start, r"Game started: \d of 9 lamps are lit")
+    lit = {}
+    # The first arrow shows the cursor; the rest visit every lamp, (0, 0) last.
+    path = ["Right", "Right", "Down", "Left", "Left", "Down", "Right", "Right", "Up", "Up", "Home"]
+    key("Right", pause=0.4)
+    for k in path:
+        start = len(spoken())
+        key(k, pause=0.1)
+        said = wait_spoken(f"a lamp after {k}", start, r"Row \d, column \d check box")
+        m = re.search(r"Row (\d), column (\d) check box (not checked|checked)", said)
+        lit[(int(m.group(2)) - 1, int(m.group(1)) - 1)] = m.group(3) == "checked"
+    if len(lit) != 9:
+        fail(f"read {len(lit)} lamps, not 9: {lit}")
+    cursor = (0, 0)
+
+    def cross(x, y):
+        return {(x + dx, y + dy) for dx, dy in ((0, 0), (1, 0), (-1, 0), (0, 1), (0, -1))
+                if 0 <= x + dx < 3 and 0 <= y + dy < 3}
+
+    cells = [(x, y) for y in range(3) for x in range(3)]
+    answer = None
+    for n in range(1, 10):
+        for presses in itertools.combinations(cells, n):
+            state = dict(lit)
+            for c in presses:
+                for t in cross(*c):
+                    state[t] = not state[t]
+            if len(set(state.values())) == 1:
+                answer = presses
+                break
+        if answer:
+            break
+    if not answer:
+        fail(f"no presses solve {lit}")
+
+    def go(to):
+        global cursor
+        while cursor[1] < to[1]:
+            key("Down")
+            cursor = (cursor[0], cursor[1] + 1)
+        while cursor[1] > to[1]:
+            key("Up")
+            cursor = (cursor[0], cursor[1] - 1)
+        while cursor[0] < to[0]:
+            key("Right")
+            cursor = (cursor[0] + 1, cursor[1])
+        while cursor[0] > to[0]:
+            key("Left")
+            cursor = (cursor[0] - 1, cursor[1])
+        time.sleep(0.3)
+
+    for i, cell in enumerate(answer):
+        go(cell)
+        start = len(spoken())
+        key("space", pause=0.2)
+        name = f"Row {cell[1] + 1}, column {cell[0] + 1}"
+        if i < len(answer) - 1:
+            # The pressed lamp and the others it changed, by name or by count.
+            said = wait_spoken(f"what the press of {name} changed", start,
+                               re.escape(name) + r" (lit|dark); also changed: ")
+            print(f"press: {said}")
+        else:
+            said = wait_spoken("the win", start, r"Solved with " + str(len(answer)) + r" click")
+            print(f"win: {said}")
+            said = wait_spoken("the win box", start, r"Cleared!\s+Solved in " + str(len(answer)) + " click")
+            print(f"win box: {said!r}")
+    key("Return", pause=0.8)
+    # A window manager gives the game back the keyboard after a box; here nobody does.
+    subprocess.run(["xdotool", "windowfocus", window[0]], env=env, check=True)
+    time.sleep(0.5)
+
+    # How to Play, read as the caret moves through it.
+    start = len(spoken())
+    key("F1", pause=1.0)
+    wait_spoken("the help window", start, r"How to Play")
+    start = len(spoken())
+    for _ in range(3):
+        key("Down", pause=0.4)
+    said = wait_spoken("a line of the help", start, r"[A-Za-z]{4,} [a-z]+ [a-z]+")
+    print(f"help: {said}")
+    key("Escape", pause=0.4)
+    print("Orca heard everything it should")
+finally:
+    cleanup()
