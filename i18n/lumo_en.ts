@@ -212,6 +212,10 @@ Options:
         <source>ファイルを読み書きできません</source>
         <translation>The file cannot be read or written</translation>
     </message>
+    <message>
+        <source>ほかのユーザーのフォルダーなので使えません</source>
+        <translation>It is another user&apos;s folder, so it is not used</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

@@ -39,6 +39,8 @@ std::string FileErrorText(TFileError error) {
     case TFileError::NotRegularFile: return Tr("FileIO", QT_TRANSLATE_NOOP("FileIO", "通常のファイルではありません"));
     case TFileError::UntrustedLink:
       return Tr("FileIO", QT_TRANSLATE_NOOP("FileIO", "ほかのユーザーが作ったシンボリックリンクなので使えません"));
+    case TFileError::UntrustedFolder:
+      return Tr("FileIO", QT_TRANSLATE_NOOP("FileIO", "ほかのユーザーのフォルダーなので使えません"));
     case TFileError::IsExecutable: return Tr("FileIO", QT_TRANSLATE_NOOP("FileIO", "ゲームの実行ファイルそのものです"));
     case TFileError::InUse: return Tr("FileIO", QT_TRANSLATE_NOOP("FileIO", "ほかのプログラムが使用中です"));
     case TFileError::OutOfMemory: return Tr("FileIO", QT_TRANSLATE_NOOP("FileIO", "メモリが足りません"));

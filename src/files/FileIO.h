@@ -25,6 +25,7 @@ enum class TFileError {
   IsFolder,
   NotRegularFile,
   UntrustedLink,
+  UntrustedFolder,  // a root run: a folder of a third user on the way to the player's files
   IsExecutable,
   InUse,
   OutOfMemory,

@@ -85,11 +85,38 @@ TPath FolderOf(const TPath& file) {
   return folder.empty() ? TPath(".") : folder;
 }
 
+TPath HomeFolder();
+
+// A root run with a player's HOME writes into a tree the player controls. The
+// last part's link is checked where it is followed; any part above it could
+// lead elsewhere too: a link the player made (to a folder only root may
+// write), or a folder of a third user. Every existing part under the home is
+// checked, and one of these refuses the write. Parts outside the home, and
+// runs by the player, have nothing to fear from the player.
+void CheckPlayerPath(const TPath& shown, const TPath& path) {
+  if (PlayerId() != 0 || !path.is_absolute()) return;
+  const TPath home = HomeFolder().lexically_normal();
+  struct stat homeSt {};
+  if (home.empty() || ::stat(home.c_str(), &homeSt) != 0 || homeSt.st_uid == 0) return;
+  const TPath inside = path.lexically_normal().lexically_relative(home);
+  if (inside.empty() || *inside.begin() == ".." || *inside.begin() == ".") return;
+  TPath prefix = home;
+  for (const TPath& part : inside) {
+    if (part.empty()) continue;
+    prefix /= part;
+    struct stat st {};
+    if (::lstat(prefix.c_str(), &st) != 0) return;  // what is missing is made by CreateFolders, which checks
+    if (S_ISLNK(st.st_mode) && st.st_uid != 0) Fail(shown, TFileError::UntrustedLink);
+    if (S_ISDIR(st.st_mode) && st.st_uid != 0 && st.st_uid != homeSt.st_uid) Fail(prefix, TFileError::UntrustedFolder);
+  }
+}
+
 // Follows the links at `path` that the rule trusts, down to the file a save
 // must write. A link owned by anyone but the player or root could have been
 // planted in a folder others can write, to make the game overwrite a file of
 // the player's: it is refused. Returns the final path (which may not exist).
 TPath ResolveForWrite(const TPath& path) {
+  CheckPlayerPath(path, path);
   TPath current = path;
   for (int depth = 0; depth < 40; ++depth) {
     struct stat ls {};
@@ -109,6 +136,7 @@ TPath ResolveForWrite(const TPath& path) {
     }
     const TPath next(target);
     current = next.is_absolute() ? next : current.parent_path() / next;
+    CheckPlayerPath(path, current);
   }
   FailErrno(path, ELOOP);
 }
@@ -473,6 +501,7 @@ void EmptyFile(const TPath& path) {
 
 TPath CreateNewFile(const TPath& folder, const std::function<std::string(int)>& name, const std::string& content,
                     int limit) {
+  CheckPlayerPath(folder, folder);
   for (int n = 1; n <= limit; ++n) {
     const TPath file = folder / name(n);
     // O_EXCL: the name is taken, never replaced, also when another copy of the
@@ -496,6 +525,12 @@ TPath CreateNewFile(const TPath& folder, const std::function<std::string(int)>& 
 
 void RemoveStaleTemporaries(const TPath& path) {
   TPath target = path;
+  try {
+    // A folder root must not write in is no folder root may delete in either.
+    CheckPlayerPath(path, path);
+  } catch (const EFileError&) {
+    return;
+  }
   try {
     target = ResolveForWrite(path);
   } catch (const EFileError&) {
@@ -547,6 +582,7 @@ TPath UserDataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
 
 void CreateFolders(const TPath& folder) {
   if (folder.empty()) Fail(folder, TFileError::NotFound);
+  CheckPlayerPath(folder, folder);
   TPath prefix;
   for (const TPath& part : folder) {
     const TPath parent = prefix;
@@ -637,6 +673,7 @@ std::uint64_t GenerationOf(int fd) {
 TSaveLock::TSaveLock(const TPath& lockFile, std::chrono::milliseconds timeout, const TPath& fallback)
     : handle_(-1) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
+  CheckPlayerPath(lockFile, lockFile);
   TFd file(OpenLockFile(lockFile));
   if (file.Get() < 0) {
     const int err = errno;

@@ -1,10 +1,12 @@
 #include "TestHook.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSocketNotifier>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -49,6 +51,36 @@ private:
   TServices& real_;
 };
 
+// The longest time the event loop went without running a 10 ms timer: how
+// long the window stood frozen, as a player would feel it.
+class TStallWatch {
+public:
+  void Start(QObject* owner) {
+    if (!timer_) {
+      timer_ = new QTimer(owner);
+      timer_->setTimerType(Qt::PreciseTimer);
+      QObject::connect(timer_, &QTimer::timeout, owner, [this] {
+        longest_ = std::max(longest_, since_.restart());
+      });
+    }
+    longest_ = 0;
+    since_.start();
+    timer_->start(10);
+  }
+  // The longest gap so far, the time since the last tick included.
+  qint64 Longest() const { return timer_ ? std::max(longest_, since_.elapsed()) : -1; }
+
+private:
+  QTimer* timer_ = nullptr;
+  QElapsedTimer since_;
+  qint64 longest_ = 0;
+};
+
+TStallWatch& StallWatch() {
+  static TStallWatch watch;
+  return watch;
+}
+
 void Run(MainWindow& main, const QString& line) {
   const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
   if (words.isEmpty()) return;
@@ -59,6 +91,10 @@ void Run(MainWindow& main, const QString& line) {
     TellSaveReport(main.Files().ClearResults(Services().Now()), false);
   } else if (command == QStringLiteral("session")) {
     main.SaveForSession();
+  } else if (command == QStringLiteral("watch")) {
+    StallWatch().Start(&main);
+  } else if (command == QStringLiteral("stall")) {
+    Say(QStringLiteral("stall ") + QString::number(StallWatch().Longest()));
   } else if (command == QStringLiteral("close")) {
     main.close();
   } else {

@@ -28,15 +28,32 @@ if [ "${LUMO_A11Y_INNER:-}" != 1 ]; then
   # that nothing of the caller's desktop is touched.
   runtime=$(mktemp -d "${TMPDIR:-/tmp}/lumo-a11y.XXXXXX") || skip "no scratch folder"
   chmod 700 "$runtime"
-  trap 'rm -rf "$runtime"' EXIT
+  # The session runs in a process group of its own (a background job of a
+  # shell without job control is no group leader, so setsid keeps its pid):
+  # however this script ends (the command fails, a timeout's signal), the X
+  # server and the buses' daemons end with it, never left running.
+  session=
+  end_session() {
+    [ -n "$session" ] || return 0
+    kill -TERM "-$session" 2>/dev/null && sleep 0.5 && kill -KILL "-$session" 2>/dev/null
+    session=
+    return 0
+  }
+  trap 'end_session; rm -rf "$runtime"' EXIT
+  trap 'exit 143' TERM
+  trap 'exit 130' INT
+  trap 'exit 129' HUP
   export XDG_RUNTIME_DIR="$runtime"
   export LUMO_A11Y_INNER=1
   # -a: any free display number; the session bus lives as long as the command.
   # Two sessions started at once can pick the same number, and the loser's
   # server never answers: that one tries again.
   for attempt in 1 2 3; do
-    xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" "$@"
+    setsid xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" "$@" &
+    session=$!
+    wait "$session"
     status=$?
+    end_session
     [ $status -ne $NO_DISPLAY ] && exit $status
     sleep 1
   done

@@ -824,3 +824,104 @@ TEST(CanWrite, RealChecksAndTheSeam) {
 }
 
 }  // namespace
+
+// A root run with the player's HOME: a part above the last that leads out of
+// the player's reach (the player's own link to a folder only root may write,
+// or a third user's folder) stops every write, lock and tidy-up there.
+TEST(RootInPlayersHome, NoPartOfThePathLeadsElsewhere) {
+#ifdef _WIN32
+  GTEST_SKIP() << "file owners are POSIX";
+#else
+  TempDir dir;
+  HooksReset reset;
+  EnvGuard env({"HOME", "XDG_DATA_HOME"});
+  const bool root = ::geteuid() == 0;
+  // Not root: the seam makes this a root run, and the runner plays the player
+  // whose files these are. Only root can make a third user's folder.
+  if (!root) FileHooks().PlayerId = [] { return std::uint32_t{0}; };
+  const uid_t player = root ? NobodyId : ::geteuid();
+  const TPath home = dir.Path() / "home", share = home / ".local" / "share", rootOnly = dir.Path() / "root-only";
+  fs::create_directories(share);
+  fs::create_directory(rootOnly);
+  fs::permissions(rootOnly, fs::perms::owner_all, fs::perm_options::replace);
+  TempDir::Write(rootOnly / ".lumo.rnk.tmp-AbC123", "root's own temporary file");
+  if (root) {
+    for (const TPath& p : {home, home / ".local", share}) ASSERT_EQ(::chown(p.c_str(), NobodyId, NobodyId), 0);
+  }
+  EnvGuard::Set("HOME", home.c_str());
+  EnvGuard::Set("XDG_DATA_HOME", nullptr);
+  const TPath data = UserDataFolder();
+  ASSERT_EQ(data, share / "lumo");
+  const TPath rank = data / "lumo.rnk";
+
+  struct Case {
+    const char* name;
+    std::function<void()> make;  // turns `data` (or a part above it) into the trap
+    TFileError expected;
+    bool rootOnlyCase;
+  };
+  const std::vector<Case> cases = {
+      {"the data folder is the player's link",
+       [&] {
+         fs::create_directory_symlink(rootOnly, data);
+         ASSERT_EQ(::lchown(data.c_str(), player, player), 0);
+       },
+       TFileError::UntrustedLink, false},
+      {"a folder above it is the player's link",
+       [&] {
+         fs::create_directory(dir.Path() / "elsewhere");
+         fs::create_directory_symlink(rootOnly, dir.Path() / "elsewhere" / "lumo");
+         fs::rename(share, dir.Path() / "share-kept");
+         fs::create_directory_symlink(dir.Path() / "elsewhere", share);
+         ASSERT_EQ(::lchown(share.c_str(), player, player), 0);
+       },
+       TFileError::UntrustedLink, false},
+      {"a third user's folder on the way",
+       [&] {
+         fs::create_directory(data);
+         ASSERT_EQ(::chown(data.c_str(), NobodyId - 1, NobodyId - 1), 0);
+       },
+       TFileError::UntrustedFolder, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.rootOnlyCase && !root) {
+      std::cout << "[ skipped case ] " << c.name << ": only root can give a folder to a third user\n";
+      continue;
+    }
+    c.make();
+    const auto refused = [&](const std::function<void()>& write, const char* what) {
+      try {
+        write();
+        ADD_FAILURE() << what << " went through";
+      } catch (const EFileError& e) {
+        EXPECT_EQ(e.Error(), c.expected) << what << ": " << e.what();
+      }
+    };
+    refused([&] { WriteFileAtomic(rank, "1,2,3,4,5,d\r\n"); }, "the rewrite");
+    refused([&] { AppendToFile(rank, "1,2,3,4,5,d\r\n"); }, "the append");
+    refused([&] { TSaveLock lock(LockFileOf(rank), std::chrono::milliseconds(0), rank); }, "the lock");
+    refused([&] { CreateFolders(data / "recovered"); }, "the new folder");
+    refused([&] { CreateNewFile(data, [](int n) { return "r" + std::to_string(n); }, "x"); }, "the recovery file");
+    RemoveStaleTemporaries(rank);
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(rootOnly)) left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{".lumo.rnk.tmp-AbC123"}) << "root-only folder touched";
+    // Undo, leaving the player's plain folders.
+    std::error_code ec;
+    fs::remove(data, ec);
+    if (fs::is_symlink(share)) {
+      fs::remove(share);
+      fs::rename(dir.Path() / "share-kept", share);
+    }
+  }
+  // The same run into the player's plain folders saves, and leaves them the player's.
+  CreateFolders(data);
+  AppendToFile(rank, "1,2,3,4,5,d\r\n");
+  { const TSaveLock lock(LockFileOf(rank)); }
+  EXPECT_EQ(TempDir::Read(rank), "1,2,3,4,5,d\r\n");
+  if (root) {
+    EXPECT_EQ(StatOf(rank).st_uid, NobodyId);
+  }
+#endif
+}

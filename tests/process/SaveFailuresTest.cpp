@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -331,6 +333,54 @@ std::string ToldRecoveryFile(const std::string& output) {
   if (at == std::string::npos) return {};
   const std::size_t from = at + mark.size();
   return output.substr(from, output.find("\\n", from) - from);
+}
+
+// Another process (another user, when the tests run as root) holds the save
+// lock the whole time: the window, watched by a 10 ms timer inside the game,
+// never stands still longer than 100 ms for a win or a clear, and the win
+// goes to a recovery file its box names.
+TEST_F(SaveFailures, AHeldLockNeverFreezesTheWindow) {
+  const fs::path folder = dir.Path() / "game";
+  const fs::path exe = Place(folder);
+  Write(folder / "lumo.ini", kIni);
+  Write(folder / "lumo.rnk", kRnk);
+  Write(folder / "lumo.rnk.lock", "");
+  player.Own(folder);
+  const int held = ::open((folder / "lumo.rnk.lock").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  struct flock range {};
+  range.l_type = F_WRLCK;
+  range.l_whence = SEEK_SET;
+  ASSERT_EQ(::fcntl(held, F_OFD_SETLK, &range), 0);
+
+  GameProcess game;
+  Start(game, exe);
+  const auto longestStall = [&](const std::string& command) {
+    game.Send("watch");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    game.Send(command);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::size_t from = game.Output().size();
+    // A line of its own: the game's "ok" of an earlier one would answer too early.
+    game.Send("stall after " + command);
+    const std::string said = game.Output().substr(from);
+    const std::size_t at = said.find("stall ");
+    EXPECT_NE(at, std::string::npos) << said;
+    return at == std::string::npos ? -1 : std::stol(said.substr(at + 6));
+  };
+  const long win = longestStall("win 10 5 2026/12/16");
+  const long clear = longestStall("clear");
+  std::cout << "[ measured ] longest stall: win " << win << " ms, clear " << clear << " ms\n";
+  EXPECT_GE(win, 0);
+  EXPECT_LE(win, 100);
+  EXPECT_GE(clear, 0);
+  EXPECT_LE(clear, 100);
+  const std::string told = ToldRecoveryFile(game.Output());
+  ASSERT_FALSE(told.empty()) << game.Output();
+  EXPECT_EQ(Read(told), kWin);
+  EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk) << "written under another's lock";
+  ::close(held);
+  EXPECT_EQ(game.Stop(SIGTERM), 0);
 }
 
 // Five copies on a read-only history, each winning once, all ended by one

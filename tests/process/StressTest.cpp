@@ -30,7 +30,10 @@ struct Win {
   bool clearedAfter;  // its own copy cleared the history after this win
 };
 
-void RunCopies(TFile kind) {
+// Mixed: half the copies reach the history through a link of the player's
+// in a second game folder, and every copy wins one row byte-identical to all
+// the others' (no copy clears, so each must be there exactly once).
+void RunCopies(TFile kind, bool mixed = false) {
   const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
   TempDir dir;
   fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
@@ -50,6 +53,14 @@ void RunCopies(TFile kind) {
   own(game);
   own(game / "lumo.rnk");
   own(home);
+  const fs::path linked = dir.Path() / "linked";
+  if (mixed) {
+    fs::create_directories(linked);
+    fs::copy_file(LUMO_EXE, linked / "lumo");
+    fs::create_symlink(game / "lumo.rnk", linked / "lumo.rnk");
+    own(linked);
+    own(linked / "lumo.rnk");
+  }
   if (kind == TFile::ReadOnly) fs::permissions(game / "lumo.rnk", fs::perms::owner_read | fs::perms::group_read);
   if (kind == TFile::UnusableLock) {
     if (nobody) {
@@ -68,17 +79,22 @@ void RunCopies(TFile kind) {
               "XDG_DATA_HOME=" + (home / "data").string(), "LANG=C.UTF-8", "LC_ALL=C.UTF-8"};
     g->asNobody = nobody != nullptr;
     g->errFile = (dir.Path() / ("stderr" + std::to_string(i))).string();
-    g->Start((game / "lumo").string());
+    g->Start(((mixed && i % 2 == 1 ? linked : game) / "lumo").string());
     games.push_back(std::move(g));
   }
   std::vector<Win> wins;
+  const std::string same = "777,5,1,5,5,2026/12/16\r\n";
   for (int round = 0; round < 3; ++round) {
     for (int i = 0; i < kCopies; ++i) {
+      if (mixed && round == 1) {
+        games[i]->Send("win 777 5 2026/12/16");
+        continue;
+      }
       const std::string seconds = std::to_string(10000 + 100 * i + round);
       games[i]->Send("win " + seconds + " 5 2026/12/16");
       wins.push_back({i, seconds + ",5,1,5,5,2026/12/16\r\n", false});
       // Every third copy clears after its first win.
-      if (round == 0 && i % 3 == 0) {
+      if (!mixed && round == 0 && i % 3 == 0) {
         games[i]->Send("clear");
         wins.back().clearedAfter = true;
       }
@@ -122,10 +138,19 @@ void RunCopies(TFile kind) {
       EXPECT_TRUE(toldOfIt) << told;
     }
   }
+  if (mixed) {
+    int sameInRecovery = 0;
+    for (const auto& [file, text] : recovery) sameInRecovery += count(text, same);
+    EXPECT_EQ(count(rnk, same) + sameInRecovery, kCopies)
+        << "identical wins: " << count(rnk, same) << " in the results file, " << sameInRecovery << " in recovery files";
+    EXPECT_EQ(count(rnk, "83,21,1,5,5,2008/01/23\r\n"), 200) << "the old history changed";
+    EXPECT_TRUE(fs::is_symlink(linked / "lumo.rnk")) << "the player's link was replaced by a file";
+  }
 }
 
 TEST(Stress, TwelveCopiesOverAReadOnlyHistory) { RunCopies(TFile::ReadOnly); }
 TEST(Stress, TwelveCopiesOverAWritableHistory) { RunCopies(TFile::Writable); }
 TEST(Stress, TwelveCopiesWithALockFileNobodyCanUse) { RunCopies(TFile::UnusableLock); }
+TEST(Stress, TwelveCopiesThroughLinkedAndPlainPathsWithIdenticalRows) { RunCopies(TFile::Writable, true); }
 
 }  // namespace
