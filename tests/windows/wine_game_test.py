@@ -43,8 +43,7 @@ class Game:
         full.update({"LUMO_TEST_HOOK": "1", "LUMO_LANG": "ja"})
         full.update(env or {})
         command = [WINE, exe] if windows else [exe]
-        if not windows:
-            full["QT_QPA_PLATFORM"] = "xcb"
+        full["QT_QPA_PLATFORM"] = "windows" if windows else "xcb"
         self.err = open(exe + ".stderr", "ab")
         self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         stderr=self.err, env=full, cwd=os.path.dirname(exe))
@@ -160,7 +159,7 @@ class Checks:
     # right after it, saying when).
     def first_frame(self):
         exe = self.portable("first-frame")
-        env = dict(os.environ, LUMO_EXIT_AFTER_FIRST_PAINT="1", LUMO_REPORT_STARTUP="1")
+        env = dict(os.environ, LUMO_EXIT_AFTER_FIRST_PAINT="1", LUMO_REPORT_STARTUP="1", QT_QPA_PLATFORM="windows")
         done = subprocess.run([WINE, exe], env=env, capture_output=True, timeout=180)
         assert done.returncode == 0, f"exit status {done.returncode}: {done.stderr.decode(errors='replace')}"
         assert b"LUMO_FIRST_PAINT " in done.stderr, f"no first frame reported: {done.stderr.decode(errors='replace')}"
