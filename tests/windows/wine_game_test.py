@@ -28,12 +28,17 @@ WINESERVER = os.environ.get("WINESERVER", "/usr/lib/wine/wineserver64")
 ROWS_BEFORE = "83,21,1,5,5,2008/01/23\r\n"
 
 
+LOG_DIR = "."
+
+
 def row(seconds, clicks):
     return f"{seconds},{clicks},1,5,5,2026/12/16\r\n"
 
 
 class Game:
     """One running copy of the game with its test hook."""
+
+    count = 0
 
     def __init__(self, exe, windows=True, env=None, timeout=120):
         self.exe = exe
@@ -44,7 +49,10 @@ class Game:
         full.update(env or {})
         command = [WINE, exe] if windows else [exe]
         full["QT_QPA_PLATFORM"] = "windows" if windows else "xcb"
-        self.err = open(exe + ".stderr", "ab")
+        # The error output goes beside the tests' other files, never into the
+        # game's folder, which the uninstaller has to find as it left it.
+        Game.count += 1
+        self.err = open(os.path.join(LOG_DIR, f"game-{Game.count}.stderr"), "wb")
         self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         stderr=self.err, env=full, cwd=os.path.dirname(exe))
         threading.Thread(target=self._read, daemon=True).start()
@@ -131,6 +139,8 @@ class Checks:
         self.work = args.work
         shutil.rmtree(self.work, ignore_errors=True)
         os.makedirs(self.work)
+        global LOG_DIR
+        LOG_DIR = self.work
         self.failed = 0
 
     def portable(self, name, rnk=ROWS_BEFORE):
