@@ -4,10 +4,10 @@
 
 #include "FileIO.h"
 #include "IniFile.h"
-#include "RandLib.h"
+#include "RandomSource.h"
 #include "RuleGlobals.h"
-#include "URecord.h"
-#include "UVelloq.h"
+#include "Results.h"
+#include "Field.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ BENCHMARK(BM_PressAt20x20)->DenseRange(1, 6);
 void BM_MakePuzzle20x20(benchmark::State& state) {
   FieldSize = {20, 20};
   PatternType = 1;
-  RandLibTesting::SetRandomState(12345);
+  RandomSourceTesting::SetRandomState(12345);
   for (auto _ : state) {
     NewField();
     MakePuzzle();
@@ -35,16 +35,16 @@ void BM_MakePuzzle20x20(benchmark::State& state) {
 }
 BENCHMARK(BM_MakePuzzle20x20)->Unit(benchmark::kMicrosecond);
 
-TRecord HundredThousandRows() {
-  TRecord store;
-  for (int32_t i = 0; i < 100000; ++i) store.Add(TRecord::MakeRow(i % 5000, i % 300, i % 6 + 1, {i % 18 + 3, 5}, "2026/12/15"));
+Results HundredThousandRows() {
+  Results store;
+  for (int32_t i = 0; i < 100000; ++i) store.Add(Results::MakeRow(i % 5000, i % 300, i % 6 + 1, {i % 18 + 3, 5}, "2026/12/15"));
   return store;
 }
 
 std::string BenchFile() { return (std::filesystem::temp_directory_path() / "lumo-bench.rnk").string(); }
 
 void BM_SaveToFile100k(benchmark::State& state) {
-  const TRecord store = HundredThousandRows();
+  const Results store = HundredThousandRows();
   for (auto _ : state) store.SaveToFile(BenchFile());
 }
 BENCHMARK(BM_SaveToFile100k)->Unit(benchmark::kMillisecond);
@@ -52,7 +52,7 @@ BENCHMARK(BM_SaveToFile100k)->Unit(benchmark::kMillisecond);
 void BM_LoadFromFile100k(benchmark::State& state) {
   HundredThousandRows().SaveToFile(BenchFile());
   for (auto _ : state) {
-    TRecord store;
+    Results store;
     store.LoadFromFile(BenchFile());
     benchmark::DoNotOptimize(store.Count());
   }

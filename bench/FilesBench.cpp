@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ResultsSave.h"
-#include "URecord.h"
+#include "Results.h"
 
 namespace {
 
@@ -30,13 +30,13 @@ struct TBenchFolder {
 
 // A history of `rows` rows written to `file`, loaded into a store as the
 // game does at start-up.
-TRecord History(const fs::path& file, int32_t rows) {
-  TRecord store;
+Results History(const fs::path& file, int32_t rows) {
+  Results store;
   for (int32_t i = 0; i < rows; ++i) {
-    store.Add(TRecord::MakeRow(i % 5000, i % 300, i % 6 + 1, {i % 18 + 3, 5}, "2026/12/15"));
+    store.Add(Results::MakeRow(i % 5000, i % 300, i % 6 + 1, {i % 18 + 3, 5}, "2026/12/15"));
   }
   WriteFileAtomic(file, store.SaveToText());
-  TRecord loaded;
+  Results loaded;
   loaded.LoadFromFile(file);
   return loaded;
 }
@@ -44,11 +44,11 @@ TRecord History(const fs::path& file, int32_t rows) {
 void BM_WinWrite(benchmark::State& state) {
   TBenchFolder folder;
   const TResultsFiles files{folder.path / "lumo.rnk", folder.path / "lumo.rnk", folder.path / "data", "bench"};
-  TRecord store = History(files.Rank, static_cast<int32_t>(state.range(0)));
+  Results store = History(files.Rank, static_cast<int32_t>(state.range(0)));
   TRecoveryState recovery;
   int32_t seconds = 0;
   for (auto _ : state) {
-    store.Add(TRecord::MakeRow(++seconds, 5, 1, {5, 5}, "2026/12/16"));
+    store.Add(Results::MakeRow(++seconds, 5, 1, {5, 5}, "2026/12/16"));
     const TResultsSaveOutcome outcome = SaveWins(store, files, recovery);
     if (outcome.Status != TResultsSaveOutcome::TStatus::Saved) state.SkipWithError("the win was not written");
   }
@@ -59,10 +59,10 @@ BENCHMARK(BM_WinWrite)->Arg(100000)->Arg(2000000)->Unit(benchmark::kMillisecond)
 void BM_CloseRewrite(benchmark::State& state) {
   TBenchFolder folder;
   const TResultsFiles files{folder.path / "lumo.rnk", folder.path / "lumo.rnk", folder.path / "data", "bench"};
-  TRecord store = History(files.Rank, static_cast<int32_t>(state.range(0)));
+  Results store = History(files.Rank, static_cast<int32_t>(state.range(0)));
   TRecoveryState recovery;
   for (auto _ : state) {
-    store.Add(TRecord::MakeRow(1, 5, 1, {5, 5}, "2026/12/16"));
+    store.Add(Results::MakeRow(1, 5, 1, {5, 5}, "2026/12/16"));
     const TResultsSaveOutcome outcome = SaveResults(store, files, recovery);
     if (outcome.Status != TResultsSaveOutcome::TStatus::Saved) state.SkipWithError("the file was not written");
   }

@@ -11,10 +11,10 @@
 #include "Common.h"
 #include "FieldImage.h"
 #include "FieldPaint.h"
-#include "RecordModel.h"
-#include "UVelloq.h"
-#include "UfrmMain.h"
-#include "UfrmRecord.h"
+#include "ResultsModel.h"
+#include "Field.h"
+#include "MainWindow.h"
+#include "ResultsDialog.h"
 
 namespace {
 
@@ -92,13 +92,13 @@ int64_t ResidentBytes() {
 
 // A long-time player's history: a few hundred games a day over the years,
 // every pattern and size, in the Japanese short date format.
-std::unique_ptr<TRecord> BigHistory(int64_t rows) {
-  auto store = std::make_unique<TRecord>();
+std::unique_ptr<Results> BigHistory(int64_t rows) {
+  auto store = std::make_unique<Results>();
   for (int64_t r = 0; r < rows; ++r) {
     const int64_t day = r / 300;
     const std::string date = std::to_string(2000 + day / 365) + "/" + std::to_string(1 + day / 31 % 12) + "/" +
                              std::to_string(1 + day % 28);
-    store->Add(TRecord::MakeRow(static_cast<int32_t>(r * 7919 % 5000), static_cast<int32_t>(r % 300),
+    store->Add(Results::MakeRow(static_cast<int32_t>(r * 7919 % 5000), static_cast<int32_t>(r % 300),
                                 static_cast<int32_t>(1 + r % 6),
                                 {static_cast<int32_t>(3 + r % 18), static_cast<int32_t>(3 + r / 18 % 18)}, date));
   }
@@ -125,7 +125,7 @@ void BM_OpenRecordDialog(benchmark::State& state) {
   Records = BigHistory(state.range(0));
   QWidget main;
   main.resize(250, 300);
-  auto* dlg = new TfrmRecord(&main);
+  auto* dlg = new ResultsDialog(&main);
   PaintCounter counter;
   dlg->lvwRecord->viewport()->installEventFilter(&counter);
   int shows = 0;
@@ -149,7 +149,7 @@ BENCHMARK(BM_OpenRecordDialog)->Arg(200000)->Arg(1000000)->Arg(2000000)->Unit(be
 // the relayout of the model.
 void BM_SortRecordsByColumn(benchmark::State& state) {
   const auto store = BigHistory(1000000);
-  TRecordModel model;
+  ResultsModel model;
   model.Refresh(store.get());
   const int column = static_cast<int>(state.range(0));
   bool descending = false;
@@ -160,10 +160,10 @@ void BM_SortRecordsByColumn(benchmark::State& state) {
   if (model.rowCount() != 1000000) state.SkipWithError("rows lost");
 }
 BENCHMARK(BM_SortRecordsByColumn)
-    ->Arg(TRecordModel::colTime)
-    ->Arg(TRecordModel::colClicks)
-    ->Arg(TRecordModel::colField)
-    ->Arg(TRecordModel::colDate)
+    ->Arg(ResultsModel::colTime)
+    ->Arg(ResultsModel::colClicks)
+    ->Arg(ResultsModel::colField)
+    ->Arg(ResultsModel::colDate)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,27 +10,27 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "StrLib.h"
-#include "URecord.h"
+#include "TextHelpers.h"
+#include "Results.h"
 
 namespace {
 
 // The rows the file should give, built the slow and obvious way.
-TRecord ReferenceLoad(const std::string& text) {
+Results ReferenceLoad(const std::string& text) {
   constexpr int32_t Unreadable = std::numeric_limits<int32_t>::max();
-  TRecord store;
+  Results store;
   // A byte-order mark in front of the first line is not part of its time.
   const std::string body = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? text.substr(3) : text;
   for (const std::string& line : SplitLines(body)) {
     const TSplits f = SplitText(line, ",");
     if (f.size() != 6) continue;
-    store.Add(TRecord::MakeRow(StrToIntDef(f[0], Unreadable), StrToIntDef(f[1], Unreadable), StrToIntDef(f[2], 0),
+    store.Add(Results::MakeRow(StrToIntDef(f[0], Unreadable), StrToIntDef(f[1], Unreadable), StrToIntDef(f[2], 0),
                                {StrToIntDef(f[3], 3), StrToIntDef(f[4], 3)}, f[5]));
   }
   return store;
 }
 
-bool SameRows(const TRecord& a, const TRecord& b) {
+bool SameRows(const Results& a, const Results& b) {
   if (a.Count() != b.Count()) return false;
   for (int32_t i = 0; i < a.Count(); ++i) {
     if (!(a.GetRow(i) == b.GetRow(i))) return false;
@@ -43,7 +43,7 @@ bool SameRows(const TRecord& a, const TRecord& b) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
 
-  TRecord loaded;
+  Results loaded;
   loaded.LoadFromText(text);
   FUZZ_CHECK(SameRows(loaded, ReferenceLoad(text)));
 
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   }
   const std::string saved = loaded.SaveToText();
   if (!commaInDate) {
-    TRecord reloaded;
+    Results reloaded;
     reloaded.LoadFromText(saved);
     FUZZ_CHECK(SameRows(loaded, reloaded));
     FUZZ_CHECK(reloaded.SaveToText() == saved);

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "StrLib.h"
+#include "TextHelpers.h"
 
 namespace {
 

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>%1 (%2, %3 行)</source>
+        <translation>%1 (%2, line %3)</translation>
+    </message>
+    <message>
+        <source>アサート失敗</source>
+        <translation>Assertion failed</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About Lumo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>アイコン</source>
+        <translation>Icon</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>使い方: %1 [オプション]
@@ -36,6 +59,75 @@ Options:
     <message>
         <source>%1: 余分な引数です: %2</source>
         <translation>%1: unexpected argument: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FieldSizeDialog</name>
+    <message>
+        <source>フィールドの設定</source>
+        <translation>Field Size</translation>
+    </message>
+    <message>
+        <source>サイズ(&amp;S)</source>
+        <translation>&amp;Size</translation>
+    </message>
+    <message>
+        <source>よこ幅 (3 ~ 20)</source>
+        <translation>Width (3–20)</translation>
+    </message>
+    <message>
+        <source>たて幅 (3 ~ 20)</source>
+        <translation>Height (3–20)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>キャンセル(&amp;C)</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>よこ幅 (%1 ～ %2)</source>
+        <extracomment>%1 and %2 are the smallest and largest number of lamps across.</extracomment>
+        <translation>Width (%1–%2)</translation>
+    </message>
+    <message>
+        <source>たて幅 (%1 ～ %2)</source>
+        <extracomment>%1 and %2 are the smallest and largest number of lamps down.</extracomment>
+        <translation>Height (%1–%2)</translation>
+    </message>
+    <message>
+        <source>よこ幅</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>たて幅</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>よこ幅の増減</source>
+        <translation>Change the width</translation>
+    </message>
+    <message>
+        <source>よこ幅を増やす</source>
+        <translation>Wider</translation>
+    </message>
+    <message>
+        <source>よこ幅を減らす</source>
+        <translation>Narrower</translation>
+    </message>
+    <message>
+        <source>たて幅の増減</source>
+        <translation>Change the height</translation>
+    </message>
+    <message>
+        <source>たて幅を増やす</source>
+        <translation>Taller</translation>
+    </message>
+    <message>
+        <source>たて幅を減らす</source>
+        <translation>Shorter</translation>
     </message>
 </context>
 <context>
@@ -112,224 +204,7 @@ Options:
     </message>
 </context>
 <context>
-    <name>Pattern</name>
-    <message>
-        <source>＋</source>
-        <extracomment>Short name of the cross pattern (a plus sign), in the results list and the status hint.</extracomment>
-        <translation>+</translation>
-    </message>
-    <message>
-        <source>×</source>
-        <extracomment>Short name of the diagonal cross pattern.</extracomment>
-        <translation>×</translation>
-    </message>
-    <message>
-        <source>□</source>
-        <extracomment>Short name of the 3 by 3 square pattern.</extracomment>
-        <translation>□</translation>
-    </message>
-    <message>
-        <source>＋抜</source>
-        <extracomment>Short name of the cross without the pressed lamp.</extracomment>
-        <translation>+ hollow</translation>
-    </message>
-    <message>
-        <source>×抜</source>
-        <extracomment>Short name of the diagonal cross without the pressed lamp.</extracomment>
-        <translation>× hollow</translation>
-    </message>
-    <message>
-        <source>□抜</source>
-        <extracomment>Short name of the square without the pressed lamp.</extracomment>
-        <translation>□ hollow</translation>
-    </message>
-</context>
-<context>
-    <name>SaveReport</name>
-    <message>
-        <source>設定と成績を保存できませんでした。</source>
-        <translation>Your settings and results could not be saved.</translation>
-    </message>
-    <message>
-        <source>設定を保存できませんでした。</source>
-        <translation>Your settings could not be saved.</translation>
-    </message>
-    <message>
-        <source>成績を保存できませんでした。</source>
-        <translation>Your results could not be saved.</translation>
-    </message>
-    <message>
-        <source>最後まで読み込めなかったため、書き換えずに残しました（%1）。</source>
-        <extracomment>%1 why the file could not be read</extracomment>
-        <translation>It could not be read to the end, so it was left as it was (%1).</translation>
-    </message>
-    <message>
-        <source>%1。</source>
-        <extracomment>%1 why the file could not be written</extracomment>
-        <translation>%1.</translation>
-    </message>
-    <message>
-        <source>今回の成績は次のファイルに保存しました。<byte value="xd"/>
-%1</source>
-        <extracomment>%1 the recovery file&apos;s path</extracomment>
-        <translation>This session&apos;s results were saved in this file instead:<byte value="xd"/>
-%1</translation>
-    </message>
-    <message>
-        <source>今回の成績は次のファイルにも保存できず、失われました。<byte value="xd"/>
-%1<byte value="xd"/>
-%2。</source>
-        <extracomment>%1 the recovery file&apos;s path, %2 why it could not be written</extracomment>
-        <translation>This session&apos;s results could not be saved in this file either, and are lost:<byte value="xd"/>
-%1<byte value="xd"/>
-%2.</translation>
-    </message>
-    <message>
-        <source>次の行を成績ファイルの最後に書き足せば、成績を取り戻せます。<byte value="xd"/>
-%1</source>
-        <extracomment>%1 the lost results, one line each, as the results file holds them</extracomment>
-        <translation>To get them back, add these lines to the end of the results file:<byte value="xd"/>
-%1</translation>
-    </message>
-    <message>
-        <source>保存のためのロックを取得できません（%1）</source>
-        <extracomment>%1 why the lock could not be had</extracomment>
-        <translation>The lock for saving could not be taken (%1)</translation>
-    </message>
-    <message>
-        <source>メモリが足りないため、成績と設定を保存できなかったおそれがあります。</source>
-        <translation>Memory ran out, so your results and settings may not have been saved.</translation>
-    </message>
-</context>
-<context>
-    <name>Services</name>
-    <message>
-        <source>確認</source>
-        <translation>Confirm</translation>
-    </message>
-    <message>
-        <source>はい(&amp;Y)</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>いいえ(&amp;N)</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>情報</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>警告</source>
-        <translation>Warning</translation>
-    </message>
-</context>
-<context>
-    <name>TFieldAccess</name>
-    <message>
-        <source>%1行目 %2列目</source>
-        <extracomment>A lamp of the field as a screen reader names it; %1 is its row, %2 its column, both counted from 1.</extracomment>
-        <translation>Row %1, column %2</translation>
-    </message>
-    <message>
-        <source>点灯</source>
-        <extracomment>Said by a screen reader after a lamp&apos;s name.</extracomment>
-        <translation>lit</translation>
-    </message>
-    <message>
-        <source>消灯</source>
-        <translation>dark</translation>
-    </message>
-</context>
-<context>
-    <name>TFieldImage</name>
-    <message>
-        <source>フィールド</source>
-        <translation>Lamps</translation>
-    </message>
-    <message>
-        <source>ランプの並ぶ盤面です。矢印キーでカーソルを動かし、スペースキーかEnterキーでランプを押します。</source>
-        <translation>The field of lamps. Move the cursor with the arrow keys; press a lamp with Space or Enter.</translation>
-    </message>
-</context>
-<context>
-    <name>TRecordModel</name>
-    <message>
-        <source>番号</source>
-        <extracomment>Column of the results list: the row&apos;s place in the history.</extracomment>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>時間</source>
-        <translation>Time</translation>
-    </message>
-    <message>
-        <source>クリック</source>
-        <translation>Clicks</translation>
-    </message>
-    <message>
-        <source>パターン</source>
-        <translation>Pattern</translation>
-    </message>
-    <message>
-        <source>フィールド</source>
-        <translation>Field</translation>
-    </message>
-    <message>
-        <source>日付</source>
-        <translation>Date</translation>
-    </message>
-</context>
-<context>
-    <name>TStatusPanels</name>
-    <message>
-        <source>ゲームの状態</source>
-        <translation>Game status</translation>
-    </message>
-    <message>
-        <source>経過時間とクリック数</source>
-        <translation>Time played and clicks</translation>
-    </message>
-    <message>
-        <source>状態: %1</source>
-        <extracomment>A screen reader&apos;s words for the status bar&apos;s state panel; %1 is the state shown.</extracomment>
-        <translation>Status: %1</translation>
-    </message>
-    <message>
-        <source>経過時間 %1時間%2分%3秒、クリック %4回</source>
-        <extracomment>A screen reader&apos;s words for the clock panel &quot;01:02:03#45&quot;: hours, minutes, seconds, clicks.</extracomment>
-        <translation>Time %1 h %2 min %3 s, clicks: %4</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmAbout</name>
-    <message>
-        <source>%1 (%2, %3 行)</source>
-        <translation>%1 (%2, line %3)</translation>
-    </message>
-    <message>
-        <source>アサート失敗</source>
-        <translation>Assertion failed</translation>
-    </message>
-    <message>
-        <source>バージョン情報</source>
-        <translation>About Lumo</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>アイコン</source>
-        <translation>Icon</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmHelp</name>
+    <name>HelpWindow</name>
     <message>
         <source>目的</source>
         <translation>The goal</translation>
@@ -477,7 +352,7 @@ Options:
     </message>
 </context>
 <context>
-    <name>TfrmMain</name>
+    <name>MainWindow</name>
     <message>
         <source>待機中</source>
         <translation>Ready</translation>
@@ -621,7 +496,40 @@ Better luck next time!</translation>
     </message>
 </context>
 <context>
-    <name>TfrmRecord</name>
+    <name>Pattern</name>
+    <message>
+        <source>＋</source>
+        <extracomment>Short name of the cross pattern (a plus sign), in the results list and the status hint.</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <extracomment>Short name of the diagonal cross pattern.</extracomment>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>□</source>
+        <extracomment>Short name of the 3 by 3 square pattern.</extracomment>
+        <translation>□</translation>
+    </message>
+    <message>
+        <source>＋抜</source>
+        <extracomment>Short name of the cross without the pressed lamp.</extracomment>
+        <translation>+ hollow</translation>
+    </message>
+    <message>
+        <source>×抜</source>
+        <extracomment>Short name of the diagonal cross without the pressed lamp.</extracomment>
+        <translation>× hollow</translation>
+    </message>
+    <message>
+        <source>□抜</source>
+        <extracomment>Short name of the square without the pressed lamp.</extracomment>
+        <translation>□ hollow</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsDialog</name>
     <message>
         <source>これまでの成績</source>
         <translation>Results</translation>
@@ -644,72 +552,164 @@ Better luck next time!</translation>
     </message>
 </context>
 <context>
-    <name>TfrmSetField</name>
+    <name>ResultsModel</name>
     <message>
-        <source>フィールドの設定</source>
-        <translation>Field Size</translation>
+        <source>番号</source>
+        <extracomment>Column of the results list: the row&apos;s place in the history.</extracomment>
+        <translation>No.</translation>
     </message>
     <message>
-        <source>サイズ(&amp;S)</source>
-        <translation>&amp;Size</translation>
+        <source>時間</source>
+        <translation>Time</translation>
     </message>
     <message>
-        <source>よこ幅 (3 ~ 20)</source>
-        <translation>Width (3–20)</translation>
+        <source>クリック</source>
+        <translation>Clicks</translation>
     </message>
     <message>
-        <source>たて幅 (3 ~ 20)</source>
-        <translation>Height (3–20)</translation>
+        <source>パターン</source>
+        <translation>Pattern</translation>
     </message>
     <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
+        <source>フィールド</source>
+        <translation>Field</translation>
     </message>
     <message>
-        <source>キャンセル(&amp;C)</source>
-        <translation>&amp;Cancel</translation>
+        <source>日付</source>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
+    <name>SaveReport</name>
+    <message>
+        <source>設定と成績を保存できませんでした。</source>
+        <translation>Your settings and results could not be saved.</translation>
     </message>
     <message>
-        <source>よこ幅 (%1 ～ %2)</source>
-        <extracomment>%1 and %2 are the smallest and largest number of lamps across.</extracomment>
-        <translation>Width (%1–%2)</translation>
+        <source>設定を保存できませんでした。</source>
+        <translation>Your settings could not be saved.</translation>
     </message>
     <message>
-        <source>たて幅 (%1 ～ %2)</source>
-        <extracomment>%1 and %2 are the smallest and largest number of lamps down.</extracomment>
-        <translation>Height (%1–%2)</translation>
+        <source>成績を保存できませんでした。</source>
+        <translation>Your results could not be saved.</translation>
     </message>
     <message>
-        <source>よこ幅</source>
-        <translation>Width</translation>
+        <source>最後まで読み込めなかったため、書き換えずに残しました（%1）。</source>
+        <extracomment>%1 why the file could not be read</extracomment>
+        <translation>It could not be read to the end, so it was left as it was (%1).</translation>
     </message>
     <message>
-        <source>たて幅</source>
-        <translation>Height</translation>
+        <source>%1。</source>
+        <extracomment>%1 why the file could not be written</extracomment>
+        <translation>%1.</translation>
     </message>
     <message>
-        <source>よこ幅の増減</source>
-        <translation>Change the width</translation>
+        <source>今回の成績は次のファイルに保存しました。<byte value="xd"/>
+%1</source>
+        <extracomment>%1 the recovery file&apos;s path</extracomment>
+        <translation>This session&apos;s results were saved in this file instead:<byte value="xd"/>
+%1</translation>
     </message>
     <message>
-        <source>よこ幅を増やす</source>
-        <translation>Wider</translation>
+        <source>今回の成績は次のファイルにも保存できず、失われました。<byte value="xd"/>
+%1<byte value="xd"/>
+%2。</source>
+        <extracomment>%1 the recovery file&apos;s path, %2 why it could not be written</extracomment>
+        <translation>This session&apos;s results could not be saved in this file either, and are lost:<byte value="xd"/>
+%1<byte value="xd"/>
+%2.</translation>
     </message>
     <message>
-        <source>よこ幅を減らす</source>
-        <translation>Narrower</translation>
+        <source>次の行を成績ファイルの最後に書き足せば、成績を取り戻せます。<byte value="xd"/>
+%1</source>
+        <extracomment>%1 the lost results, one line each, as the results file holds them</extracomment>
+        <translation>To get them back, add these lines to the end of the results file:<byte value="xd"/>
+%1</translation>
     </message>
     <message>
-        <source>たて幅の増減</source>
-        <translation>Change the height</translation>
+        <source>保存のためのロックを取得できません（%1）</source>
+        <extracomment>%1 why the lock could not be had</extracomment>
+        <translation>The lock for saving could not be taken (%1)</translation>
     </message>
     <message>
-        <source>たて幅を増やす</source>
-        <translation>Taller</translation>
+        <source>メモリが足りないため、成績と設定を保存できなかったおそれがあります。</source>
+        <translation>Memory ran out, so your results and settings may not have been saved.</translation>
+    </message>
+</context>
+<context>
+    <name>Services</name>
+    <message>
+        <source>確認</source>
+        <translation>Confirm</translation>
     </message>
     <message>
-        <source>たて幅を減らす</source>
-        <translation>Shorter</translation>
+        <source>はい(&amp;Y)</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>いいえ(&amp;N)</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>情報</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>TFieldAccess</name>
+    <message>
+        <source>%1行目 %2列目</source>
+        <extracomment>A lamp of the field as a screen reader names it; %1 is its row, %2 its column, both counted from 1.</extracomment>
+        <translation>Row %1, column %2</translation>
+    </message>
+    <message>
+        <source>点灯</source>
+        <extracomment>Said by a screen reader after a lamp&apos;s name.</extracomment>
+        <translation>lit</translation>
+    </message>
+    <message>
+        <source>消灯</source>
+        <translation>dark</translation>
+    </message>
+</context>
+<context>
+    <name>TFieldImage</name>
+    <message>
+        <source>フィールド</source>
+        <translation>Lamps</translation>
+    </message>
+    <message>
+        <source>ランプの並ぶ盤面です。矢印キーでカーソルを動かし、スペースキーかEnterキーでランプを押します。</source>
+        <translation>The field of lamps. Move the cursor with the arrow keys; press a lamp with Space or Enter.</translation>
+    </message>
+</context>
+<context>
+    <name>TStatusPanels</name>
+    <message>
+        <source>ゲームの状態</source>
+        <translation>Game status</translation>
+    </message>
+    <message>
+        <source>経過時間とクリック数</source>
+        <translation>Time played and clicks</translation>
+    </message>
+    <message>
+        <source>状態: %1</source>
+        <extracomment>A screen reader&apos;s words for the status bar&apos;s state panel; %1 is the state shown.</extracomment>
+        <translation>Status: %1</translation>
+    </message>
+    <message>
+        <source>経過時間 %1時間%2分%3秒、クリック %4回</source>
+        <extracomment>A screen reader&apos;s words for the clock panel &quot;01:02:03#45&quot;: hours, minutes, seconds, clicks.</extracomment>
+        <translation>Time %1 h %2 min %3 s, clicks: %4</translation>
     </message>
 </context>
 </TS>

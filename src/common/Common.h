@@ -9,13 +9,13 @@
 #include "FilePlaces.h"
 #include "IniFile.h"
 #include "RuleGlobals.h"
-#include "URecord.h"
+#include "Results.h"
 
 extern TPath IniFileName;
 extern TPath RankFileName;
 // Both live from the main window's creation to its close.
 extern std::unique_ptr<TMemIniFile> Settings;
-extern std::unique_ptr<TRecord> Records;
+extern std::unique_ptr<Results> Records;
 
 struct TFilePaths {
   TPath Ini;

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "FileIO.h"
-#include "StrLib.h"
+#include "TextHelpers.h"
 
 namespace {
 

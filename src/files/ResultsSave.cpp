@@ -4,13 +4,13 @@
 #include <new>
 #include <utility>
 
-std::vector<bool> ClearedRows(const TRecord& disk, const std::vector<TRecordTable>& cleared,
-                              const std::vector<TRecordTable>& clearedWins) {
+std::vector<bool> ClearedRows(const Results& disk, const std::vector<ResultRow>& cleared,
+                              const std::vector<ResultRow>& clearedWins) {
   std::vector<bool> gone(static_cast<std::size_t>(disk.Count()), false);
   int32_t i = 0;
   // Takes off the start of the file that follows `cleared` in order.
   for (std::size_t next = 0; i < disk.Count(); ++i) {
-    const TRecordTable& row = disk.RowAt(i);
+    const ResultRow& row = disk.RowAt(i);
     while (next < cleared.size() && !(cleared[next] == row)) ++next;
     if (next == cleared.size()) break;
     ++next;
@@ -18,7 +18,7 @@ std::vector<bool> ClearedRows(const TRecord& disk, const std::vector<TRecordTabl
   }
   // This window's own wins come after that start, in their order.
   int32_t from = i;
-  for (const TRecordTable& win : clearedWins) {
+  for (const ResultRow& win : clearedWins) {
     for (int32_t j = from; j < disk.Count(); ++j) {
       if (!gone[static_cast<std::size_t>(j)] && disk.RowAt(j) == win) {
         gone[static_cast<std::size_t>(j)] = true;
@@ -30,16 +30,16 @@ std::vector<bool> ClearedRows(const TRecord& disk, const std::vector<TRecordTabl
   return gone;
 }
 
-std::string MergeResults(const std::string& diskText, const std::vector<TRecordTable>& cleared,
-                         const std::vector<TRecordTable>& wins, const std::vector<TRecordTable>& clearedWins) {
-  TRecord disk;
+std::string MergeResults(const std::string& diskText, const std::vector<ResultRow>& cleared,
+                         const std::vector<ResultRow>& wins, const std::vector<ResultRow>& clearedWins) {
+  Results disk;
   disk.LoadFromText(diskText);
   const std::vector<bool> gone = ClearedRows(disk, cleared, clearedWins);
-  TRecord merged;
+  Results merged;
   for (int32_t i = 0; i < disk.Count(); ++i) {
     if (!gone[static_cast<std::size_t>(i)]) merged.Add(disk.RowAt(i));
   }
-  for (const TRecordTable& row : wins) merged.Add(row);
+  for (const ResultRow& row : wins) merged.Add(row);
   return merged.SaveToText();
 }
 
@@ -57,9 +57,9 @@ namespace {
 
 using TStatus = TResultsSaveOutcome::TStatus;
 
-std::string TextOf(const std::vector<TRecordTable>& rows) {
-  TRecord store;
-  for (const TRecordTable& row : rows) store.Add(row);
+std::string TextOf(const std::vector<ResultRow>& rows) {
+  Results store;
+  for (const ResultRow& row : rows) store.Add(row);
   return store.SaveToText();
 }
 
@@ -71,10 +71,10 @@ void SetFailure(TResultsSaveOutcome& outcome, TStatus status, TPath file, TFileE
 
 // The wins no file holds yet go to this run's recovery file: the one made
 // before, else a new one.
-void KeepInRecovery(TRecord& records, const TResultsFiles& files, TRecoveryState& recovery,
+void KeepInRecovery(Results& records, const TResultsFiles& files, TRecoveryState& recovery,
                     TResultsSaveOutcome& outcome) {
   try {
-    const std::vector<TRecordTable> wins = records.NewRows();
+    const std::vector<ResultRow> wins = records.NewRows();
     if (wins.empty()) return;
     const std::string text = TextOf(wins);
     outcome.LostRows = text;
@@ -94,7 +94,7 @@ void KeepInRecovery(TRecord& records, const TResultsFiles& files, TRecoveryState
                                       [&](int n) { return RecoveryFileName(files.Stamp, n); }, text);
         outcome.Recovery = recovery.File;
       }
-      records.MarkNewRowsStored(TRecord::TStored::InRecovery);
+      records.MarkNewRowsStored(Results::TStored::InRecovery);
       outcome.LostRows.clear();
     } catch (const EFileError& e) {
       outcome.Recovery = e.Path();
@@ -124,8 +124,8 @@ bool ReadDisk(const TResultsFiles& files, std::string& text, TResultsSaveOutcome
 
 // Where no temporary file can stand beside the results file: only changes
 // that a kill cannot turn into anything but the old or the new rows.
-void SaveInPlace(const TPath& rank, const std::string& diskText, const TRecord& records) {
-  TRecord disk;
+void SaveInPlace(const TPath& rank, const std::string& diskText, const Results& records) {
+  Results disk;
   disk.LoadFromText(diskText);
   const std::vector<bool> gone = ClearedRows(disk, records.ClearedFileRows(), records.ClearedWins());
   const auto cleared = std::count(gone.begin(), gone.end(), true);
@@ -143,10 +143,10 @@ void SaveInPlace(const TPath& rank, const std::string& diskText, const TRecord& 
 
 // Wins that a file not to be replaced may still take at its end; false when
 // it did not take them.
-bool AppendWins(TRecord& records, const TPath& rank) {
+bool AppendWins(Results& records, const TPath& rank) {
   try {
     AppendToFile(rank, TextOf(records.NewRows()));
-    records.MarkNewRowsStored(TRecord::TStored::AddedToFile);
+    records.MarkNewRowsStored(Results::TStored::AddedToFile);
     return true;
   } catch (const EFileError&) {
     return false;
@@ -154,18 +154,18 @@ bool AppendWins(TRecord& records, const TPath& rank) {
 }
 
 // A clear this window made that the file does not show yet.
-bool HasClear(const TRecord& records) {
+bool HasClear(const Results& records) {
   return !records.ClearedFileRows().empty() || !records.ClearedWins().empty();
 }
 
-void MarkSaved(TRecord& records) {
-  records.MarkNewRowsStored(TRecord::TStored::AddedToFile);
+void MarkSaved(Results& records) {
+  records.MarkNewRowsStored(Results::TStored::AddedToFile);
   records.ForgetClearedRows();
 }
 
 }  // namespace
 
-TResultsSaveOutcome SaveResults(TRecord& records, const TResultsFiles& files, TRecoveryState& recovery) {
+TResultsSaveOutcome SaveResults(Results& records, const TResultsFiles& files, TRecoveryState& recovery) {
   TResultsSaveOutcome outcome;
   try {
     outcome.HadChanges = HasClear(records) || !records.NewRows().empty();
@@ -217,7 +217,7 @@ TResultsSaveOutcome SaveResults(TRecord& records, const TResultsFiles& files, TR
   return outcome;
 }
 
-TResultsSaveOutcome SaveWins(TRecord& records, const TResultsFiles& files, TRecoveryState& recovery) {
+TResultsSaveOutcome SaveWins(Results& records, const TResultsFiles& files, TRecoveryState& recovery) {
   TResultsSaveOutcome outcome;
   try {
     if (records.NewRows().empty()) return outcome;
@@ -227,7 +227,7 @@ TResultsSaveOutcome SaveWins(TRecord& records, const TResultsFiles& files, TReco
     try {
       const TSaveLock lock(LockFileOf(files.Rank));
       AppendToFile(files.Rank, TextOf(records.NewRows()));
-      records.MarkNewRowsStored(TRecord::TStored::AddedToFile);
+      records.MarkNewRowsStored(Results::TStored::AddedToFile);
       return outcome;
     } catch (const EFileError& e) {
       SetFailure(outcome, TStatus::NotWritten, files.Rank, e.Error());

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "FileIO.h"
-#include "URecord.h"
+#include "Results.h"
 
 // The results file's text after this window's save: the rows of `diskText`
 // (the file as it is now), less the rows this window cleared, then this
@@ -27,12 +27,12 @@
 // `clearedWins` are wins this window had added to the file itself before a
 // clear took them away. Other windows may have added rows between them, so
 // after that start each is taken off as the first equal row still there.
-std::string MergeResults(const std::string& diskText, const std::vector<TRecordTable>& cleared,
-                         const std::vector<TRecordTable>& wins, const std::vector<TRecordTable>& clearedWins = {});
+std::string MergeResults(const std::string& diskText, const std::vector<ResultRow>& cleared,
+                         const std::vector<ResultRow>& wins, const std::vector<ResultRow>& clearedWins = {});
 
 // Which rows of `disk` MergeResults takes off (true) as cleared.
-std::vector<bool> ClearedRows(const TRecord& disk, const std::vector<TRecordTable>& cleared,
-                              const std::vector<TRecordTable>& clearedWins);
+std::vector<bool> ClearedRows(const Results& disk, const std::vector<ResultRow>& cleared,
+                              const std::vector<ResultRow>& clearedWins);
 
 // The name of the n-th recovery file to try (n from 1): lumo-unsaved-<stamp>.rnk,
 // then with -2, -3, ... before the extension. `stamp` is the local date and
@@ -86,7 +86,7 @@ struct TResultsSaveOutcome {
 // them so. While Rank does not exist yet, SaveResults makes it instead, so
 // the history that moves along from ReadFrom is not left behind. Rows that
 // cannot be appended go at once to this run's recovery file. Never throws.
-TResultsSaveOutcome SaveWins(TRecord& records, const TResultsFiles& files, TRecoveryState& recovery);
+TResultsSaveOutcome SaveWins(Results& records, const TResultsFiles& files, TRecoveryState& recovery);
 
 // Saves the results of `records` into the results file as several windows
 // may, for a close and for a confirmed clear: under the save lock the game's
@@ -100,4 +100,4 @@ TResultsSaveOutcome SaveWins(TRecord& records, const TResultsFiles& files, TReco
 // replaced; wins are still appended to it. Wins the file does not take go to
 // this run's recovery file (only the wins: appending its lines to the file
 // gives the whole history back). Never throws.
-TResultsSaveOutcome SaveResults(TRecord& records, const TResultsFiles& files, TRecoveryState& recovery);
+TResultsSaveOutcome SaveResults(Results& records, const TResultsFiles& files, TRecoveryState& recovery);

@@ -10,7 +10,7 @@
 #include "Common.h"
 #include "FieldImage.h"
 #include "Services.h"
-#include "UVelloq.h"
+#include "Field.h"
 
 namespace {
 

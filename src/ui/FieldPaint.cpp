@@ -9,7 +9,7 @@
 #include "Common.h"
 #include "FieldImage.h"
 #include "Services.h"
-#include "UVelloq.h"
+#include "Field.h"
 
 namespace {
 // Copies a lamp into the canvas row by row: both are 32-bit images, and a

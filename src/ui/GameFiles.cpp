@@ -102,7 +102,7 @@ void OpenGameFiles(const TPath& exePath) {
     TReadResult start = ReadWholeFile(GameFilePlaces.IniReadFrom);
     if (start.Status == TReadStatus::Read) Settings->SetText(std::move(start.Content));
   }
-  Records = std::make_unique<TRecord>();
+  Records = std::make_unique<Results>();
   GameRecovery = {};
 }
 

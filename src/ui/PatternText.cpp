@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "URecord.h"
+#include "Results.h"
 
 namespace {
 
@@ -26,5 +26,5 @@ namespace {
 }  // namespace
 
 QString PatternShownName(int32_t pattern) {
-  return QCoreApplication::translate("Pattern", TRecord::PatternName(pattern).c_str());
+  return QCoreApplication::translate("Pattern", Results::PatternName(pattern).c_str());
 }

@@ -13,8 +13,8 @@
 #include "FieldImage.h"
 #include "GameFiles.h"
 #include "Services.h"
-#include "StrLib.h"
-#include "UfrmMain.h"
+#include "TextHelpers.h"
+#include "MainWindow.h"
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -57,7 +57,7 @@ private:
   TServices& real_;
 };
 
-void Run(TfrmMain& main, const QString& line) {
+void Run(MainWindow& main, const QString& line) {
   const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
   if (words.isEmpty()) return;
   const QString& command = words[0];
@@ -85,8 +85,8 @@ void Run(TfrmMain& main, const QString& line) {
 // so a thread of its own waits on standard input and hands each line to the
 // GUI thread. It is never joined: it blocks in a read until the pipe closes,
 // and the process ends without waiting for it.
-void ReadLinesOnAThread(TfrmMain& main) {
-  QPointer<TfrmMain> window(&main);
+void ReadLinesOnAThread(MainWindow& main) {
+  QPointer<MainWindow> window(&main);
   std::thread([window] {
     char line[1024];
     while (std::fgets(line, sizeof line, stdin)) {
@@ -104,7 +104,7 @@ void ReadLinesOnAThread(TfrmMain& main) {
 
 }  // namespace
 
-bool InstallTestHook(TfrmMain& main) {
+bool InstallTestHook(MainWindow& main) {
 #if defined(Q_OS_UNIX) || defined(Q_OS_WIN)
   if (qEnvironmentVariable("LUMO_TEST_HOOK") != QStringLiteral("1")) return false;
   static THookServices services(Services());

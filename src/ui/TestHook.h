@@ -18,7 +18,7 @@
 // "ready" is written once the window is up.
 #pragma once
 
-class TfrmMain;
+class MainWindow;
 
 // Returns whether the hook was installed.
-bool InstallTestHook(TfrmMain& main);
+bool InstallTestHook(MainWindow& main);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "RuleGlobals.h"
-#include "UVelloq.h"
+#include "Field.h"
 
 // The field as rows of '#' (lit) and '.' (dark), joined by '/'.
 inline std::string Board(const TField& f) {

@@ -9,7 +9,7 @@
 #include "Checked.h"
 #include "BoardText.h"
 #include "RuleGlobals.h"
-#include "UVelloq.h"
+#include "Field.h"
 
 namespace {
 

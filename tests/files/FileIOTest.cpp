@@ -18,7 +18,7 @@
 #include "EnvGuard.h"
 #include "FileIO.h"
 #include "IniFile.h"
-#include "URecord.h"
+#include "Results.h"
 #include "RefusingFolder.h"
 #include "TempDir.h"
 
@@ -455,11 +455,11 @@ TEST(PathBytes, AShiftJisFolderNameGoesThroughUnchanged) {
   EXPECT_EQ(back.Content, "83,21,1,5,5,2008/01/23\r\n");
   EXPECT_EQ(folder.native().substr(folder.native().size() - 6), "\x83\x51\x81\x5b\x83\x80");
   // The two stores read and write there as anywhere else.
-  TRecord store;
+  Results store;
   store.LoadFromFile(file);
-  store.Add(TRecord::MakeRow(90, 3, 2, {6, 6}, "2009/02/03"));
+  store.Add(Results::MakeRow(90, 3, 2, {6, 6}, "2009/02/03"));
   store.SaveToFile(file);
-  TRecord again;
+  Results again;
   again.LoadFromFile(file);
   EXPECT_EQ(again.Count(), 2);
   TMemIniFile ini(folder / "lumo.ini");

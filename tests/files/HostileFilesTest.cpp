@@ -28,27 +28,27 @@
 #include "FileIO.h"
 #include "IniFile.h"
 #include "RefusingFolder.h"
-#include "StrLib.h"
+#include "TextHelpers.h"
 #include "TempDir.h"
-#include "URecord.h"
+#include "Results.h"
 
 namespace {
 
-using Rows = std::vector<TRecordTable>;
+using Rows = std::vector<ResultRow>;
 
 // The line the writer produces for a row, without its line end.
-std::string Line(const TRecordTable& r) {
+std::string Line(const ResultRow& r) {
   return IntToStr(r.Seconds) + "," + IntToStr(r.Clicks) + "," + IntToStr(r.Pattern) + "," + IntToStr(r.Size.X) + "," +
          IntToStr(r.Size.Y) + "," + r.Date;
 }
 
 std::string Canonical(const Rows& rows) {
   std::string text;
-  for (const TRecordTable& r : rows) text += Line(r) + "\r\n";
+  for (const ResultRow& r : rows) text += Line(r) + "\r\n";
   return text;
 }
 
-::testing::AssertionResult HoldsRows(const TRecord& store, const Rows& expected) {
+::testing::AssertionResult HoldsRows(const Results& store, const Rows& expected) {
   if (store.Count() != static_cast<int32_t>(expected.size())) {
     return ::testing::AssertionFailure() << store.Count() << " rows, expected " << expected.size();
   }
@@ -68,24 +68,24 @@ void ExpectLoadSaveLoad(const std::string& content, const Rows& expected) {
   TempDir dir;
   const std::string path = dir.File("lumo.rnk");
   TempDir::Write(path, content);
-  TRecord store;
+  Results store;
   store.LoadFromFile(path);
   EXPECT_TRUE(HoldsRows(store, expected)) << "on loading";
   store.SaveToFile(path);
   EXPECT_TRUE(TempDir::Read(path) == Canonical(expected)) << "the saved file differs";
-  TRecord again;
+  Results again;
   again.LoadFromFile(path);
   EXPECT_TRUE(HoldsRows(again, expected)) << "after saving";
 }
 
 // The same in memory, for tables too long to give each case its own file.
 void ExpectLoadSaveLoadText(const std::string& content, const Rows& expected) {
-  TRecord store;
+  Results store;
   store.LoadFromText(content);
   EXPECT_TRUE(HoldsRows(store, expected)) << "on loading";
   const std::string saved = store.SaveToText();
   EXPECT_EQ(saved, Canonical(expected));
-  TRecord again;
+  Results again;
   again.LoadFromText(saved);
   EXPECT_TRUE(HoldsRows(again, expected)) << "after saving";
 }
@@ -104,7 +104,7 @@ TEST(HostileResults, GarbageAndMixedLineEndsBetweenRows) {
         do c = static_cast<char>(1 + pick(255)); while (c == ',' || c == '\r' || c == '\n');
         date += c;
       }
-      const TRecordTable row = TRecord::MakeRow(static_cast<int32_t>(rng()), pick(100000) - 50, pick(9),
+      const ResultRow row = Results::MakeRow(static_cast<int32_t>(rng()), pick(100000) - 50, pick(9),
                                                 {pick(30) - 5, pick(30) - 5}, date);
       expected.push_back(row);
       content += Line(row);
@@ -130,8 +130,8 @@ TEST(HostileResults, GarbageAndMixedLineEndsBetweenRows) {
 }
 
 TEST(HostileResults, NulBytesAndHugeLines) {
-  const TRecordTable a = TRecord::MakeRow(83, 21, 1, {5, 5}, "2008/01/23");
-  const TRecordTable b = TRecord::MakeRow(4000, 3, 6, {20, 12}, "2026/12/15");
+  const ResultRow a = Results::MakeRow(83, 21, 1, {5, 5}, "2008/01/23");
+  const ResultRow b = Results::MakeRow(4000, 3, 6, {20, 12}, "2026/12/15");
   const std::string ab = Line(a) + "\r\n" + Line(b) + "\r\n";
   const std::size_t tenMB = 10 * 1024 * 1024;
   struct Case {
@@ -184,7 +184,7 @@ TEST(HostileResults, NumbersAtAndBeyondThe32BitRange) {
       values[field] = c.readable ? c.value : defaults[field];
       const std::string line = fields[0] + "," + fields[1] + "," + fields[2] + "," + fields[3] + "," + fields[4] + ",d";
       // Values far outside the game's ranges stay as read and are saved so.
-      ExpectLoadSaveLoadText(line + "\r\n" + line, Rows(2, TRecord::MakeRow(values[0], values[1], values[2],
+      ExpectLoadSaveLoadText(line + "\r\n" + line, Rows(2, Results::MakeRow(values[0], values[1], values[2],
                                                                         {values[3], values[4]}, "d")));
     }
   }
@@ -209,11 +209,11 @@ TEST(HostileResults, AMillionRowsLoadAndSaveWhole) {
     put(1 + i % 28, "\r\n");
   }
   text.resize(static_cast<std::size_t>(out - text.data()));
-  TRecord store;
+  Results store;
   store.LoadFromText(text);
   ASSERT_EQ(store.Count(), kRows);
-  EXPECT_EQ(store.GetRow(0), TRecord::MakeRow(0, 0, 1, {3, 3}, "2026/1/1"));
-  EXPECT_EQ(store.GetRow(kRows - 1), TRecord::MakeRow(999999, 528, 4, {12, 12}, "2026/4/8"));
+  EXPECT_EQ(store.GetRow(0), Results::MakeRow(0, 0, 1, {3, 3}, "2026/1/1"));
+  EXPECT_EQ(store.GetRow(kRows - 1), Results::MakeRow(999999, 528, 4, {12, 12}, "2026/4/8"));
   // Written back byte for byte: every row, in order.
   EXPECT_TRUE(store.SaveToText() == text);
 }
@@ -229,7 +229,7 @@ TEST(HostilePlaces, NamedPipesAreNeitherReadNorReplaced) {
   ASSERT_EQ(::mkfifo(rnk.c_str(), 0600), 0);
   ASSERT_EQ(::mkfifo(ini.c_str(), 0600), 0);
   auto load = std::async(std::launch::async, [&] {
-    TRecord store;
+    Results store;
     store.LoadFromFile(rnk);
     return std::pair(store.Count(), TMemIniFile(ini).ReadInteger("Field", "Width", 5));
   });
@@ -244,8 +244,8 @@ TEST(HostilePlaces, NamedPipesAreNeitherReadNorReplaced) {
     FAIL() << "loading blocked on a named pipe";
   }
   EXPECT_EQ(load.get(), std::pair(0, 5));
-  TRecord store;
-  store.Add(TRecord::MakeRow(1, 1, 1, {5, 5}, "d"));
+  Results store;
+  store.Add(Results::MakeRow(1, 1, 1, {5, 5}, "d"));
   store.SaveToFile(rnk);
   TMemIniFile settings(ini);
   settings.WriteInteger("Field", "Width", 7);
@@ -261,12 +261,12 @@ struct OldFiles {
   TempDir dir;
   std::string rnk = dir.File("lumo.rnk"), ini = dir.File("lumo.ini");
   std::string rnkText = "83,21,1,5,5,2008/01/23\r\n", iniText = "[Field]\r\nWidth=7\r\n";
-  TRecord store;
+  Results store;
   OldFiles() {
     TempDir::Write(rnk, rnkText);
     TempDir::Write(ini, iniText);
     store.LoadFromFile(rnk);
-    for (int i = 0; i < 1000; ++i) store.Add(TRecord::MakeRow(i, i, 2, {20, 20}, "2026/12/15"));
+    for (int i = 0; i < 1000; ++i) store.Add(Results::MakeRow(i, i, 2, {20, 20}, "2026/12/15"));
   }
   // Saves both as the main window does at close; both saves must fail.
   void SaveBothAndExpectOldFilesWhole() {
@@ -514,7 +514,7 @@ TEST(HostileSettings, ALargeFileLoadsInLinearTimeAndMemory) {
 // unreadable (2147483647), and the save wrote that back for good.
 TEST(HostileResults, AByteOrderMarkIsNoPartOfTheFirstRow) {
   ExpectLoadSaveLoad("\xEF\xBB\xBF" "83,21,1,5,5,2008/01/23\r\n90,3,2,6,6,2009/02/03\r\n",
-                     {TRecord::MakeRow(83, 21, 1, {5, 5}, "2008/01/23"), TRecord::MakeRow(90, 3, 2, {6, 6}, "2009/02/03")});
+                     {Results::MakeRow(83, 21, 1, {5, 5}, "2008/01/23"), Results::MakeRow(90, 3, 2, {6, 6}, "2009/02/03")});
   ExpectLoadSaveLoad("\xEF\xBB\xBF", {});
 }
 

@@ -13,7 +13,7 @@
 #include "FileIO.h"
 #include "IniFile.h"
 #include "TempDir.h"
-#include "URecord.h"
+#include "Results.h"
 
 namespace {
 
@@ -62,15 +62,15 @@ TEST(PortableFiles, JapaneseNamesAreWrittenReadAndReplacedUnchanged) {
   EXPECT_TRUE(CanWriteFile(file));
   EXPECT_TRUE(CanWriteFolder(folder));
   // The two stores, as the game uses them at start and at close.
-  TRecord store;
+  Results store;
   store.LoadFromFile(file);
   ASSERT_EQ(store.Count(), 2);
-  store.Add(TRecord::MakeRow(7, 12, 3, {4, 4}, "2026/12/16"));
+  store.Add(Results::MakeRow(7, 12, 3, {4, 4}, "2026/12/16"));
   store.SaveToFile(file);
-  TRecord again;
+  Results again;
   again.LoadFromFile(file);
   EXPECT_EQ(again.Count(), 3);
-  EXPECT_EQ(again.GetRow(2), TRecord::MakeRow(7, 12, 3, {4, 4}, "2026/12/16"));
+  EXPECT_EQ(again.GetRow(2), Results::MakeRow(7, 12, 3, {4, 4}, "2026/12/16"));
   const TPath settings = folder / fs::path(u8"設定.ini");
   TMemIniFile ini(settings);
   ini.WriteInteger("Field", "Width", 7);

@@ -19,7 +19,7 @@
 #include "RefusingFolder.h"
 #include "ResultsSave.h"
 #include "TempDir.h"
-#include "URecord.h"
+#include "Results.h"
 
 extern char** environ;
 
@@ -27,22 +27,22 @@ namespace {
 
 // Rows by letter: the history the window read (a, b, c), rows other windows
 // added meanwhile (x, y), and this window's wins (v, w).
-TRecordTable Row(char name) {
-  return TRecord::MakeRow(name, 10, 1, {5, 5}, std::string("2026/12/1") + name);
+ResultRow Row(char name) {
+  return Results::MakeRow(name, 10, 1, {5, 5}, std::string("2026/12/1") + name);
 }
-std::vector<TRecordTable> Rows(const std::string& names) {
-  std::vector<TRecordTable> rows;
+std::vector<ResultRow> Rows(const std::string& names) {
+  std::vector<ResultRow> rows;
   for (char c : names) rows.push_back(Row(c));
   return rows;
 }
 std::string Text(const std::string& names) {
-  TRecord store;
-  for (const TRecordTable& r : Rows(names)) store.Add(r);
+  Results store;
+  for (const ResultRow& r : Rows(names)) store.Add(r);
   return store.SaveToText();
 }
 
 TEST(ResultsSave, StoreKnowsItsWinsAndTheFileRowsItCleared) {
-  TRecord store;
+  Results store;
   store.LoadFromText(Text("abc"));
   store.Add(Row('v'));
   EXPECT_EQ(store.NewRows(), Rows("v"));
@@ -94,7 +94,7 @@ TEST(ResultsSave, OneWindowAloneWritesWhatItsHistoryWrites) {
   // A file as a person might have edited it: lone line ends, a damaged line,
   // an unreadable time and no end on the last line.
   const std::string disk = "83,21,1,5,5,2008/01/23\nbad line\r7x,3,6,20,12,2026/12/15\r\n-5,0,9,50,-1,";
-  TRecord window;
+  Results window;
   window.LoadFromText(disk);
   window.Add(Row('v'));
   EXPECT_EQ(MergeResults(disk, window.ClearedFileRows(), window.NewRows()), window.SaveToText());
@@ -125,10 +125,10 @@ protected:
   TResultsFiles Files(const TPath& readFrom = {}) const {
     return {Rank(), readFrom.empty() ? Rank() : readFrom, Recovery(), "20261216-031500"};
   }
-  TResultsSaveOutcome Save(TRecord& store, const TPath& readFrom = {}) {
+  TResultsSaveOutcome Save(Results& store, const TPath& readFrom = {}) {
     return SaveResults(store, Files(readFrom), recovery);
   }
-  TResultsSaveOutcome SaveWin(TRecord& store, const TRecordTable& row) {
+  TResultsSaveOutcome SaveWin(Results& store, const ResultRow& row) {
     store.Add(row);
     return SaveWins(store, Files(), recovery);
   }
@@ -143,7 +143,7 @@ protected:
 
 TEST_F(SaveResultsTest, ASaveMergesWithTheFileAsItIsNowAndSweepsStaleTemporaries) {
   TempDir::Write(Rank(), Text("ab"));
-  TRecord store;
+  Results store;
   store.LoadFromFile(Rank());
   store.Add(Row('v'));
   TempDir::Write(Rank(), Text("abx"));  // another window saved meanwhile
@@ -160,14 +160,14 @@ TEST_F(SaveResultsTest, ASaveMergesWithTheFileAsItIsNowAndSweepsStaleTemporaries
 TEST_F(SaveResultsTest, TheHistoryMovesAlongFromWhereItWasRead) {
   const TPath old = dir.Path() / "beside.rnk";
   TempDir::Write(old.string(), Text("ab"));
-  TRecord store;
+  Results store;
   store.LoadFromFile(old);
   store.Add(Row('v'));
   EXPECT_EQ(Save(store, old).Status, TResultsSaveOutcome::TStatus::Saved);
   EXPECT_EQ(TempDir::Read(Rank().string()), Text("abv"));
   EXPECT_EQ(TempDir::Read(old.string()), Text("ab"));
   // Once the new file exists it is the one read again.
-  TRecord second;
+  Results second;
   second.LoadFromFile(Rank());
   second.Add(Row('w'));
   Save(second, old);
@@ -181,7 +181,7 @@ TEST_F(SaveResultsTest, AFileThatDidNotLoadWholeIsNeverReplaced) {
   GTEST_SKIP() << "Windows has no named pipes in the file system";
 #else
   ASSERT_EQ(::mkfifo(Rank().c_str(), 0600), 0);
-  TRecord store;
+  Results store;
   store.LoadFromFile(Rank());
   EXPECT_EQ(store.LoadStatus(), TReadStatus::Failed);
   std::filesystem::remove(Rank());
@@ -202,7 +202,7 @@ TEST_F(SaveResultsTest, AFileThatCannotBeReadAtTheSaveIsLeftAlone) {
 #ifdef _WIN32
   GTEST_SKIP() << "Windows has no named pipes in the file system";
 #else
-  TRecord store;
+  Results store;
   store.Add(Row('v'));
   ASSERT_EQ(::mkfifo(Rank().c_str(), 0600), 0);
   const TResultsSaveOutcome outcome = Save(store);
@@ -216,7 +216,7 @@ TEST_F(SaveResultsTest, AFileThatCannotBeReadAtTheSaveIsLeftAlone) {
 TEST_F(SaveResultsTest, AReadOnlyFileKeepsItsRowsAndTheWinsGoToARecoveryFile) {
   TempDir::Write(Rank(), Text("ab"));
   MakeReadOnly(Rank());
-  TRecord store;
+  Results store;
   store.LoadFromFile(Rank());
   store.Add(Row('v'));
   // A recovery file of this second is already there: a new name is taken.
@@ -234,7 +234,7 @@ TEST_F(SaveResultsTest, AReadOnlyFileKeepsItsRowsAndTheWinsGoToARecoveryFile) {
 TEST_F(SaveResultsTest, WithoutWinsNoRecoveryFileIsMadeAndAFailedOneIsNamed) {
   TempDir::Write(Rank(), Text("ab"));
   MakeReadOnly(Rank());
-  TRecord store;
+  Results store;
   store.LoadFromFile(Rank());
   store.Clear();
   TResultsSaveOutcome outcome = Save(store);
@@ -258,7 +258,7 @@ TEST_F(SaveResultsTest, WinsAreAppendedAsTheyAreWonAndAClearTakesThemOffAtOnce) 
   std::string start = Text("ab");
   start.resize(start.size() - 2);  // "b" without its CR LF
   TempDir::Write(Rank(), start);
-  TRecord store;
+  Results store;
   store.LoadFromFile(Rank());
   ASSERT_EQ(store.Count(), 2);
   EXPECT_EQ(SaveWin(store, Row('v')).Status, TResultsSaveOutcome::TStatus::Saved);
@@ -282,7 +282,7 @@ TEST_F(SaveResultsTest, WinsAreAppendedAsTheyAreWonAndAClearTakesThemOffAtOnce) 
 TEST_F(SaveResultsTest, WinsARefusedFileCannotTakeGoToOneRecoveryFileAsTheyAreWon) {
   TempDir::Write(Rank(), Text("ab"));
   MakeReadOnly(Rank());
-  TRecord store;
+  Results store;
   store.LoadFromFile(Rank());
   TResultsSaveOutcome outcome = SaveWin(store, Row('v'));
   EXPECT_EQ(outcome.Status, TResultsSaveOutcome::TStatus::NotWritten);
@@ -311,7 +311,7 @@ TEST_F(SaveResultsTest, RecoveryFilesAreNeverReplaced) {
   TempDir::Write(Recovery() / "lumo-unsaved-20261216-031500-2.rnk", "earlier 2");
   std::vector<TPath> made;
   for (char win : std::string("vwz")) {
-    TRecord copy;  // a copy of the game of its own
+    Results copy;  // a copy of the game of its own
     copy.LoadFromFile(Rank());
     TRecoveryState own;
     copy.Add(Row(win));
@@ -336,7 +336,7 @@ TEST_F(SaveResultsTest, ARecoveryFolderThatCannotBeSearchedFailsAtOnceWithTheRow
   MakeReadOnly(Rank());
   std::filesystem::create_directories(Recovery());
   ::chmod(Recovery().c_str(), 0600);
-  TRecord store;
+  Results store;
   store.LoadFromFile(Rank());
   const auto start = std::chrono::steady_clock::now();
   const TResultsSaveOutcome outcome = SaveWin(store, Row('v'));
@@ -373,7 +373,7 @@ TEST_F(SaveResultsTest, InPlaceOnlyWhereAKillLeavesOldOrNewRows) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove_all(Recovery());
     TempDir::Write(Rank(), Text(c.read));
-    TRecord store;
+    Results store;
     store.LoadFromFile(Rank());
     if (c.clear) store.Clear();
     for (char w : c.wins) store.Add(Row(w));
@@ -408,10 +408,10 @@ TEST_F(SaveResultsTest, KillsDuringInPlaceSavesLeaveOnlyWholeRows) {
     if (child == 0) {
       FileHooks().CanWrite = [&](const TPath& p) { return !std::filesystem::equivalent(p, root); };
       for (int32_t round = 0;; ++round) {
-        TRecord store;
+        Results store;
         store.LoadFromFile(Rank());
         store.Clear();
-        store.Add(TRecord::MakeRow(round, round, 1, {5, 5}, std::string(200, 'd')));
+        store.Add(Results::MakeRow(round, round, 1, {5, 5}, std::string(200, 'd')));
         TRecoveryState own;
         if (SaveResults(store, Files(), own).Status != TResultsSaveOutcome::TStatus::Saved) ::_exit(3);
       }
@@ -423,7 +423,7 @@ TEST_F(SaveResultsTest, KillsDuringInPlaceSavesLeaveOnlyWholeRows) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "the saves failed: " << status;
     const std::string text = TempDir::Read(Rank());
     if (text == Text("abc") || text.empty()) continue;
-    TRecord rows;
+    Results rows;
     rows.LoadFromText(text);
     ASSERT_EQ(rows.Count(), 1) << text;
     EXPECT_EQ(rows.SaveToText(), text) << "a torn or changed row";
@@ -462,7 +462,7 @@ int SaveResultsTest::LoadInPartAndSave() {
   const rlim_t unlimited = limit.rlim_cur;
   limit.rlim_cur = AddressSpace() + (90u << 20);
   ::setrlimit(RLIMIT_AS, &limit);
-  TRecord store;
+  Results store;
   store.LoadFromFile(Rank());
   limit.rlim_cur = unlimited;
   ::setrlimit(RLIMIT_AS, &limit);

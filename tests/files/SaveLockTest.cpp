@@ -14,7 +14,7 @@
 
 #include "ResultsSave.h"
 #include "TempDir.h"
-#include "URecord.h"
+#include "Results.h"
 
 namespace {
 
@@ -73,16 +73,16 @@ private:
 // the other wrote. A save that did not wait would write first and have its
 // win overwritten. Both saves: the win's append and the close's merge.
 TEST(SaveLock, ASaveWaitsForTheLockAndThenKeepsTheOtherWindowsWin) {
-  using TSave = TResultsSaveOutcome (*)(TRecord&, const TResultsFiles&, TRecoveryState&);
+  using TSave = TResultsSaveOutcome (*)(Results&, const TResultsFiles&, TRecoveryState&);
   const std::pair<const char*, TSave> saves[] = {{"win", SaveWins}, {"close", SaveResults}};
   for (const auto& [name, save] : saves) {
     SCOPED_TRACE(name);
     TempDir dir;
     const TResultsFiles files{dir.File("lumo.rnk"), dir.File("lumo.rnk"), dir.File("recovery"), "20261216-031500"};
     TempDir::Write(files.Rank, "1,1,1,5,5,read\r\n");
-    TRecord records;
+    Results records;
     records.LoadFromFile(files.Rank);
-    records.Add(TRecord::MakeRow(2, 2, 1, {5, 5}, "mine"));
+    records.Add(Results::MakeRow(2, 2, 1, {5, 5}, "mine"));
     TRecoveryState recovery;
 
     OtherWindowsLock other(dir.File("lumo.rnk.lock"));

@@ -7,9 +7,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "FormLib.h"
+#include "WindowPlacement.h"
 #include "ScriptedServices.h"
-#include "UfrmAbout.h"
+#include "AboutDialog.h"
 #include "VersionInfo.h"
 
 namespace {
@@ -26,7 +26,7 @@ protected:
   void SetUp() override {
     main.resize(250, 300);
     main.move(100, 100);
-    dlg = new TfrmAbout(&main);
+    dlg = new AboutDialog(&main);
     // These tests look at the controls also before the first showing.
     dlg->EnsureBuilt();
   }
@@ -44,7 +44,7 @@ protected:
 
   ScriptedServices services;
   QWidget main;
-  TfrmAbout* dlg = nullptr;  // owned by main
+  AboutDialog* dlg = nullptr;  // owned by main
 };
 
 TEST_F(AboutDialogTest, TheBuiltInVersionTable) {
@@ -73,15 +73,15 @@ TEST_F(AboutDialogTest, EveryShowingReadsTheVersionAndFillsTheLabels) {
     dlg->show();
     EXPECT_EQ(dlg->lblSoftName->text(), QStringLiteral("Lumo Ver.1.1.2.8 (2008/01/14)"));
     EXPECT_EQ(dlg->lblCopyRight->text(), QString::fromStdString(BuiltIn("LegalCopyright")));
-    EXPECT_EQ(dlg->lblMailTo->text(), TfrmAbout::MailAddress());
-    EXPECT_EQ(dlg->lblURL->text(), TfrmAbout::WebAddress());
+    EXPECT_EQ(dlg->lblMailTo->text(), AboutDialog::MailAddress());
+    EXPECT_EQ(dlg->lblURL->text(), AboutDialog::WebAddress());
     EXPECT_EQ(dlg->Image1->pixmap().size(), QSize(32, 32));
     EXPECT_EQ(dlg->focusWidget(), dlg->btnOK);
     dlg->hide();
   }
-  EXPECT_FALSE(TfrmAbout::MailAddress().contains(QLatin1Char(':')));
-  EXPECT_TRUE(TfrmAbout::WebAddress().contains(QStringLiteral("://")));
-  EXPECT_TRUE(TfrmAbout::WebAddress().endsWith(QLatin1Char('/')));
+  EXPECT_FALSE(AboutDialog::MailAddress().contains(QLatin1Char(':')));
+  EXPECT_TRUE(AboutDialog::WebAddress().contains(QStringLiteral("://")));
+  EXPECT_TRUE(AboutDialog::WebAddress().endsWith(QLatin1Char('/')));
   EXPECT_TRUE(services.shown.isEmpty());
   // A second showing read afresh: a changed table shows.
   TVersionTable table = BuiltInVersionTable();
@@ -92,10 +92,10 @@ TEST_F(AboutDialogTest, EveryShowingReadsTheVersionAndFillsTheLabels) {
 }
 
 TEST_F(AboutDialogTest, ReadVersionStringFailsWithTheSourcePlaceOfItsCheck) {
-  EXPECT_EQ(TfrmAbout::ReadVersionString(QStringLiteral("ProductVersion")), QStringLiteral("1.1.2.8"));
+  EXPECT_EQ(AboutDialog::ReadVersionString(QStringLiteral("ProductVersion")), QStringLiteral("1.1.2.8"));
   const auto failure = [](const QString& key) -> std::string {
     try {
-      TfrmAbout::ReadVersionString(key);
+      AboutDialog::ReadVersionString(key);
     } catch (const EAssertionFailed& e) {
       return e.what();
     }
@@ -108,7 +108,7 @@ TEST_F(AboutDialogTest, ReadVersionStringFailsWithTheSourcePlaceOfItsCheck) {
   const std::string missingBlock = failure(QStringLiteral("FileVersion"));
   for (const std::string& message : {missingKey, missingBlock}) {
     EXPECT_EQ(message.rfind("アサート失敗 (", 0), 0u) << message;
-    EXPECT_NE(message.find("UfrmAbout.cpp, "), std::string::npos) << message;
+    EXPECT_NE(message.find("AboutDialog.cpp, "), std::string::npos) << message;
     EXPECT_TRUE(message.ends_with(" 行)")) << message;
   }
   EXPECT_NE(missingKey, missingBlock);  // two checks on two lines
@@ -134,7 +134,7 @@ TEST_F(AboutDialogTest, AFailedReadIsReportedAndTheDialogOpensWithTheDesignCapti
     SCOPED_TRACE(c.name);
     services.shown.clear();
     SetVersionTableForTesting(c.table);
-    TfrmAbout* fresh = new TfrmAbout(&main);
+    AboutDialog* fresh = new AboutDialog(&main);
     QTimer::singleShot(0, fresh, [&] {
       EXPECT_TRUE(fresh->isVisible());
       EXPECT_EQ(fresh->lblSoftName->text(), QString::fromUtf8(c.title));
@@ -180,7 +180,7 @@ TEST_F(AboutDialogTest, ClickingALinkOpensItAndClosesWithOkEvenWhenNothingOpened
       QLabel* link = mail ? dlg->lblMailTo : dlg->lblURL;
       QTimer::singleShot(0, dlg, [&] { QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(3, 3)); });
       EXPECT_EQ(dlg->exec(), mrOK);
-      const QUrl expected = mail ? QUrl(QStringLiteral("mailto:") + TfrmAbout::MailAddress()) : QUrl(TfrmAbout::WebAddress());
+      const QUrl expected = mail ? QUrl(QStringLiteral("mailto:") + AboutDialog::MailAddress()) : QUrl(AboutDialog::WebAddress());
       EXPECT_EQ(services.opened, std::vector<QUrl>{expected});
     }
   }

@@ -23,11 +23,11 @@
 #include "ScriptedServices.h"
 #include "StatusPanels.h"
 #include "TempDir.h"
-#include "UVelloq.h"
-#include "UfrmAbout.h"
-#include "UfrmMain.h"
-#include "UfrmRecord.h"
-#include "UfrmSetField.h"
+#include "Field.h"
+#include "AboutDialog.h"
+#include "MainWindow.h"
+#include "ResultsDialog.h"
+#include "FieldSizeDialog.h"
 
 namespace {
 
@@ -158,7 +158,7 @@ protected:
 
   TempDir dir;
   ScriptedServices services;
-  std::unique_ptr<TfrmMain> main;
+  std::unique_ptr<MainWindow> main;
   QAccessibleInterface* window = nullptr;
   QAccessibleInterface* field = nullptr;
   QAccessible::UpdateHandler previous_ = nullptr;
@@ -314,10 +314,10 @@ TEST_F(AccessibilityTest, EveryLampAPressChangesIsAnnounced) {
 TEST_F(AccessibilityTest, APressIsIgnoredWhereAClickIs) {
   const struct {
     const char* state;
-    std::function<void(TfrmMain&)> enter;
+    std::function<void(MainWindow&)> enter;
   } cases[] = {
-      {"waiting", [](TfrmMain&) {}},
-      {"paused", [](TfrmMain& m) {
+      {"waiting", [](MainWindow&) {}},
+      {"paused", [](MainWindow& m) {
          m.mnuStart->trigger();
          m.mnuPause->trigger();
        }},

@@ -48,7 +48,7 @@ TEST_F(GameFilesTest, AnUnreadableSettingsFileIsKeptAndNamed) {
   OpenGameFiles(dir.Path() / "lumo");
   ASSERT_EQ(IniFileName, ini);
   LoadGameResults();
-  Records->Add(TRecord::MakeRow(12, 7, 1, {5, 5}, "2026/12/16"));
+  Records->Add(Results::MakeRow(12, 7, 1, {5, 5}, "2026/12/16"));
   const QString report = Close();
 
   EXPECT_TRUE(report.contains(QString::fromStdString(ini.string()))) << report.toStdString();

@@ -13,9 +13,9 @@
 #include "LampImages.h"
 #include "ScriptedServices.h"
 #include "TempDir.h"
-#include "UVelloq.h"
-#include "UfrmHelp.h"
-#include "UfrmMain.h"
+#include "Field.h"
+#include "HelpWindow.h"
+#include "MainWindow.h"
 
 namespace {
 
@@ -35,11 +35,11 @@ protected:
     FieldSize = {5, 5};
     PatternType = 1;
   }
-  TfrmHelp* Help() const { return main->findChild<TfrmHelp*>(); }
+  HelpWindow* Help() const { return main->findChild<HelpWindow*>(); }
 
   TempDir dir;
   ScriptedServices services;
-  std::unique_ptr<TfrmMain> main;
+  std::unique_ptr<MainWindow> main;
 };
 
 TEST_F(HelpWindowTest, TheItemComesBeforeAboutAndNothingElseInTheMenusMoves) {
@@ -59,7 +59,7 @@ TEST_F(HelpWindowTest, TheItemComesBeforeAboutAndNothingElseInTheMenusMoves) {
 
 TEST_F(HelpWindowTest, F1OpensItWithTheFocusInTheTextTabReachesCloseAndEscapeCloses) {
   QTest::keyClick(main.get(), Qt::Key_F1);
-  TfrmHelp* help = Help();
+  HelpWindow* help = Help();
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->isVisible());
   // The text takes the keys as soon as the window is active.

@@ -76,14 +76,14 @@ TEST(LanguageTest, EnglishIsBuiltInAndInstallingItTranslatesUntilJapaneseComesBa
     EXPECT_TRUE(QFile::exists(QStringLiteral(":/i18n/lumo_%1.qm").arg(code))) << code.toStdString();
   InstallTranslation(QStringLiteral("en"));
   EXPECT_EQ(InstalledLanguage(), QStringLiteral("en"));
-  EXPECT_EQ(QCoreApplication::translate("TfrmMain", "ゲーム(&G)"), QStringLiteral("&Game"));
+  EXPECT_EQ(QCoreApplication::translate("MainWindow", "ゲーム(&G)"), QStringLiteral("&Game"));
   InstallTranslation(QStringLiteral("ja"));
   EXPECT_EQ(InstalledLanguage(), QStringLiteral("ja"));
-  EXPECT_EQ(QCoreApplication::translate("TfrmMain", "ゲーム(&G)"), QStringLiteral("ゲーム(&G)"));
+  EXPECT_EQ(QCoreApplication::translate("MainWindow", "ゲーム(&G)"), QStringLiteral("ゲーム(&G)"));
   // A language without a file leaves the source texts.
   InstallTranslation(QStringLiteral("xx"));
   EXPECT_EQ(InstalledLanguage(), QStringLiteral("ja"));
-  EXPECT_EQ(QCoreApplication::translate("TfrmMain", "ゲーム(&G)"), QStringLiteral("ゲーム(&G)"));
+  EXPECT_EQ(QCoreApplication::translate("MainWindow", "ゲーム(&G)"), QStringLiteral("ゲーム(&G)"));
 }
 
 }  // namespace

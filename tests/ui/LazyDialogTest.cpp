@@ -15,10 +15,10 @@
 #include "LazyDialog.h"
 #include "ScriptedServices.h"
 #include "TempDir.h"
-#include "UfrmAbout.h"
-#include "UfrmMain.h"
-#include "UfrmRecord.h"
-#include "UfrmSetField.h"
+#include "AboutDialog.h"
+#include "MainWindow.h"
+#include "ResultsDialog.h"
+#include "FieldSizeDialog.h"
 
 namespace {
 
@@ -32,12 +32,12 @@ struct TDialogKind {
 
 const std::vector<TDialogKind>& Kinds() {
   static const std::vector<TDialogKind> kinds = {
-      {"about", [](QWidget* main) { return new TfrmAbout(main); },
+      {"about", [](QWidget* main) { return new AboutDialog(main); },
        {"lblSoftName", "lblCopyRight", "lblLabel1", "lblLabel2", "lblMailTo", "lblURL", "bvlLine", "Image1", "btnOK"}},
-      {"field size", [](QWidget* main) { return new TfrmSetField(main); },
+      {"field size", [](QWidget* main) { return new FieldSizeDialog(main); },
        {"gbxFieldSize", "txtFieldX", "txtFieldY", "lblFieldX", "lblFieldY", "udbFieldX", "udbFieldY", "btnOK",
         "Button1"}},
-      {"results", [](QWidget* main) { return new TfrmRecord(main); }, {"lvwRecord", "btnOK", "btnClear"}},
+      {"results", [](QWidget* main) { return new ResultsDialog(main); }, {"lvwRecord", "btnOK", "btnClear"}},
   };
   return kinds;
 }
@@ -55,7 +55,7 @@ class LazyDialogTest : public ::testing::Test {
 protected:
   void SetUp() override {
     FieldSize = {5, 5};
-    Records = std::make_unique<TRecord>();
+    Records = std::make_unique<Results>();
     main.resize(250, 300);
   }
   void TearDown() override {
@@ -97,14 +97,14 @@ TEST_F(LazyDialogTest, APublicCallThatNeedsTheControlsBuildsFirst) {
     const char* call;
     std::function<void(TLazyDialog&)> run;
   } calls[] = {
-      {0, "fAboutShow", [](TLazyDialog& d) { static_cast<TfrmAbout&>(d).fAboutShow(); }},
-      {0, "reject", [](TLazyDialog& d) { static_cast<TfrmAbout&>(d).reject(); }},
-      {1, "FormShow", [](TLazyDialog& d) { static_cast<TfrmSetField&>(d).FormShow(); }},
-      {1, "btnOKClick", [](TLazyDialog& d) { static_cast<TfrmSetField&>(d).btnOKClick(); }},
+      {0, "fAboutShow", [](TLazyDialog& d) { static_cast<AboutDialog&>(d).fAboutShow(); }},
+      {0, "reject", [](TLazyDialog& d) { static_cast<AboutDialog&>(d).reject(); }},
+      {1, "FormShow", [](TLazyDialog& d) { static_cast<FieldSizeDialog&>(d).FormShow(); }},
+      {1, "btnOKClick", [](TLazyDialog& d) { static_cast<FieldSizeDialog&>(d).btnOKClick(); }},
       {1, "txtFieldKeyPress",
-       [&](TLazyDialog& d) { EXPECT_TRUE(static_cast<TfrmSetField&>(d).txtFieldKeyPress(elsewhere, escape)); }},
-      {2, "FormShow", [](TLazyDialog& d) { static_cast<TfrmRecord&>(d).FormShow(); }},
-      {2, "btnClearClick", [](TLazyDialog& d) { static_cast<TfrmRecord&>(d).btnClearClick(); }},
+       [&](TLazyDialog& d) { EXPECT_TRUE(static_cast<FieldSizeDialog&>(d).txtFieldKeyPress(elsewhere, escape)); }},
+      {2, "FormShow", [](TLazyDialog& d) { static_cast<ResultsDialog&>(d).FormShow(); }},
+      {2, "btnClearClick", [](TLazyDialog& d) { static_cast<ResultsDialog&>(d).btnClearClick(); }},
   };
   services.answers = {false};  // keeps the history the clear button asks about
   for (const auto& c : calls) {

@@ -14,8 +14,8 @@
 #include "FieldImage.h"
 #include "ScriptedServices.h"
 #include "TempDir.h"
-#include "UVelloq.h"
-#include "UfrmMain.h"
+#include "Field.h"
+#include "MainWindow.h"
 
 namespace {
 
@@ -54,10 +54,10 @@ protected:
     EXPECT_TRUE(main->mnuShowRank->isEnabled() && main->mnuAbout->isEnabled() && main->mnuExit->isEnabled());
     if (s == State::Paused) {
       EXPECT_EQ(main->mnuPause->text(), QStringLiteral("再開(&P)"));
-      EXPECT_EQ(TfrmMain::Tag(main->mnuPause), 2);
+      EXPECT_EQ(MainWindow::Tag(main->mnuPause), 2);
     } else if (s != State::Answering) {
       EXPECT_EQ(main->mnuPause->text(), QStringLiteral("休憩(&P)"));
-      EXPECT_NE(TfrmMain::Tag(main->mnuPause), 2);
+      EXPECT_NE(MainWindow::Tag(main->mnuPause), 2);
     }
   }
 
@@ -72,7 +72,7 @@ protected:
 
   TempDir dir;
   ScriptedServices services;
-  std::unique_ptr<TfrmMain> main;
+  std::unique_ptr<MainWindow> main;
 };
 
 #define EXPECT_STATE(s) ExpectState(State::s, __LINE__)
@@ -148,12 +148,12 @@ TEST_F(MainWindowTest, StartPauseResumeFollowTheStateTable) {
   EXPECT_STATE(Playing);
   EXPECT_FALSE(IsSolved());
   EXPECT_EQ(Panel(1), QStringLiteral("00:00:00#0"));
-  EXPECT_EQ(TfrmMain::Tag(main->mnuPause), 0);
+  EXPECT_EQ(MainWindow::Tag(main->mnuPause), 0);
   main->mnuPause->trigger();
   EXPECT_STATE(Paused);
   main->mnuPause->trigger();
   EXPECT_STATE(Playing);
-  EXPECT_EQ(TfrmMain::Tag(main->mnuPause), 1);
+  EXPECT_EQ(MainWindow::Tag(main->mnuPause), 1);
 }
 
 TEST_F(MainWindowTest, TicksCountAcrossAPause) {
@@ -202,8 +202,8 @@ TEST_F(MainWindowTest, AWinReportsTheClicksAndAppendsARow) {
   ASSERT_EQ(Records->Count(), 1);
   // The scripted day, 15 December 2026, in the short date form of the C
   // locale the tests run in (day, month's short name, year).
-  EXPECT_EQ(Records->GetRow(0), TRecord::MakeRow(59, 3, 3, {5, 5}, "15 Dec 2026"));
-  EXPECT_EQ(TfrmMain::Tag(main->mnuPause), 0);
+  EXPECT_EQ(Records->GetRow(0), Results::MakeRow(59, 3, 3, {5, 5}, "15 Dec 2026"));
+  EXPECT_EQ(MainWindow::Tag(main->mnuPause), 0);
   main->close();
   EXPECT_EQ(TempDir::Read(dir.File("lumo.rnk")), "59,3,3,5,5,15 Dec 2026\r\n");
 }
@@ -259,7 +259,7 @@ TEST_F(MainWindowTest, GivingUpWithoutTheReplayKeepsTheField) {
   services.answers = {true, false};
   main->mnuGiveUp->trigger();
   EXPECT_STATE(Waiting);
-  EXPECT_EQ(TfrmMain::Tag(main->mnuPause), 1);
+  EXPECT_EQ(MainWindow::Tag(main->mnuPause), 1);
   EXPECT_EQ(services.shown, (QStringList{QStringLiteral("confirm:ギブアップ？"), QStringLiteral("inform:ギブアップ\r\n\r\nクリック : 1 回"),
                                          QStringLiteral("confirm:この先の答えをご覧になりますか？")}));
   EXPECT_EQ(Lamps.CountTrue(), lit);
@@ -372,7 +372,7 @@ TEST_F(MainWindowTest, AboutKeepsTheStatusThatWasShowing) {
 TEST_F(MainWindowTest, AnUnwritableSettingsFileIsReportedAndResultsStillSaved) {
   std::filesystem::create_directory(dir.File("lumo.ini"));
   Open();
-  Records->Add(TRecord::MakeRow(1, 2, 3, {4, 5}, "d"));
+  Records->Add(Results::MakeRow(1, 2, 3, {4, 5}, "d"));
   main->close();
   ASSERT_EQ(services.shown.size(), 1);
   EXPECT_TRUE(services.shown[0].startsWith(QStringLiteral("inform:"))) << services.shown[0].toStdString();
@@ -389,7 +389,7 @@ TEST_F(MainWindowTest, BothFilesFailingGiveOneBoxNamingThemAndTheRecoveryFile) {
   std::filesystem::permissions(dir.File("lumo.ini"), std::filesystem::perms::owner_read);
   std::filesystem::permissions(dir.File("lumo.rnk"), std::filesystem::perms::owner_read);
   Open();
-  Records->Add(TRecord::MakeRow(6, 7, 1, {5, 5}, "e"));
+  Records->Add(Results::MakeRow(6, 7, 1, {5, 5}, "e"));
   main->close();
   if (oldData.isNull()) qunsetenv("XDG_DATA_HOME"); else qputenv("XDG_DATA_HOME", oldData);
 

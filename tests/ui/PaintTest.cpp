@@ -6,7 +6,7 @@
 #include "FieldImage.h"
 #include "FieldPaint.h"
 #include "ScriptedServices.h"
-#include "UVelloq.h"
+#include "Field.h"
 
 namespace {
 

@@ -23,11 +23,11 @@
 #include "FieldPaint.h"
 #include "ScriptedServices.h"
 #include "TempDir.h"
-#include "UVelloq.h"
-#include "UfrmAbout.h"
-#include "UfrmMain.h"
-#include "UfrmRecord.h"
-#include "UfrmSetField.h"
+#include "Field.h"
+#include "AboutDialog.h"
+#include "MainWindow.h"
+#include "ResultsDialog.h"
+#include "FieldSizeDialog.h"
 
 namespace {
 
@@ -92,12 +92,12 @@ protected:
   // Rows of a long-time player: every pattern, small and large fields, and
   // a time too long for its column.
   static void FillHistory() {
-    Records->Add(TRecord::MakeRow(75, 12, 1, {5, 5}, "2026/12/15"));
-    Records->Add(TRecord::MakeRow(2147483647, 0, 2, {20, 3}, "2026/12/16"));
-    Records->Add(TRecord::MakeRow(3599, 7, 3, {12, 20}, "2027/01/02"));
-    Records->Add(TRecord::MakeRow(41, 9, 4, {3, 3}, "2027/01/03"));
-    Records->Add(TRecord::MakeRow(604, 130, 5, {8, 9}, "2027/02/28"));
-    Records->Add(TRecord::MakeRow(90061, 4321, 6, {20, 20}, "2027/12/31"));
+    Records->Add(Results::MakeRow(75, 12, 1, {5, 5}, "2026/12/15"));
+    Records->Add(Results::MakeRow(2147483647, 0, 2, {20, 3}, "2026/12/16"));
+    Records->Add(Results::MakeRow(3599, 7, 3, {12, 20}, "2027/01/02"));
+    Records->Add(Results::MakeRow(41, 9, 4, {3, 3}, "2027/01/03"));
+    Records->Add(Results::MakeRow(604, 130, 5, {8, 9}, "2027/02/28"));
+    Records->Add(Results::MakeRow(90061, 4321, 6, {20, 20}, "2027/12/31"));
   }
   void ExpectDialog(const QString& name, QDialog& dialog) {
     dialog.show();
@@ -120,7 +120,7 @@ protected:
 
   TempDir dir;
   ScriptedServices services;
-  std::unique_ptr<TfrmMain> main;
+  std::unique_ptr<MainWindow> main;
   int flashTime_ = 0;
 };
 

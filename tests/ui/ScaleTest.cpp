@@ -13,8 +13,8 @@
 #include "FieldPaint.h"
 #include "ScriptedServices.h"
 #include "TempDir.h"
-#include "UVelloq.h"
-#include "UfrmMain.h"
+#include "Field.h"
+#include "MainWindow.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ protected:
 
   TempDir dir;
   ScriptedServices services;
-  std::unique_ptr<TfrmMain> main;
+  std::unique_ptr<MainWindow> main;
   int cell = 36;
 };
 

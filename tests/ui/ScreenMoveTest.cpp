@@ -12,8 +12,8 @@
 #include "FieldPaint.h"
 #include "ScriptedServices.h"
 #include "TempDir.h"
-#include "UVelloq.h"
-#include "UfrmMain.h"
+#include "Field.h"
+#include "MainWindow.h"
 
 namespace {
 

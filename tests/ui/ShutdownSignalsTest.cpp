@@ -11,8 +11,8 @@
 #include "ScriptedServices.h"
 #include "ShutdownSignals.h"
 #include "TempDir.h"
-#include "UVelloq.h"
-#include "UfrmMain.h"
+#include "Field.h"
+#include "MainWindow.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ protected:
   }
 
   TempDir dir;
-  std::unique_ptr<TfrmMain> main;
+  std::unique_ptr<MainWindow> main;
   std::vector<int> received;
   QWidget* modalAtSignal = nullptr;
 };

@@ -15,8 +15,8 @@
 #include "ScriptedServices.h"
 #include "StatusPanels.h"
 #include "TempDir.h"
-#include "UfrmMain.h"
-#include "UfrmSetField.h"
+#include "MainWindow.h"
+#include "FieldSizeDialog.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ protected:
 
   TempDir dir;
   ScriptedServices services;
-  std::unique_ptr<TfrmMain> main;
+  std::unique_ptr<MainWindow> main;
 };
 
 TEST_F(StatusBarTest, TheWholeLongestClockIsReadableAtEveryFieldWidth) {

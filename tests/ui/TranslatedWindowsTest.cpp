@@ -34,12 +34,12 @@
 #include "SaveReport.h"
 #include "ScriptedServices.h"
 #include "TempDir.h"
-#include "UVelloq.h"
-#include "UfrmAbout.h"
-#include "UfrmHelp.h"
-#include "UfrmMain.h"
-#include "UfrmRecord.h"
-#include "UfrmSetField.h"
+#include "Field.h"
+#include "AboutDialog.h"
+#include "HelpWindow.h"
+#include "MainWindow.h"
+#include "ResultsDialog.h"
+#include "FieldSizeDialog.h"
 
 namespace {
 
@@ -198,7 +198,7 @@ protected:
     main->show();
     Records->Clear();
     // One row of each pattern, so that every short name is in the list.
-    for (int32_t p = 1; p <= 6; ++p) Records->Add(TRecord::MakeRow(60 * p + 5, 10 + p, p, {p + 2, 20}, "2026/12/15"));
+    for (int32_t p = 1; p <= 6; ++p) Records->Add(Results::MakeRow(60 * p + 5, 10 + p, p, {p + 2, 20}, "2026/12/15"));
   }
   void Add(const TShownList& shown) { texts.insert(texts.end(), shown.begin(), shown.end()); }
   void AddBoxes() {
@@ -208,7 +208,7 @@ protected:
 
   TempDir dir;
   ScriptedServices services;
-  std::unique_ptr<TfrmMain> main;
+  std::unique_ptr<MainWindow> main;
   TShownList texts;
 };
 
@@ -263,13 +263,13 @@ TEST_P(TranslatedWindowsTest, EveryWindowDialogMenuTooltipAndBoxIsInTheLanguage)
   AddBoxes();
 
   main->mnuHelp->trigger();
-  auto* help = main->findChild<TfrmHelp*>();
+  auto* help = main->findChild<HelpWindow*>();
   ASSERT_NE(help, nullptr);
   Add(ShownTexts(*help));
   Shot(*help, "help");
   help->close();
 
-  texts.push_back({QStringLiteral("assertion"), QString::fromStdString(EAssertionFailed("UfrmAbout.cpp", 7).what())});
+  texts.push_back({QStringLiteral("assertion"), QString::fromStdString(EAssertionFailed("AboutDialog.cpp", 7).what())});
   texts.push_back({QStringLiteral("usage"), UsageText()});
   for (const auto problem : {TCommandLine::TProblem::UnknownOption, TCommandLine::TProblem::MissingValue,
                              TCommandLine::TProblem::ExtraArgument}) {
@@ -321,7 +321,7 @@ TEST_P(TranslatedWindowsTest, EveryCaptionFitsItsControl) {
       *frmAbout, [&] { main->mnuAbout->trigger(); }, [&] { ExpectTextsFit(*frmAbout); },
       [&] { frmAbout->btnOK->click(); });
   main->mnuHelp->trigger();
-  auto* help = main->findChild<TfrmHelp*>();
+  auto* help = main->findChild<HelpWindow*>();
   ASSERT_NE(help, nullptr);
   ExpectTextsFit(*help);
 }

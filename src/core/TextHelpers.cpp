@@ -1,4 +1,4 @@
-#include "StrLib.h"
+#include "TextHelpers.h"
 
 #include <cstdio>
 

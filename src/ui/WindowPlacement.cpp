@@ -1,4 +1,4 @@
-#include "FormLib.h"
+#include "WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -12,7 +12,7 @@ void RandomizeSeed();
 int32_t RandomInt(int32_t n);
 
 // For tests that need a known sequence.
-namespace RandLibTesting {
+namespace RandomSourceTesting {
 uint32_t GetRandomState();
 void SetRandomState(uint32_t state);
-}  // namespace RandLibTesting
+}  // namespace RandomSourceTesting

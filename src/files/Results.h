@@ -10,16 +10,16 @@
 #include "FileIO.h"
 #include "Point.h"
 
-struct TRecordTable {
+struct ResultRow {
   int32_t Seconds = 0;
   int32_t Clicks = 0;
   int32_t Pattern = 0;
   TPoint Size;
   std::string Date;
-  friend bool operator==(const TRecordTable&, const TRecordTable&) = default;
+  friend bool operator==(const ResultRow&, const ResultRow&) = default;
 };
 
-class TRecord {
+class Results {
 public:
   int32_t Count() const { return static_cast<int32_t>(rows_.size()); }
 
@@ -36,19 +36,19 @@ public:
   // Replaces the file with all rows. Failures are swallowed and leave the old
   // file whole.
   void SaveToFile(const TPath& path) const;
-  void Add(const TRecordTable& row);
+  void Add(const ResultRow& row);
   // 0 <= index < Count(), else ERangeError.
-  TRecordTable GetRow(int32_t index) const;
+  ResultRow GetRow(int32_t index) const;
   // GetRow without the copy, for readers that visit many rows; the reference
   // lives until the store next changes. 0 <= index < Count(), else ERangeError.
-  const TRecordTable& RowAt(int32_t index) const;
+  const ResultRow& RowAt(int32_t index) const;
 
   // Appends the rows of results-file text (what LoadFromFile reads).
   void LoadFromText(const std::string& text);
   // The results-file text of all rows.
   std::string SaveToText() const;
 
-  static TRecordTable MakeRow(int32_t seconds, int32_t clicks, int32_t pattern,
+  static ResultRow MakeRow(int32_t seconds, int32_t clicks, int32_t pattern,
                               TPoint size, const std::string& date);
   // The short name of a pattern type; unknown types read as the first.
   static std::string PatternName(int32_t pattern);
@@ -60,9 +60,9 @@ public:
   // order, not counting those a Clear took away; the rows read from the file
   // that a Clear took away, in file order; and this window's wins that a save
   // had added to the file and a Clear took away, in order.
-  std::vector<TRecordTable> NewRows() const;
-  const std::vector<TRecordTable>& ClearedFileRows() const { return clearedFileRows_; }
-  const std::vector<TRecordTable>& ClearedWins() const { return clearedWins_; }
+  std::vector<ResultRow> NewRows() const;
+  const std::vector<ResultRow>& ClearedFileRows() const { return clearedFileRows_; }
+  const std::vector<ResultRow>& ClearedWins() const { return clearedWins_; }
 
   // Where the rows of NewRows went once a save stored them: added to the
   // results file (a later Clear must take them off it too) or into a
@@ -76,15 +76,15 @@ public:
   }
 
 private:
-  std::vector<TRecordTable> rows_;
+  std::vector<ResultRow> rows_;
   // Parallel to rows_: where each row is kept besides memory. A row read from
   // the file (or its text) is FromFile.
   std::vector<TStored> stored_;
   // Every row before this one is stored somewhere: a win's save looks only
   // at the rows after it, not at a long history each time.
   std::size_t storedBefore_ = 0;
-  std::vector<TRecordTable> clearedWins_;
-  std::vector<TRecordTable> clearedFileRows_;
+  std::vector<ResultRow> clearedWins_;
+  std::vector<ResultRow> clearedFileRows_;
   TReadStatus loadStatus_ = TReadStatus::Missing;
   TFileError loadError_ = TFileError::None;
 };

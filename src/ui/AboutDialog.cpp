@@ -1,4 +1,4 @@
-#include "UfrmAbout.h"
+#include "AboutDialog.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -12,16 +12,16 @@
 #include "FieldPaint.h"
 #include "FitText.h"
 #include "Fonts.h"
-#include "FormLib.h"
+#include "WindowPlacement.h"
 #include "Services.h"
 #include "VersionConfig.h"
 #include "VersionInfo.h"
 
-TfrmAbout* frmAbout = nullptr;
+AboutDialog* frmAbout = nullptr;
 
 EAssertionFailed::EAssertionFailed(const char* file, int line)
-    : std::logic_error(TfrmAbout::tr("%1 (%2, %3 行)")
-                           .arg(TfrmAbout::tr("アサート失敗"), QString::fromLocal8Bit(file))
+    : std::logic_error(AboutDialog::tr("%1 (%2, %3 行)")
+                           .arg(AboutDialog::tr("アサート失敗"), QString::fromLocal8Bit(file))
                            .arg(line)
                            .toStdString()) {}
 
@@ -58,12 +58,12 @@ void SetCaption(QLabel& label, const QString& text) {
 
 }  // namespace
 
-QString TfrmAbout::MailAddress() { return QStringLiteral(LUMO_MAIL); }
-QString TfrmAbout::WebAddress() { return QStringLiteral(LUMO_URL); }
+QString AboutDialog::MailAddress() { return QStringLiteral(LUMO_MAIL); }
+QString AboutDialog::WebAddress() { return QStringLiteral(LUMO_URL); }
 
-TfrmAbout::TfrmAbout(QWidget* mainForm) : TLazyDialog(mainForm) {}
+AboutDialog::AboutDialog(QWidget* mainForm) : TLazyDialog(mainForm) {}
 
-void TfrmAbout::Build(QWidget* /*mainForm*/) {
+void AboutDialog::Build(QWidget* /*mainForm*/) {
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(tr("バージョン情報"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -110,7 +110,7 @@ void TfrmAbout::Build(QWidget* /*mainForm*/) {
   connect(btnOK, &QPushButton::clicked, this, [this] { Guarded([&] { btnOKClick(); }); });
 }
 
-void TfrmAbout::showEvent(QShowEvent* event) {
+void AboutDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   Guarded([&] { fAboutShow(); });
   // Longer captions of another language widen the dialog, which then centres again.
@@ -128,7 +128,7 @@ void TfrmAbout::showEvent(QShowEvent* event) {
        std::max(desktop.top(), mainPos.y() + (mainSize.height() - size.height()) / 2));
 }
 
-void TfrmAbout::fAboutShow() {
+void AboutDialog::fAboutShow() {
   EnsureBuilt();
   CenterOnMainForm(*parentWidget(), *this);
   SetCaption(*lblSoftName,
@@ -140,7 +140,7 @@ void TfrmAbout::fAboutShow() {
   btnOK->setFocus();
 }
 
-QString TfrmAbout::ReadVersionString(const QString& name) {
+QString AboutDialog::ReadVersionString(const QString& name) {
   const TVersionBlock* block = FindVersionBlock(VersionTable(), JapaneseVersionBlock);
   VERSION_ASSERT(block != nullptr);
   const std::string* value = FindVersionString(*block, name.toStdString());
@@ -148,17 +148,17 @@ QString TfrmAbout::ReadVersionString(const QString& name) {
   return QString::fromStdString(*value);
 }
 
-void TfrmAbout::SetOnLblColor(QLabel& sender) {
+void AboutDialog::SetOnLblColor(QLabel& sender) {
   SetTextColor(sender, HoverColor);
   SetUnderline(sender, true);
 }
 
-void TfrmAbout::SetOffLblColor(QLabel& sender) {
+void AboutDialog::SetOffLblColor(QLabel& sender) {
   SetTextColor(sender, LinkColor);
   SetUnderline(sender, false);
 }
 
-void TfrmAbout::lblClick(QLabel& sender) {
+void AboutDialog::lblClick(QLabel& sender) {
   // Whether the desktop could open the link is not the dialog's business.
   switch (sender.property("Tag").toInt()) {
     case MailTag: Services().OpenUrl(QUrl(QStringLiteral("mailto:") + MailAddress())); break;
@@ -168,14 +168,14 @@ void TfrmAbout::lblClick(QLabel& sender) {
   done(mrOK);
 }
 
-void TfrmAbout::btnOKClick() { done(mrOK); }
+void AboutDialog::btnOKClick() { done(mrOK); }
 
-void TfrmAbout::reject() {
+void AboutDialog::reject() {
   EnsureBuilt();
   btnOK->click();
 }
 
-bool TfrmAbout::eventFilter(QObject* watched, QEvent* event) {
+bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
   auto* label = qobject_cast<QLabel*>(watched);
   if (label != lblMailTo && label != lblURL) return QDialog::eventFilter(watched, event);
   switch (event->type()) {

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "Checked.h"
-#include "RandLib.h"
+#include "RandomSource.h"
 #include "RuleGlobals.h"
-#include "UVelloq.h"
+#include "Field.h"
 
-using RandLibTesting::GetRandomState;
-using RandLibTesting::SetRandomState;
+using RandomSourceTesting::GetRandomState;
+using RandomSourceTesting::SetRandomState;
 
 namespace {
 

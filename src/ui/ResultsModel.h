@@ -11,19 +11,19 @@
 #include <unordered_map>
 #include <vector>
 
-#include "URecord.h"
+#include "Results.h"
 
-class TRecordModel : public QAbstractTableModel {
+class ResultsModel : public QAbstractTableModel {
   Q_OBJECT
 public:
   enum Column : int { colNo, colTime, colClicks, colPattern, colField, colDate, ColumnCount };
 
-  explicit TRecordModel(QObject* parent = nullptr);
+  explicit ResultsModel(QObject* parent = nullptr);
 
   // Shows `store` afresh, in file order; nullptr shows nothing. The model
   // reads the store on demand: it must stay alive and unchanged until the
   // next Refresh.
-  void Refresh(const TRecord* store);
+  void Refresh(const Results* store);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -40,7 +40,7 @@ public:
   // and field size (every row of a tie counts).
   bool IsBest(int32_t storeRow) const;
   // The text of a cell of a store row.
-  static QString CellText(const TRecordTable& row, int32_t storeRow, int column);
+  static QString CellText(const ResultRow& row, int32_t storeRow, int column);
 
 private:
   struct GroupKey {
@@ -51,10 +51,10 @@ private:
   struct GroupHash {
     std::size_t operator()(const GroupKey& k) const noexcept;
   };
-  static GroupKey KeyOf(const TRecordTable& row);
+  static GroupKey KeyOf(const ResultRow& row);
   std::vector<uint64_t> DateKeys() const;
 
-  const TRecord* store_ = nullptr;
+  const Results* store_ = nullptr;
   // View row -> store row; empty while the list is in file order.
   std::vector<int32_t> order_;
   std::unordered_map<GroupKey, int32_t, GroupHash> best_;
@@ -69,4 +69,4 @@ struct TColumnForms {
   QStringList forms;
   int unlistedChars = 0;
 };
-std::array<TColumnForms, TRecordModel::ColumnCount> ColumnForms(const TRecord& store);
+std::array<TColumnForms, ResultsModel::ColumnCount> ColumnForms(const Results& store);

@@ -9,7 +9,7 @@
 #include "Services.h"
 #include "ShutdownSignals.h"
 #include "TestHook.h"
-#include "UfrmMain.h"
+#include "MainWindow.h"
 
 int main(int argc, char* argv[]) {
   QString language;

@@ -59,10 +59,10 @@ private:
   int32_t fallback_ = 0;
 };
 
-class TfrmSetField : public TLazyDialog {
+class FieldSizeDialog : public TLazyDialog {
   Q_OBJECT
 public:
-  explicit TfrmSetField(QWidget* mainForm);
+  explicit FieldSizeDialog(QWidget* mainForm);
 
   // Cuts the entry's text at its first line break.
   void txtFieldChange(QPlainTextEdit& sender);
@@ -92,4 +92,4 @@ protected:
   void showEvent(QShowEvent* event) override;
 };
 
-extern TfrmSetField* frmSetField;
+extern FieldSizeDialog* frmSetField;

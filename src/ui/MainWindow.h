@@ -28,13 +28,13 @@ extern int32_t ClickCount;      // presses the player made in the current game
 // Status kinds shown in the first panel of the status bar.
 enum TStatusKind : unsigned { skWaiting = 0, skPlaying = 1, skPaused = 2, skSetting = 3, skAnswering = 4 };
 
-class TfrmMain : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
 public:
   // `exePath` (the executable's bytes) decides where the settings and results
   // files live.
-  explicit TfrmMain(const TPath& exePath);
-  ~TfrmMain() override;
+  explicit MainWindow(const TPath& exePath);
+  ~MainWindow() override;
 
   void SetStatus(unsigned kind);
   unsigned StatusKind() const { return statusKind_; }
@@ -116,10 +116,10 @@ private:
   QString winDate_;  // WinAs's date text for the win in progress; null otherwise
 };
 
-extern TfrmMain* frmMain;
+extern MainWindow* frmMain;
 
 // Creates the main window and then the About, field size and results
 // dialogs, which it owns. `exePath` decides where the window's files live.
-std::unique_ptr<TfrmMain> CreateForms(const TPath& exePath);
+std::unique_ptr<MainWindow> CreateForms(const TPath& exePath);
 // The same for a path held as text (tests name a made-up executable so).
-std::unique_ptr<TfrmMain> CreateForms(const QString& exePath);
+std::unique_ptr<MainWindow> CreateForms(const QString& exePath);

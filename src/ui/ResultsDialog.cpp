@@ -1,4 +1,4 @@
-#include "UfrmRecord.h"
+#include "ResultsDialog.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -16,13 +16,13 @@
 #include "Common.h"
 #include "FitText.h"
 #include "Fonts.h"
-#include "FormLib.h"
+#include "WindowPlacement.h"
 #include "GameFiles.h"
-#include "RecordModel.h"
+#include "ResultsModel.h"
 #include "Services.h"
-#include "StrLib.h"
+#include "TextHelpers.h"
 
-TfrmRecord* frmRecord = nullptr;
+ResultsDialog* frmRecord = nullptr;
 
 namespace {
 
@@ -32,7 +32,7 @@ namespace {
 // room for its caption.
 int NeededWidth(const QTableView& view, int column, const TColumnForms& forms) {
   QFont font = view.font();
-  font.setBold(column == TRecordModel::colTime);
+  font.setBold(column == ResultsModel::colTime);
   const QFontMetrics fm(font);
   QChar widestDigit = QLatin1Char('0');
   for (char16_t d = u'1'; d <= u'9'; ++d)
@@ -81,7 +81,7 @@ protected:
 
 // A table that shows the keyboard focus as the report-style list did: one
 // frame around the whole current row.
-class TRecordListView : public QTableView {
+class ResultsListView : public QTableView {
 public:
   using QTableView::QTableView;
 
@@ -105,9 +105,9 @@ protected:
 
 }  // namespace
 
-TfrmRecord::TfrmRecord(QWidget* mainForm) : TLazyDialog(mainForm) {}
+ResultsDialog::ResultsDialog(QWidget* mainForm) : TLazyDialog(mainForm) {}
 
-void TfrmRecord::Build(QWidget* mainForm) {
+void ResultsDialog::Build(QWidget* mainForm) {
   setObjectName(QStringLiteral("frmRecord"));
   setWindowTitle(tr("これまでの成績"));
   // A fixed frame with a title and no title-bar buttons: OK is the way out.
@@ -117,12 +117,12 @@ void TfrmRecord::Build(QWidget* mainForm) {
 
   // A table over the store, made to look like the report-style list it
   // replaces: no grid, whole rows selected, captions on the left.
-  lvwRecord = new TRecordListView(this);
+  lvwRecord = new ResultsListView(this);
   lvwRecord->setItemDelegate(new TRowFocusDelegate(lvwRecord));
   lvwRecord->setObjectName(QStringLiteral("lvwRecord"));
   lvwRecord->setAccessibleName(tr("成績の一覧"));
   lvwRecord->setGeometry(0, 0, 474, 293);
-  recordModel = new TRecordModel(lvwRecord);
+  recordModel = new ResultsModel(lvwRecord);
   lvwRecord->setModel(recordModel);
   lvwRecord->setShowGrid(false);
   lvwRecord->setWordWrap(false);
@@ -168,28 +168,28 @@ void TfrmRecord::Build(QWidget* mainForm) {
 
 // The list reads Records only while it is shown: a hidden list holds neither
 // the store nor the memory of its order.
-TfrmRecord::~TfrmRecord() {
+ResultsDialog::~ResultsDialog() {
   if (recordModel) recordModel->Refresh(nullptr);
 }
 
-void TfrmRecord::hideEvent(QHideEvent* event) {
+void ResultsDialog::hideEvent(QHideEvent* event) {
   if (recordModel) recordModel->Refresh(nullptr);
   QDialog::hideEvent(event);
 }
 
-bool TfrmRecord::eventFilter(QObject* watched, QEvent* event) {
+bool ResultsDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == parent() && event->type() == QEvent::Close) recordModel->Refresh(nullptr);
   return QDialog::eventFilter(watched, event);
 }
 
-void TfrmRecord::showEvent(QShowEvent* event) {
+void ResultsDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   Guarded([&] { FormShow(); });
   // Longer captions of another language widen the dialog, which then centres again.
   if (GrowToFit(*this)) CenterOnMainForm(*parentWidget(), *this);
 }
 
-void TfrmRecord::FormShow() {
+void ResultsDialog::FormShow() {
   EnsureBuilt();
   CenterOnMainForm(*parentWidget(), *this);
   lvwRecord->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
@@ -199,14 +199,14 @@ void TfrmRecord::FormShow() {
   // scrolls sideways.
   const int columns = recordModel->columnCount();
   const int32_t share = CheckedSub(lvwRecord->width(), 20) / columns;
-  const auto forms = Records ? ColumnForms(*Records) : std::array<TColumnForms, TRecordModel::ColumnCount>{};
+  const auto forms = Records ? ColumnForms(*Records) : std::array<TColumnForms, ResultsModel::ColumnCount>{};
   for (int i = 0; i < columns; ++i)
     lvwRecord->setColumnWidth(i, std::max(share, NeededWidth(*lvwRecord, i, forms[static_cast<std::size_t>(i)])));
   lvwRecord->scrollToTop();
   lvwRecord->setFocus();
 }
 
-void TfrmRecord::btnClearClick() {
+void ResultsDialog::btnClearClick() {
   EnsureBuilt();
   if (!Services().Confirm(tr("これまでの成績データを全て削除しますか？"))) return;
   // The list lets go of the rows before they go.
@@ -218,7 +218,7 @@ void TfrmRecord::btnClearClick() {
 
 // Without a cancel button Escape closes nothing; only a close request from
 // the window system ends the dialog other than by OK.
-void TfrmRecord::keyPressEvent(QKeyEvent* event) {
+void ResultsDialog::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Cancel)) {
     event->accept();
     return;
@@ -226,4 +226,4 @@ void TfrmRecord::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void TfrmRecord::reject() { done(mrCancel); }
+void ResultsDialog::reject() { done(mrCancel); }

@@ -1,4 +1,4 @@
-#include "UfrmHelp.h"
+#include "HelpWindow.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -10,7 +10,7 @@
 #include "Common.h"
 #include "GameFiles.h"
 #include "LampImages.h"
-#include "UVelloq.h"
+#include "Field.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ QImage PatternDrawing(int32_t pattern, int cellPixels) {
   return image;
 }
 
-QString TfrmHelp::HelpHtml() {
+QString HelpWindow::HelpHtml() {
   QString html;
   html += Heading(tr("目的"));
   html += Paragraph(tr("ランプの並んだ盤面を、すべて点いた状態か、すべて消えた状態にそろえれば勝ちです。"
@@ -136,7 +136,7 @@ QString TfrmHelp::HelpHtml() {
   return html;
 }
 
-TfrmHelp::TfrmHelp(QWidget* mainForm) : QDialog(mainForm) {
+HelpWindow::HelpWindow(QWidget* mainForm) : QDialog(mainForm) {
   setObjectName(QStringLiteral("frmHelp"));
   setWindowTitle(tr("遊び方"));
   resize(520, 560);
@@ -163,10 +163,10 @@ TfrmHelp::TfrmHelp(QWidget* mainForm) : QDialog(mainForm) {
 }
 
 void ShowHelp(QWidget& mainForm) {
-  auto* help = mainForm.findChild<TfrmHelp*>(QString(), Qt::FindDirectChildrenOnly);
-  if (!help) help = new TfrmHelp(&mainForm);
+  auto* help = mainForm.findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!help) help = new HelpWindow(&mainForm);
   // The paths and the language may have changed since it was last shown.
-  help->txtHelp->setHtml(TfrmHelp::HelpHtml());
+  help->txtHelp->setHtml(HelpWindow::HelpHtml());
   help->show();
   help->raise();
   help->activateWindow();

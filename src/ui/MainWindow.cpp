@@ -1,4 +1,4 @@
-#include "UfrmMain.h"
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -20,26 +20,26 @@
 #include "FieldPaint.h"
 #include "FileIO.h"
 #include "Fonts.h"
-#include "FormLib.h"
+#include "WindowPlacement.h"
 #include "GameFiles.h"
 #include "Language.h"
-#include "RandLib.h"
+#include "RandomSource.h"
 #include "Services.h"
 #include "StatusPanels.h"
-#include "StrLib.h"
-#include "UVelloq.h"
+#include "TextHelpers.h"
+#include "Field.h"
 #include "PatternText.h"
-#include "UfrmAbout.h"
-#include "UfrmHelp.h"
-#include "UfrmRecord.h"
-#include "UfrmSetField.h"
+#include "AboutDialog.h"
+#include "HelpWindow.h"
+#include "ResultsDialog.h"
+#include "FieldSizeDialog.h"
 
 bool IsPlaying = false;
 int32_t TickCount = 0;
 int32_t ElapsedSeconds = 0;
 int32_t ClickCount = 0;
 
-TfrmMain* frmMain = nullptr;
+MainWindow* frmMain = nullptr;
 
 namespace {
 
@@ -50,25 +50,25 @@ std::string LocalPath(const QString& path) { return QFile::encodeName(path).toSt
 
 constexpr int StatusBarHeight = 19;
 
-const char* const StatusTexts[] = {QT_TRANSLATE_NOOP("TfrmMain", "待機中"), QT_TRANSLATE_NOOP("TfrmMain", "遊戯中"),
-                                   QT_TRANSLATE_NOOP("TfrmMain", "休憩中"), QT_TRANSLATE_NOOP("TfrmMain", "設定中"),
-                                   QT_TRANSLATE_NOOP("TfrmMain", "解答中")};
+const char* const StatusTexts[] = {QT_TRANSLATE_NOOP("MainWindow", "待機中"), QT_TRANSLATE_NOOP("MainWindow", "遊戯中"),
+                                   QT_TRANSLATE_NOOP("MainWindow", "休憩中"), QT_TRANSLATE_NOOP("MainWindow", "設定中"),
+                                   QT_TRANSLATE_NOOP("MainWindow", "解答中")};
 
 }  // namespace
 
-std::unique_ptr<TfrmMain> CreateForms(const QString& exePath) { return CreateForms(TPath(LocalPath(exePath))); }
+std::unique_ptr<MainWindow> CreateForms(const QString& exePath) { return CreateForms(TPath(LocalPath(exePath))); }
 
-std::unique_ptr<TfrmMain> CreateForms(const TPath& exePath) {
-  auto main = std::make_unique<TfrmMain>(exePath);
+std::unique_ptr<MainWindow> CreateForms(const TPath& exePath) {
+  auto main = std::make_unique<MainWindow>(exePath);
   frmMain = main.get();
   // Owned by the main window, like every widget of it.
-  frmAbout = new TfrmAbout(main.get());
-  frmSetField = new TfrmSetField(main.get());
-  frmRecord = new TfrmRecord(main.get());
+  frmAbout = new AboutDialog(main.get());
+  frmSetField = new FieldSizeDialog(main.get());
+  frmRecord = new ResultsDialog(main.get());
   return main;
 }
 
-TfrmMain::TfrmMain(const TPath& exePath) {
+MainWindow::MainWindow(const TPath& exePath) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QString::fromUtf8(ApplicationTitle));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -117,13 +117,13 @@ TfrmMain::TfrmMain(const TPath& exePath) {
   FormCreate(exePath);
 }
 
-TfrmMain::~TfrmMain() {
+MainWindow::~MainWindow() {
   if (frmMain == this) frmMain = nullptr;
 }
 
-void TfrmMain::BuildMenu() {
+void MainWindow::BuildMenu() {
   menuBar()->setObjectName(QStringLiteral("MainMenu"));
-  const auto item = [this](QMenu* menu, const char* name, const char* caption, void (TfrmMain::*handler)()) {
+  const auto item = [this](QMenu* menu, const char* name, const char* caption, void (MainWindow::*handler)()) {
     QAction* a = menu->addAction(tr(caption));
     a->setObjectName(QString::fromLatin1(name));
     if (handler) connect(a, &QAction::triggered, this, [this, handler] { Guarded([&] { (this->*handler)(); }); });
@@ -133,17 +133,17 @@ void TfrmMain::BuildMenu() {
 
   mnuGame = menuBar()->addMenu(tr("ゲーム(&G)"));
   mnuGame->setObjectName(QStringLiteral("mnuGame"));
-  mnuStart = item(mnuGame, "mnuStart", QT_TR_NOOP("スタート(&S)"), &TfrmMain::mnuStartClick);
-  mnuPause = item(mnuGame, "mnuPause", QT_TR_NOOP("休憩(&P)"), &TfrmMain::mnuPauseClick);
+  mnuStart = item(mnuGame, "mnuStart", QT_TR_NOOP("スタート(&S)"), &MainWindow::mnuStartClick);
+  mnuPause = item(mnuGame, "mnuPause", QT_TR_NOOP("休憩(&P)"), &MainWindow::mnuPauseClick);
   mnuPause->setEnabled(false);
   SetTag(mnuPause, 0);
-  mnuGiveUp = item(mnuGame, "mnuGiveUp", QT_TR_NOOP("ギブアップ(&G)"), &TfrmMain::mnuGiveUpClick);
+  mnuGiveUp = item(mnuGame, "mnuGiveUp", QT_TR_NOOP("ギブアップ(&G)"), &MainWindow::mnuGiveUpClick);
   mnuGiveUp->setEnabled(false);
   // The captions stay as they are; the menu shows the keys beside them.
   mnuStart->setShortcuts({QKeySequence(Qt::Key_F2)});
   mnuPause->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
   separator(mnuGame, "N1");
-  mnuField = item(mnuGame, "mnuField", QT_TR_NOOP("フィールド(&F)..."), &TfrmMain::mnuFieldClick);
+  mnuField = item(mnuGame, "mnuField", QT_TR_NOOP("フィールド(&F)..."), &MainWindow::mnuFieldClick);
   mnuPatterns = mnuGame->addMenu(tr("パターン(&P)"));
   mnuPatterns->setObjectName(QStringLiteral("mnuPatterns"));
   auto* group = new QActionGroup(this);
@@ -161,15 +161,15 @@ void TfrmMain::BuildMenu() {
     mnuPattern[static_cast<std::size_t>(i)] = a;
   }
   separator(mnuGame, "N2");
-  mnuShowRank = item(mnuGame, "mnuShowRank", QT_TR_NOOP("これまでの成績(&S)..."), &TfrmMain::mnuShowRankClick);
+  mnuShowRank = item(mnuGame, "mnuShowRank", QT_TR_NOOP("これまでの成績(&S)..."), &MainWindow::mnuShowRankClick);
   separator(mnuGame, "N4");
-  mnuExit = item(mnuGame, "mnuExit", QT_TR_NOOP("終了(&X)"), &TfrmMain::mnuExitClick);
+  mnuExit = item(mnuGame, "mnuExit", QT_TR_NOOP("終了(&X)"), &MainWindow::mnuExitClick);
 
   mnuOthers = menuBar()->addMenu(tr("その他(&O)"));
   mnuOthers->setObjectName(QStringLiteral("mnuOthers"));
-  mnuHelp = item(mnuOthers, "mnuHelp", QT_TR_NOOP("遊び方(&H)…"), &TfrmMain::mnuHelpClick);
+  mnuHelp = item(mnuOthers, "mnuHelp", QT_TR_NOOP("遊び方(&H)…"), &MainWindow::mnuHelpClick);
   mnuHelp->setShortcut(QKeySequence(Qt::Key_F1));
-  mnuAbout = item(mnuOthers, "mnuAbout", QT_TR_NOOP("バージョン情報(&A)..."), &TfrmMain::mnuAboutClick);
+  mnuAbout = item(mnuOthers, "mnuAbout", QT_TR_NOOP("バージョン情報(&A)..."), &MainWindow::mnuAboutClick);
 
   // The menus look as they always did, in the desktop's menu font.
   menuBar()->setFont(QApplication::font(menuBar()));
@@ -182,14 +182,14 @@ void TfrmMain::BuildMenu() {
   addAction(actStopAnswer);
 }
 
-int TfrmMain::Tag(const QAction* item) { return item->data().toInt(); }
-void TfrmMain::SetTag(QAction* item, int tag) { item->setData(tag); }
+int MainWindow::Tag(const QAction* item) { return item->data().toInt(); }
+void MainWindow::SetTag(QAction* item, int tag) { item->setData(tag); }
 
 // ---- Start-up and close ----------------------------------------------------
 
-void TfrmMain::FormCreate(const TPath& exePath) { OpenGameFiles(exePath); }
+void MainWindow::FormCreate(const TPath& exePath) { OpenGameFiles(exePath); }
 
-void TfrmMain::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!shown_) {
     shown_ = true;
@@ -197,7 +197,7 @@ void TfrmMain::showEvent(QShowEvent* event) {
   }
 }
 
-void TfrmMain::FormShow() {
+void MainWindow::FormShow() {
   IsPlaying = false;
   const auto clamp = [](int32_t v) { return v < MinFieldSide ? MinFieldSide : v > MaxFieldSide ? MaxFieldSide : v; };
   FieldSize.X = clamp(Settings->ReadInteger("Field", "Width", 5));
@@ -218,7 +218,7 @@ void TfrmMain::FormShow() {
   SetStatus(skWaiting);
 }
 
-void TfrmMain::SizeToField() {
+void MainWindow::SizeToField() {
   const int w = CheckedMul(FieldSize.X, CellPixels);
   const int h = CheckedMul(FieldSize.Y, CellPixels);
   imgField->SetImageSize(w, h);
@@ -226,7 +226,7 @@ void TfrmMain::SizeToField() {
   setFixedSize(w, CheckedAdd(CheckedAdd(menuBar()->sizeHint().height(), h), barStatus->height()));
 }
 
-void TfrmMain::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   if (!closed_) {
     closed_ = true;
     Guarded([&] { FormClose(); });
@@ -234,16 +234,16 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void TfrmMain::FormClose() {
+void MainWindow::FormClose() {
   timGame->stop();
   // Whatever fails, the other file still gets its save and the window still
   // closes. A session that is ending has nobody to answer a box.
   TellSaveReport(CloseGameFiles(Services().Now()), unattended_);
 }
 
-void TfrmMain::SaveForSession() { TellSaveReport(SaveGameFiles(Services().Now()), true); }
+void MainWindow::SaveForSession() { TellSaveReport(SaveGameFiles(Services().Now()), true); }
 
-void TfrmMain::WinAs(int32_t seconds, int32_t clicks, const QString& date) {
+void MainWindow::WinAs(int32_t seconds, int32_t clicks, const QString& date) {
   ElapsedSeconds = seconds;
   ClickCount = clicks;
   winDate_ = date;
@@ -252,20 +252,20 @@ void TfrmMain::WinAs(int32_t seconds, int32_t clicks, const QString& date) {
 
 // ---- Status -----------------------------------------------------------------
 
-void TfrmMain::SetStatus(unsigned kind) {
+void MainWindow::SetStatus(unsigned kind) {
   if (kind > skAnswering) throw ERangeError(kind, 5);
   statusKind_ = kind;
   panel[0]->setText(tr(StatusTexts[kind]));
   //: Tooltip of the status bar. %1 is the pattern's short name, %2 the field size ("5 x 5").
   barStatusPanels->SetHint(tr("Now Status\r\nPattern : %1, Field : %2")
-                               .arg(PatternShownName(PatternType), Utf8(TRecord::FieldSizeText(FieldSize))));
+                               .arg(PatternShownName(PatternType), Utf8(Results::FieldSizeText(FieldSize))));
 }
 
-void TfrmMain::ShowClock() {
+void MainWindow::ShowClock() {
   panel[1]->setText(Utf8(SecondsToClock(ElapsedSeconds)) + QLatin1Char('#') + QString::number(ClickCount));
 }
 
-void TfrmMain::EnableCommands(TCommands commands) {
+void MainWindow::EnableCommands(TCommands commands) {
   const bool idle = commands == TCommands::Idle;
   mnuField->setEnabled(idle);
   mnuPatterns->setEnabled(idle);
@@ -277,7 +277,7 @@ void TfrmMain::EnableCommands(TCommands commands) {
 
 // ---- The game ---------------------------------------------------------------
 
-void TfrmMain::mnuStartClick() {
+void MainWindow::mnuStartClick() {
   EnableCommands(TCommands::InGame);
   NewField();
   MakePuzzle();
@@ -291,7 +291,7 @@ void TfrmMain::mnuStartClick() {
   SetStatus(skPlaying);
 }
 
-void TfrmMain::mnuPauseClick() {
+void MainWindow::mnuPauseClick() {
   if (Tag(mnuPause) == 2) {
     IsPlaying = true;
     timGame->start();
@@ -307,7 +307,7 @@ void TfrmMain::mnuPauseClick() {
   }
 }
 
-void TfrmMain::timGameTimer() {
+void MainWindow::timGameTimer() {
   CheckedInc(TickCount);
   if (TickCount > 9) {
     CheckedInc(ElapsedSeconds);
@@ -316,7 +316,7 @@ void TfrmMain::timGameTimer() {
   ShowClock();
 }
 
-void TfrmMain::imgFieldMouseDown(int x, int y) {
+void MainWindow::imgFieldMouseDown(int x, int y) {
   if (!IsPlaying) return;
   PressAt(TPoint{x, y});
   PaintField(*imgField);
@@ -325,7 +325,7 @@ void TfrmMain::imgFieldMouseDown(int x, int y) {
   if (IsSolved()) Win();
 }
 
-void TfrmMain::Win() {
+void MainWindow::Win() {
   IsPlaying = false;
   timGame->stop();
   // The win is on the disk before its box opens: a game killed, or cut off
@@ -339,21 +339,21 @@ void TfrmMain::Win() {
   SetStatus(skWaiting);
 }
 
-QString TfrmMain::RecordWin() {
+QString MainWindow::RecordWin() {
   if (!Records) return {};
   // A comma would split the row in the results file; the full-width one reads the same.
   QString date = winDate_.isNull() ? QLocale::system().toString(Services().Today(), QLocale::ShortFormat) : winDate_;
   winDate_ = QString();
   date.replace(QLatin1Char(','), QStringLiteral("，"));
   try {
-    Records->Add(TRecord::MakeRow(ElapsedSeconds, ClickCount, PatternType, FieldSize, date.toStdString()));
+    Records->Add(Results::MakeRow(ElapsedSeconds, ClickCount, PatternType, FieldSize, date.toStdString()));
   } catch (const std::bad_alloc&) {
     return OutOfMemoryReport();
   }
   return SaveGameWin(Services().Now());
 }
 
-void TfrmMain::mnuGiveUpClick() {
+void MainWindow::mnuGiveUpClick() {
   const bool paused = Tag(mnuPause) == 2;
   timGame->stop();
   SetStatus(skPaused);
@@ -379,7 +379,7 @@ void TfrmMain::mnuGiveUpClick() {
   SetStatus(skWaiting);
 }
 
-void TfrmMain::ShowAnswer() {
+void MainWindow::ShowAnswer() {
   // Closing the window ends the replay at its next step, Escape at once; without
   // the closing message. A close has saved the files by then; after Escape
   // the field stays as the replay left it.
@@ -411,7 +411,7 @@ void TfrmMain::ShowAnswer() {
 
 // ---- Other commands ---------------------------------------------------------
 
-void TfrmMain::mnuFieldClick() {
+void MainWindow::mnuFieldClick() {
   SetStatus(skSetting);
   const int result = frmSetField->exec();
   SetStatus(skWaiting);
@@ -423,30 +423,30 @@ void TfrmMain::mnuFieldClick() {
   }
 }
 
-void TfrmMain::mnuPatternClick(QAction* sender) {
+void MainWindow::mnuPatternClick(QAction* sender) {
   sender->setChecked(true);
   PatternType = Tag(sender);
 }
 
-void TfrmMain::mnuShowRankClick() { frmRecord->exec(); }
+void MainWindow::mnuShowRankClick() { frmRecord->exec(); }
 
-void TfrmMain::mnuHelpClick() { ShowHelp(*this); }
+void MainWindow::mnuHelpClick() { ShowHelp(*this); }
 
-void TfrmMain::mnuAboutClick() {
+void MainWindow::mnuAboutClick() {
   const unsigned before = statusKind_;
   frmAbout->exec();
   SetStatus(before);
 }
 
-void TfrmMain::mnuExitClick() { close(); }
+void MainWindow::mnuExitClick() { close(); }
 
-void TfrmMain::actStopAnswerTrigger() {
+void MainWindow::actStopAnswerTrigger() {
   answerStopped_ = true;
   // The replay is waiting between its steps; it ends now, not after the wait.
   Services().WakeSleep();
 }
 
-void TfrmMain::CloseUnattended() {
+void MainWindow::CloseUnattended() {
   unattended_ = true;
   close();
 }

@@ -1,4 +1,4 @@
-#include "RandLib.h"
+#include "RandomSource.h"
 
 #include <chrono>
 
@@ -42,7 +42,7 @@ int32_t RandomInt(int32_t n) {
   return static_cast<int32_t>(bits & 0x7FFFFFFFu) % n;
 }
 
-namespace RandLibTesting {
+namespace RandomSourceTesting {
 uint32_t GetRandomState() { return RandomState; }
 void SetRandomState(uint32_t state) { RandomState = state; }
-}  // namespace RandLibTesting
+}  // namespace RandomSourceTesting

@@ -13,16 +13,16 @@
 
 #include "Common.h"
 #include "ScriptedServices.h"
-#include "UfrmSetField.h"
+#include "FieldSizeDialog.h"
 
 namespace {
 
-class SetFieldDialogTest : public ::testing::Test {
+class FieldSizeDialogTest : public ::testing::Test {
 protected:
   void SetUp() override {
     FieldSize = {7, 12};
     main.resize(250, 300);
-    dlg = new TfrmSetField(&main);
+    dlg = new FieldSizeDialog(&main);
     // These tests look at the controls also before the first showing.
     dlg->EnsureBuilt();
   }
@@ -38,10 +38,10 @@ protected:
 
   ScriptedServices services;
   QWidget main;
-  TfrmSetField* dlg = nullptr;  // owned by main
+  FieldSizeDialog* dlg = nullptr;  // owned by main
 };
 
-TEST_F(SetFieldDialogTest, ShowingFillsFromFieldSizeAndSelectsTheWidth) {
+TEST_F(FieldSizeDialogTest, ShowingFillsFromFieldSizeAndSelectsTheWidth) {
   dlg->show();
   EXPECT_EQ(dlg->lblFieldX->text(), QStringLiteral("よこ幅 (3 ～ 20)"));
   EXPECT_EQ(dlg->lblFieldY->text(), QStringLiteral("たて幅 (3 ～ 20)"));
@@ -56,7 +56,7 @@ TEST_F(SetFieldDialogTest, ShowingFillsFromFieldSizeAndSelectsTheWidth) {
   EXPECT_TRUE(services.shown.isEmpty());
 }
 
-TEST_F(SetFieldDialogTest, EnteringAnEntrySelectsItButComingBackFromAMenuDoesNot) {
+TEST_F(FieldSizeDialogTest, EnteringAnEntrySelectsItButComingBackFromAMenuDoesNot) {
   dlg->show();
   QApplication::setActiveWindow(dlg);
   ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
@@ -70,7 +70,7 @@ TEST_F(SetFieldDialogTest, EnteringAnEntrySelectsItButComingBackFromAMenuDoesNot
   EXPECT_EQ(dlg->txtFieldX->textCursor().selectedText(), QString());
 }
 
-TEST_F(SetFieldDialogTest, OnlyDigitsAndBackspaceAreTyped) {
+TEST_F(FieldSizeDialogTest, OnlyDigitsAndBackspaceAreTyped) {
   TFieldEntry& entry = ShownEntry(QStringLiteral("5"));
   QApplication::clipboard()->setText(QStringLiteral("9"));
   const struct {
@@ -105,7 +105,7 @@ TEST_F(SetFieldDialogTest, OnlyDigitsAndBackspaceAreTyped) {
   EXPECT_TRUE(dlg->isVisible());  // Enter typed into an entry is no OK
 }
 
-TEST_F(SetFieldDialogTest, TextArrivingWithLineBreaksIsCutAtTheFirstOne) {
+TEST_F(FieldSizeDialogTest, TextArrivingWithLineBreaksIsCutAtTheFirstOne) {
   const struct {
     const char* text;
     const char* kept;        // set into an empty entry
@@ -130,7 +130,7 @@ TEST_F(SetFieldDialogTest, TextArrivingWithLineBreaksIsCutAtTheFirstOne) {
   }
 }
 
-TEST_F(SetFieldDialogTest, OkReadsEachEntryAsAWholeNumberWithinTheLimits) {
+TEST_F(FieldSizeDialogTest, OkReadsEachEntryAsAWholeNumberWithinTheLimits) {
   const struct {
     const char* text;
     int32_t stored;
@@ -153,13 +153,13 @@ TEST_F(SetFieldDialogTest, OkReadsEachEntryAsAWholeNumberWithinTheLimits) {
   }
 }
 
-TEST_F(SetFieldDialogTest, OkWithTheValuesUnchangedStillEndsWithOk) {
+TEST_F(FieldSizeDialogTest, OkWithTheValuesUnchangedStillEndsWithOk) {
   QTimer::singleShot(0, dlg, [&] { QTest::keyClick(dlg->btnOK, Qt::Key_Space); });
   EXPECT_EQ(dlg->exec(), mrOK);
   EXPECT_EQ(FieldSize, (TPoint{7, 12}));
 }
 
-TEST_F(SetFieldDialogTest, CancelChangesNothingAndTheNextShowingShowsTheOldSize) {
+TEST_F(FieldSizeDialogTest, CancelChangesNothingAndTheNextShowingShowsTheOldSize) {
   const std::function<void()> cancels[] = {
       [&] { dlg->Button1->click(); },
       [&] { QTest::keyClick(dlg->txtFieldY, Qt::Key_Escape); },
@@ -182,7 +182,7 @@ TEST_F(SetFieldDialogTest, CancelChangesNothingAndTheNextShowingShowsTheOldSize)
   }
 }
 
-TEST_F(SetFieldDialogTest, SpinnersStepFromTheEntryAndStopAtTheLimits) {
+TEST_F(FieldSizeDialogTest, SpinnersStepFromTheEntryAndStopAtTheLimits) {
   const struct {
     const char* from;
     int steps;  // up when positive
@@ -217,7 +217,7 @@ TEST_F(SetFieldDialogTest, SpinnersStepFromTheEntryAndStopAtTheLimits) {
   EXPECT_EQ(dlg->txtFieldX->toPlainText(), QStringLiteral("20"));
 }
 
-TEST_F(SetFieldDialogTest, DesignedFormWithoutTitleBarButtonsAndNothingCutOff) {
+TEST_F(FieldSizeDialogTest, DesignedFormWithoutTitleBarButtonsAndNothingCutOff) {
   EXPECT_EQ(dlg->windowTitle(), QStringLiteral("フィールドの設定"));
   EXPECT_EQ(dlg->size(), QSize(181, 118));
   EXPECT_FALSE(dlg->windowFlags() &
@@ -245,7 +245,7 @@ TEST_F(SetFieldDialogTest, DesignedFormWithoutTitleBarButtonsAndNothingCutOff) {
     EXPECT_NE(dlg->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
 }
 
-TEST_F(SetFieldDialogTest, TheCancelCaptionFitsItsButton) {
+TEST_F(FieldSizeDialogTest, TheCancelCaptionFitsItsButton) {
   dlg->show();
   for (QPushButton* button : {dlg->btnOK, dlg->Button1}) {
     SCOPED_TRACE(button->text().toStdString());

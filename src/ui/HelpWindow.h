@@ -11,10 +11,10 @@
 class QPushButton;
 class QTextBrowser;
 
-class TfrmHelp : public QDialog {
+class HelpWindow : public QDialog {
   Q_OBJECT
 public:
-  explicit TfrmHelp(QWidget* mainForm);
+  explicit HelpWindow(QWidget* mainForm);
 
   // The whole text, as HTML, in the language installed.
   static QString HelpHtml();

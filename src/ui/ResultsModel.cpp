@@ -1,4 +1,4 @@
-#include "RecordModel.h"
+#include "ResultsModel.h"
 
 #include <QDate>
 #include <QFont>
@@ -11,21 +11,21 @@
 
 #include "Checked.h"
 #include "PatternText.h"
-#include "StrLib.h"
+#include "TextHelpers.h"
 
 namespace {
 
 QString Utf8(const std::string& s) { return QString::fromStdString(s); }
 
 // Column captions, translated when shown.
-constexpr const char* Captions[TRecordModel::ColumnCount] = {
+constexpr const char* Captions[ResultsModel::ColumnCount] = {
     //: Column of the results list: the row's place in the history.
-    QT_TRANSLATE_NOOP("TRecordModel", "番号"),
-    QT_TRANSLATE_NOOP("TRecordModel", "時間"),
-    QT_TRANSLATE_NOOP("TRecordModel", "クリック"),
-    QT_TRANSLATE_NOOP("TRecordModel", "パターン"),
-    QT_TRANSLATE_NOOP("TRecordModel", "フィールド"),
-    QT_TRANSLATE_NOOP("TRecordModel", "日付")};
+    QT_TRANSLATE_NOOP("ResultsModel", "番号"),
+    QT_TRANSLATE_NOOP("ResultsModel", "時間"),
+    QT_TRANSLATE_NOOP("ResultsModel", "クリック"),
+    QT_TRANSLATE_NOOP("ResultsModel", "パターン"),
+    QT_TRANSLATE_NOOP("ResultsModel", "フィールド"),
+    QT_TRANSLATE_NOOP("ResultsModel", "日付")};
 
 // The pattern a row shows: PatternName reads every unknown type as the first.
 int32_t ShownPattern(int32_t pattern) { return pattern >= 1 && pattern <= 6 ? pattern : 1; }
@@ -89,22 +89,22 @@ void SortStable(std::vector<Entry>& entries) {
 
 }  // namespace
 
-std::size_t TRecordModel::GroupHash::operator()(const GroupKey& k) const noexcept {
+std::size_t ResultsModel::GroupHash::operator()(const GroupKey& k) const noexcept {
   uint64_t h = static_cast<uint32_t>(k.pattern);
   h = h * 0x9E3779B97F4A7C15ull + k.x;
   h = h * 0x9E3779B97F4A7C15ull + k.y;
   return static_cast<std::size_t>(h ^ (h >> 29));
 }
 
-TRecordModel::GroupKey TRecordModel::KeyOf(const TRecordTable& row) {
+ResultsModel::GroupKey ResultsModel::KeyOf(const ResultRow& row) {
   // Rows are grouped as the player sees them: by the shown pattern name and
   // the shown (unsigned) field size.
   return {ShownPattern(row.Pattern), static_cast<uint32_t>(row.Size.X), static_cast<uint32_t>(row.Size.Y)};
 }
 
-TRecordModel::TRecordModel(QObject* parent) : QAbstractTableModel(parent) {}
+ResultsModel::ResultsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void TRecordModel::Refresh(const TRecord* store) {
+void ResultsModel::Refresh(const Results* store) {
   beginResetModel();
   store_ = store;
   order_.clear();
@@ -115,7 +115,7 @@ void TRecordModel::Refresh(const TRecord* store) {
     // last group looked up is usually the next one too.
     auto last = best_.end();
     for (int32_t i = 0; i < store_->Count(); ++i) {
-      const TRecordTable& row = store_->RowAt(i);
+      const ResultRow& row = store_->RowAt(i);
       const GroupKey key = KeyOf(row);
       if (last == best_.end() || !(last->first == key)) last = best_.try_emplace(key, row.Seconds).first;
       last->second = std::min(last->second, row.Seconds);
@@ -124,13 +124,13 @@ void TRecordModel::Refresh(const TRecord* store) {
   endResetModel();
 }
 
-int TRecordModel::rowCount(const QModelIndex& parent) const {
+int ResultsModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() || !store_ ? 0 : store_->Count();
 }
 
-int TRecordModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+int ResultsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
-int32_t TRecordModel::StoreRow(int row) const {
+int32_t ResultsModel::StoreRow(int row) const {
   if (order_.empty()) {
     CheckIndex(row, rowCount());
     return row;
@@ -139,25 +139,25 @@ int32_t TRecordModel::StoreRow(int row) const {
   return order_[static_cast<std::size_t>(row)];
 }
 
-bool TRecordModel::IsBest(int32_t storeRow) const {
-  const TRecordTable& row = store_->RowAt(storeRow);
+bool ResultsModel::IsBest(int32_t storeRow) const {
+  const ResultRow& row = store_->RowAt(storeRow);
   const auto it = best_.find(KeyOf(row));
   return it != best_.end() && it->second == row.Seconds;
 }
 
-QString TRecordModel::CellText(const TRecordTable& row, int32_t storeRow, int column) {
+QString ResultsModel::CellText(const ResultRow& row, int32_t storeRow, int column) {
   switch (column) {
     case colNo: return Utf8(IntToStr(CheckedAdd(storeRow, 1)));
     case colTime: return Utf8(SecondsToClock(row.Seconds));
     case colClicks: return Utf8(IntToStr(row.Clicks));
     case colPattern: return PatternShownName(row.Pattern);
-    case colField: return Utf8(TRecord::FieldSizeText(row.Size));
+    case colField: return Utf8(Results::FieldSizeText(row.Size));
     case colDate: return Utf8(row.Date);
     default: return {};
   }
 }
 
-QVariant TRecordModel::data(const QModelIndex& index, int role) const {
+QVariant ResultsModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || !store_ || index.row() >= rowCount() || index.column() >= ColumnCount) return {};
   const int32_t storeRow = StoreRow(index.row());
   switch (role) {
@@ -175,7 +175,7 @@ QVariant TRecordModel::data(const QModelIndex& index, int role) const {
   }
 }
 
-QVariant TRecordModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount) return {};
   if (role == Qt::DisplayRole) return tr(Captions[section]);
   // A newly clicked column starts from the smallest value.
@@ -183,7 +183,7 @@ QVariant TRecordModel::headerData(int section, Qt::Orientation orientation, int 
   return {};
 }
 
-std::vector<uint64_t> TRecordModel::DateKeys() const {
+std::vector<uint64_t> ResultsModel::DateKeys() const {
   // Each distinct text is read once; most rows repeat their neighbour's day.
   // Days that Qt can read lie within ±2^40, so they all come before 2^62,
   // where the texts that are no date begin, in byte order.
@@ -218,7 +218,7 @@ std::vector<uint64_t> TRecordModel::DateKeys() const {
   return keys;
 }
 
-void TRecordModel::sort(int column, Qt::SortOrder order) {
+void ResultsModel::sort(int column, Qt::SortOrder order) {
   if (!store_) return;
   const QModelIndexList persistent = persistentIndexList();
   std::vector<int32_t> persistentRows;
@@ -242,7 +242,7 @@ void TRecordModel::sort(int column, Qt::SortOrder order) {
     if (column == colDate) dates = DateKeys();
     std::vector<Entry> entries(static_cast<std::size_t>(n));
     for (int32_t i = 0; i < n; ++i) {
-      const TRecordTable& row = store_->RowAt(i);
+      const ResultRow& row = store_->RowAt(i);
       uint64_t key = 0;
       switch (column) {
         case colTime: key = Signed(row.Seconds); break;
@@ -283,8 +283,8 @@ void TRecordModel::sort(int column, Qt::SortOrder order) {
   emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-std::array<TColumnForms, TRecordModel::ColumnCount> ColumnForms(const TRecord& store) {
-  std::array<TColumnForms, TRecordModel::ColumnCount> out;
+std::array<TColumnForms, ResultsModel::ColumnCount> ColumnForms(const Results& store) {
+  std::array<TColumnForms, ResultsModel::ColumnCount> out;
   const int32_t n = store.Count();
   if (n == 0) return out;
 
@@ -299,7 +299,7 @@ std::array<TColumnForms, TRecordModel::ColumnCount> ColumnForms(const TRecord& s
   std::string_view previousDate;
   bool first = true;
   for (int32_t i = 0; i < n; ++i) {
-    const TRecordTable& row = store.RowAt(i);
+    const ResultRow& row = store.RowAt(i);
     // The parts as SecondsToClock prints them: each as an unsigned value.
     const int32_t rest = row.Seconds % 3600;
     hours = std::max(hours, static_cast<uint32_t>(row.Seconds / 3600));
@@ -313,7 +313,7 @@ std::array<TColumnForms, TRecordModel::ColumnCount> ColumnForms(const TRecord& s
     if (first || row.Date != previousDate) {
       first = false;
       previousDate = row.Date;
-      TColumnForms& date = out[TRecordModel::colDate];
+      TColumnForms& date = out[ResultsModel::colDate];
       std::string form = FormOf(row.Date);
       if (dateForms.contains(form)) continue;
       if (dateForms.size() < MaxDateForms) {
@@ -325,15 +325,15 @@ std::array<TColumnForms, TRecordModel::ColumnCount> ColumnForms(const TRecord& s
     }
   }
 
-  out[TRecordModel::colNo].forms << Utf8(FormOf(IntToStr(n)));
-  out[TRecordModel::colTime].forms << Zeros(std::max(DecimalDigits(hours), 2)) + QLatin1Char(':') +
+  out[ResultsModel::colNo].forms << Utf8(FormOf(IntToStr(n)));
+  out[ResultsModel::colTime].forms << Zeros(std::max(DecimalDigits(hours), 2)) + QLatin1Char(':') +
                                           Zeros(std::max(DecimalDigits(minutes), 2)) + QLatin1Char(':') +
                                           Zeros(std::max(DecimalDigits(seconds), 2));
-  out[TRecordModel::colClicks].forms << Utf8(FormOf(IntToStr(minClicks))) << Utf8(FormOf(IntToStr(maxClicks)));
+  out[ResultsModel::colClicks].forms << Utf8(FormOf(IntToStr(minClicks))) << Utf8(FormOf(IntToStr(maxClicks)));
   for (int32_t p = 1; p <= 6; ++p)
-    if (patterns[p]) out[TRecordModel::colPattern].forms << PatternShownName(p);
+    if (patterns[p]) out[ResultsModel::colPattern].forms << PatternShownName(p);
   // "%2u": a single digit is padded with a blank, never wider than a digit.
-  out[TRecordModel::colField].forms << Zeros(std::max(DecimalDigits(width), 2)) + QStringLiteral(" x ") +
+  out[ResultsModel::colField].forms << Zeros(std::max(DecimalDigits(width), 2)) + QStringLiteral(" x ") +
                                            Zeros(std::max(DecimalDigits(height), 2));
   return out;
 }

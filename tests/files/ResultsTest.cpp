@@ -9,23 +9,23 @@
 
 #include "Checked.h"
 #include "TempDir.h"
-#include "URecord.h"
+#include "Results.h"
 
 namespace {
 
-const TRecordTable kRowA = TRecord::MakeRow(83, 21, 1, {5, 5}, "2008/01/23");
-const TRecordTable kRowB = TRecord::MakeRow(4000, 3, 6, {20, 12}, "2026/12/15");
-const TRecordTable kRowC = TRecord::MakeRow(-5, 0, 9, {50, -1}, "");
+const ResultRow kRowA = Results::MakeRow(83, 21, 1, {5, 5}, "2008/01/23");
+const ResultRow kRowB = Results::MakeRow(4000, 3, 6, {20, 12}, "2026/12/15");
+const ResultRow kRowC = Results::MakeRow(-5, 0, 9, {50, -1}, "");
 
-TEST(URecord, FileFormatAndRoundTrip) {
+TEST(Results, FileFormatAndRoundTrip) {
   TempDir dir;
   const std::string path = dir.File("lumo.rnk");
-  TRecord store;
+  Results store;
   for (const auto& r : {kRowA, kRowB, kRowC}) store.Add(r);
   store.SaveToFile(path);
   EXPECT_EQ(TempDir::Read(path), "83,21,1,5,5,2008/01/23\r\n4000,3,6,20,12,2026/12/15\r\n-5,0,9,50,-1,\r\n");
 
-  TRecord loaded;
+  Results loaded;
   loaded.Add(kRowB);  // loading appends after what is held
   loaded.LoadFromFile(path);
   ASSERT_EQ(loaded.Count(), 4);
@@ -35,11 +35,11 @@ TEST(URecord, FileFormatAndRoundTrip) {
   EXPECT_EQ(loaded.GetRow(3), kRowC);
 }
 
-TEST(URecord, EmptyStoreWritesAnEmptyFileAndMissingFileLoadsNothing) {
+TEST(Results, EmptyStoreWritesAnEmptyFileAndMissingFileLoadsNothing) {
   TempDir dir;
   const std::string path = dir.File("lumo.rnk");
   TempDir::Write(path, "old,content\r\n");
-  TRecord store;
+  Results store;
   store.SaveToFile(path);
   EXPECT_EQ(TempDir::Read(path), "");
   store.LoadFromFile(path);
@@ -49,8 +49,8 @@ TEST(URecord, EmptyStoreWritesAnEmptyFileAndMissingFileLoadsNothing) {
   EXPECT_EQ(store.Count(), 0);
 }
 
-TEST(URecord, OddLinesAreSkippedAndTheRestLoadsInOrder) {
-  TRecord store;
+TEST(Results, OddLinesAreSkippedAndTheRestLoadsInOrder) {
+  Results store;
   store.LoadFromText(
       "1,1,1,5,5,a\r\n"
       "\r\n"
@@ -67,30 +67,30 @@ TEST(URecord, OddLinesAreSkippedAndTheRestLoadsInOrder) {
   EXPECT_EQ(store.GetRow(3).Date, "f");
 }
 
-TEST(URecord, UnreadableFieldsTakeTheirDefaults) {
-  TRecord store;
+TEST(Results, UnreadableFieldsTakeTheirDefaults) {
+  Results store;
   store.LoadFromText(
       "x,y,z,w,v,\r\n"
       "  12, 7,$3,0x14,-4,d\r\n"
       "12 ,7 ,3 ,5 ,5 ,d\r\n"
       "99999999999,,,,,日付\r\n");
   ASSERT_EQ(store.Count(), 4);
-  EXPECT_EQ(store.GetRow(0), TRecord::MakeRow(INT_MAX, INT_MAX, 0, {3, 3}, ""));
-  EXPECT_EQ(store.GetRow(1), TRecord::MakeRow(12, 7, 3, {20, -4}, "d"));
-  EXPECT_EQ(store.GetRow(2), TRecord::MakeRow(INT_MAX, INT_MAX, 0, {3, 3}, "d"));
-  EXPECT_EQ(store.GetRow(3), TRecord::MakeRow(INT_MAX, INT_MAX, 0, {3, 3}, "日付"));
+  EXPECT_EQ(store.GetRow(0), Results::MakeRow(INT_MAX, INT_MAX, 0, {3, 3}, ""));
+  EXPECT_EQ(store.GetRow(1), Results::MakeRow(12, 7, 3, {20, -4}, "d"));
+  EXPECT_EQ(store.GetRow(2), Results::MakeRow(INT_MAX, INT_MAX, 0, {3, 3}, "d"));
+  EXPECT_EQ(store.GetRow(3), Results::MakeRow(INT_MAX, INT_MAX, 0, {3, 3}, "日付"));
 }
 
-TEST(URecord, NulEndsItsLineAndTheRowsAfterItStillLoad) {
-  TRecord store;
+TEST(Results, NulEndsItsLineAndTheRowsAfterItStillLoad) {
+  Results store;
   store.LoadFromText(std::string("1,1,1,5,5,a\r\n2,2,2,5,5,b\0\r\n3,3,3,5,5,c\r\n", 40));
   ASSERT_EQ(store.Count(), 3);
   EXPECT_EQ(store.GetRow(1).Date, "b");
   EXPECT_EQ(store.GetRow(2).Date, "c");
 }
 
-TEST(URecord, GetRowIsGuardedAndClearEmpties) {
-  TRecord store;
+TEST(Results, GetRowIsGuardedAndClearEmpties) {
+  Results store;
   store.Add(kRowA);
   EXPECT_THROW(store.GetRow(1), ERangeError);
   EXPECT_THROW(store.GetRow(-1), ERangeError);
@@ -98,10 +98,10 @@ TEST(URecord, GetRowIsGuardedAndClearEmpties) {
   EXPECT_EQ(store.Count(), 0);
 }
 
-TEST(URecord, FailedSaveIsSwallowedAndKeepsTheOldFile) {
+TEST(Results, FailedSaveIsSwallowedAndKeepsTheOldFile) {
   TempDir dir;
   const std::string path = dir.File("sub/lumo.rnk");  // folder does not exist
-  TRecord store;
+  Results store;
   store.Add(kRowA);
   EXPECT_NO_THROW(store.SaveToFile(path));
   EXPECT_EQ(store.Count(), 1);
@@ -141,15 +141,15 @@ TEST(URecord, FailedSaveIsSwallowedAndKeepsTheOldFile) {
 #endif
 }
 
-TEST(URecord, PatternNamesAndFieldSizeTexts) {
+TEST(Results, PatternNamesAndFieldSizeTexts) {
   const std::pair<int32_t, const char*> names[] = {{1, "＋"}, {2, "×"},  {3, "□"},  {4, "＋抜"}, {5, "×抜"},
                                                    {6, "□抜"}, {0, "＋"}, {7, "＋"}, {-1, "＋"}};
-  for (const auto& [pattern, name] : names) EXPECT_EQ(TRecord::PatternName(pattern), name) << pattern;
-  EXPECT_EQ(TRecord::FieldSizeText({5, 5}), " 5 x  5");
-  EXPECT_EQ(TRecord::FieldSizeText({3, 3}), " 3 x  3");
-  EXPECT_EQ(TRecord::FieldSizeText({12, 20}), "12 x 20");
-  EXPECT_EQ(TRecord::FieldSizeText({20, 20}), "20 x 20");
-  EXPECT_EQ(TRecord::FieldSizeText({-1, 100}), "4294967295 x 100");
+  for (const auto& [pattern, name] : names) EXPECT_EQ(Results::PatternName(pattern), name) << pattern;
+  EXPECT_EQ(Results::FieldSizeText({5, 5}), " 5 x  5");
+  EXPECT_EQ(Results::FieldSizeText({3, 3}), " 3 x  3");
+  EXPECT_EQ(Results::FieldSizeText({12, 20}), "12 x 20");
+  EXPECT_EQ(Results::FieldSizeText({20, 20}), "20 x 20");
+  EXPECT_EQ(Results::FieldSizeText({-1, 100}), "4294967295 x 100");
 }
 
 TEST(SplitLines, LineEnds) {

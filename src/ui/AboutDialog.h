@@ -18,10 +18,10 @@ public:
   EAssertionFailed(const char* file, int line);
 };
 
-class TfrmAbout : public TLazyDialog {
+class AboutDialog : public TLazyDialog {
   Q_OBJECT
 public:
-  explicit TfrmAbout(QWidget* mainForm);
+  explicit AboutDialog(QWidget* mainForm);
 
   // Hover look of a link label: purple and underlined while the pointer is on it.
   void SetOnLblColor(QLabel& sender);
@@ -63,4 +63,4 @@ private:
   bool shownBefore_ = false;
 };
 
-extern TfrmAbout* frmAbout;
+extern AboutDialog* frmAbout;

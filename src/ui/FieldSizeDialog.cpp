@@ -1,4 +1,4 @@
-#include "UfrmSetField.h"
+#include "FieldSizeDialog.h"
 
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -14,11 +14,11 @@
 #include "Common.h"
 #include "FitText.h"
 #include "Fonts.h"
-#include "FormLib.h"
+#include "WindowPlacement.h"
 #include "Services.h"
-#include "StrLib.h"
+#include "TextHelpers.h"
 
-TfrmSetField* frmSetField = nullptr;
+FieldSizeDialog* frmSetField = nullptr;
 
 namespace {
 
@@ -105,11 +105,11 @@ void TUpDown::resizeEvent(QResizeEvent* event) {
   DownButton->setGeometry(0, half, width(), height() - half);
 }
 
-// ---- TfrmSetField ------------------------------------------------------------
+// ---- FieldSizeDialog ------------------------------------------------------------
 
-TfrmSetField::TfrmSetField(QWidget* mainForm) : TLazyDialog(mainForm) {}
+FieldSizeDialog::FieldSizeDialog(QWidget* mainForm) : TLazyDialog(mainForm) {}
 
-void TfrmSetField::Build(QWidget* /*mainForm*/) {
+void FieldSizeDialog::Build(QWidget* /*mainForm*/) {
   setObjectName(QStringLiteral("frmSetField"));
   setWindowTitle(tr("フィールドの設定"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -189,14 +189,14 @@ void TfrmSetField::Build(QWidget* /*mainForm*/) {
   setTabOrder(btnOK, Button1);
 }
 
-void TfrmSetField::showEvent(QShowEvent* event) {
+void FieldSizeDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   Guarded([&] { FormShow(); });
   // Longer captions of another language widen the dialog, which then centres again.
   if (GrowToFit(*this)) CenterOnMainForm(*parentWidget(), *this);
 }
 
-void TfrmSetField::FormShow() {
+void FieldSizeDialog::FormShow() {
   EnsureBuilt();
   const QString min = Utf8(IntToStr(MinFieldSide));
   const QString max = Utf8(IntToStr(MaxFieldSide));
@@ -215,7 +215,7 @@ void TfrmSetField::FormShow() {
   txtFieldEnter(*txtFieldX);
 }
 
-bool TfrmSetField::txtFieldKeyPress(QPlainTextEdit& sender, QKeyEvent& key) {
+bool FieldSizeDialog::txtFieldKeyPress(QPlainTextEdit& sender, QKeyEvent& key) {
   EnsureBuilt();
   const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
   switch (key.key()) {
@@ -245,7 +245,7 @@ bool TfrmSetField::txtFieldKeyPress(QPlainTextEdit& sender, QKeyEvent& key) {
   return !(digit && !commandKey);
 }
 
-void TfrmSetField::txtFieldChange(QPlainTextEdit& sender) {
+void FieldSizeDialog::txtFieldChange(QPlainTextEdit& sender) {
   const QString text = sender.toPlainText();
   qsizetype cut = text.indexOf(QLatin1Char('\r'));
   if (cut < 0) cut = text.indexOf(QLatin1Char('\n'));
@@ -257,12 +257,12 @@ void TfrmSetField::txtFieldChange(QPlainTextEdit& sender) {
   cursor.removeSelectedText();
 }
 
-void TfrmSetField::txtFieldEnter(QPlainTextEdit& sender) { sender.selectAll(); }
+void FieldSizeDialog::txtFieldEnter(QPlainTextEdit& sender) { sender.selectAll(); }
 
-void TfrmSetField::btnOKClick() {
+void FieldSizeDialog::btnOKClick() {
   EnsureBuilt();
   FieldSize.X = Clamp(EntryNumber(*txtFieldX, UnreadableSide), MinFieldSide, MaxFieldSide);
   FieldSize.Y = Clamp(EntryNumber(*txtFieldY, UnreadableSide), MinFieldSide, MaxFieldSide);
 }
 
-void TfrmSetField::reject() { done(mrCancel); }
+void FieldSizeDialog::reject() { done(mrCancel); }

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "StrLib.h"
+#include "TextHelpers.h"
 
 namespace {
 

@@ -8,18 +8,18 @@
 
 #include "Common.h"
 #include "ScriptedServices.h"
-#include "UfrmRecord.h"
+#include "ResultsDialog.h"
 
 namespace {
 
 const QString ClearQuestion = QStringLiteral("confirm:これまでの成績データを全て削除しますか？");
 
-class RecordDialogTest : public ::testing::Test {
+class ResultsDialogTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    Records = std::make_unique<TRecord>();
+    Records = std::make_unique<Results>();
     main.resize(250, 300);
-    dlg = new TfrmRecord(&main);
+    dlg = new ResultsDialog(&main);
     // These tests look at the controls also before the first showing.
     dlg->EnsureBuilt();
   }
@@ -35,14 +35,14 @@ protected:
 
   ScriptedServices services;
   QWidget main;
-  TfrmRecord* dlg = nullptr;  // owned by main
+  ResultsDialog* dlg = nullptr;  // owned by main
 };
 
-TEST_F(RecordDialogTest, ListsTheStoreNumberedFromOneOldestFirst) {
-  Records->Add(TRecord::MakeRow(75, 12, 3, {5, 5}, "2026/12/15"));
+TEST_F(ResultsDialogTest, ListsTheStoreNumberedFromOneOldestFirst) {
+  Records->Add(Results::MakeRow(75, 12, 3, {5, 5}, "2026/12/15"));
   // What an unreadable time and pattern in the results file come back as.
-  Records->Add(TRecord::MakeRow(2147483647, 0, 0, {20, 3}, "2026/12/16"));
-  Records->Add(TRecord::MakeRow(3599, 7, 6, {12, 20}, "2027/01/02"));
+  Records->Add(Results::MakeRow(2147483647, 0, 0, {20, 3}, "2026/12/16"));
+  Records->Add(Results::MakeRow(3599, 7, 6, {12, 20}, "2027/01/02"));
   dlg->show();
 
   const QAbstractItemModel* model = dlg->lvwRecord->model();
@@ -64,18 +64,18 @@ TEST_F(RecordDialogTest, ListsTheStoreNumberedFromOneOldestFirst) {
 
   // Every showing starts afresh from the store: a game won since shows last.
   dlg->hide();
-  Records->Add(TRecord::MakeRow(1, 1, 2, {3, 3}, "2027/01/03"));
+  Records->Add(Results::MakeRow(1, 1, 2, {3, 3}, "2027/01/03"));
   dlg->show();
   ASSERT_EQ(Shown(), 4);
   EXPECT_EQ(Row(3), (QStringList{"4", "00:00:01", "1", "×", " 3 x  3", "2027/01/03"}));
 }
 
-TEST_F(RecordDialogTest, ClearAsksFirstAndEmptiesListAndStoreOnlyOnYes) {
+TEST_F(ResultsDialogTest, ClearAsksFirstAndEmptiesListAndStoreOnlyOnYes) {
   for (const bool yes : {false, true}) {
     SCOPED_TRACE(yes);
     Records->Clear();
-    Records->Add(TRecord::MakeRow(10, 5, 1, {5, 5}, "2026/12/15"));
-    Records->Add(TRecord::MakeRow(20, 6, 2, {6, 6}, "2026/12/16"));
+    Records->Add(Results::MakeRow(10, 5, 1, {5, 5}, "2026/12/15"));
+    Records->Add(Results::MakeRow(20, 6, 2, {6, 6}, "2026/12/16"));
     services.shown.clear();
     dlg->show();
     services.answers = {yes};
@@ -92,7 +92,7 @@ TEST_F(RecordDialogTest, ClearAsksFirstAndEmptiesListAndStoreOnlyOnYes) {
   }
 }
 
-TEST_F(RecordDialogTest, ClearOnAnEmptyStoreStillAsks) {
+TEST_F(ResultsDialogTest, ClearOnAnEmptyStoreStillAsks) {
   dlg->show();
   services.answers = {true};
   dlg->btnClear->click();
@@ -101,8 +101,8 @@ TEST_F(RecordDialogTest, ClearOnAnEmptyStoreStillAsks) {
   EXPECT_EQ(Shown(), 0);
 }
 
-TEST_F(RecordDialogTest, OnlyOkClosesItAndEnterPressesOk) {
-  Records->Add(TRecord::MakeRow(10, 5, 1, {5, 5}, "2026/12/15"));
+TEST_F(ResultsDialogTest, OnlyOkClosesItAndEnterPressesOk) {
+  Records->Add(Results::MakeRow(10, 5, 1, {5, 5}, "2026/12/15"));
   for (const bool byEnter : {false, true}) {
     SCOPED_TRACE(byEnter);
     bool openAfterEscape = false;
@@ -120,7 +120,7 @@ TEST_F(RecordDialogTest, OnlyOkClosesItAndEnterPressesOk) {
   }
 }
 
-TEST_F(RecordDialogTest, DesignedFormWithoutTitleBarButtons) {
+TEST_F(ResultsDialogTest, DesignedFormWithoutTitleBarButtons) {
   EXPECT_EQ(dlg->windowTitle(), QStringLiteral("これまでの成績"));
   EXPECT_EQ(dlg->size(), QSize(474, 335));
   EXPECT_EQ(dlg->minimumSize(), dlg->maximumSize());

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "FormLib.h"
+#include "WindowPlacement.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "URecord.h"
+#include "Results.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,9 +7,9 @@
 
 #include "Checked.h"
 #include "FileIO.h"
-#include "StrLib.h"
+#include "TextHelpers.h"
 
-void TRecord::Clear() {
+void Results::Clear() {
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     if (stored_[i] == TStored::FromFile) clearedFileRows_.push_back(std::move(rows_[i]));
     if (stored_[i] == TStored::AddedToFile) clearedWins_.push_back(std::move(rows_[i]));
@@ -19,7 +19,7 @@ void TRecord::Clear() {
   storedBefore_ = 0;
 }
 
-void TRecord::Add(const TRecordTable& row) {
+void Results::Add(const ResultRow& row) {
   if (rows_.size() >= static_cast<std::size_t>(std::numeric_limits<int32_t>::max())) {
     throw EIntOverflow("the number of results");
   }
@@ -33,34 +33,34 @@ void TRecord::Add(const TRecordTable& row) {
   }
 }
 
-std::vector<TRecordTable> TRecord::NewRows() const {
-  std::vector<TRecordTable> rows;
+std::vector<ResultRow> Results::NewRows() const {
+  std::vector<ResultRow> rows;
   for (std::size_t i = storedBefore_; i < rows_.size(); ++i) {
     if (stored_[i] == TStored::Nowhere) rows.push_back(rows_[i]);
   }
   return rows;
 }
 
-void TRecord::MarkNewRowsStored(TStored where) {
+void Results::MarkNewRowsStored(TStored where) {
   for (std::size_t i = storedBefore_; i < stored_.size(); ++i) {
     if (stored_[i] == TStored::Nowhere) stored_[i] = where;
   }
   storedBefore_ = stored_.size();
 }
 
-TRecordTable TRecord::GetRow(int32_t index) const {
+ResultRow Results::GetRow(int32_t index) const {
   CheckIndex(index, Count());
   return rows_[static_cast<std::size_t>(index)];
 }
 
-const TRecordTable& TRecord::RowAt(int32_t index) const {
+const ResultRow& Results::RowAt(int32_t index) const {
   CheckIndex(index, Count());
   return rows_[static_cast<std::size_t>(index)];
 }
 
-TRecordTable TRecord::MakeRow(int32_t seconds, int32_t clicks, int32_t pattern,
+ResultRow Results::MakeRow(int32_t seconds, int32_t clicks, int32_t pattern,
                               TPoint size, const std::string& date) {
-  return TRecordTable{seconds, clicks, pattern, size, date};
+  return ResultRow{seconds, clicks, pattern, size, date};
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -69,7 +69,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
-void TRecord::LoadFromText(const std::string& text) {
+void Results::LoadFromText(const std::string& text) {
   constexpr int32_t Unreadable = std::numeric_limits<int32_t>::max();
   // Cuts each line at commas exactly as SplitText(line, ",") would, without
   // building strings: a long history must load quickly at start-up.
@@ -95,7 +95,7 @@ void TRecord::LoadFromText(const std::string& text) {
   });
 }
 
-void TRecord::LoadFromFile(const TPath& path) {
+void Results::LoadFromFile(const TPath& path) {
   try {
     const TReadResult file = ReadWholeFile(path);
     loadStatus_ = file.Status;
@@ -114,10 +114,10 @@ void TRecord::LoadFromFile(const TPath& path) {
   }
 }
 
-std::string TRecord::SaveToText() const {
+std::string Results::SaveToText() const {
   std::string out;
   out.reserve(rows_.size() * 32);
-  for (const TRecordTable& r : rows_) {
+  for (const ResultRow& r : rows_) {
     out += JoinText({IntToStr(r.Seconds), IntToStr(r.Clicks), IntToStr(r.Pattern),
                      IntToStr(r.Size.X), IntToStr(r.Size.Y), r.Date},
                     ",");
@@ -126,7 +126,7 @@ std::string TRecord::SaveToText() const {
   return out;
 }
 
-void TRecord::SaveToFile(const TPath& path) const {
+void Results::SaveToFile(const TPath& path) const {
   try {
     WriteFileAtomic(path, SaveToText());
   } catch (...) {
@@ -134,7 +134,7 @@ void TRecord::SaveToFile(const TPath& path) const {
   }
 }
 
-std::string TRecord::PatternName(int32_t pattern) {
+std::string Results::PatternName(int32_t pattern) {
   switch (pattern) {
     case 2: return "×";
     case 3: return "□";
@@ -145,7 +145,7 @@ std::string TRecord::PatternName(int32_t pattern) {
   }
 }
 
-std::string TRecord::FieldSizeText(TPoint size) {
+std::string Results::FieldSizeText(TPoint size) {
   char buf[32];
   const int n = std::snprintf(buf, sizeof buf, "%2u x %2u", static_cast<unsigned>(static_cast<uint32_t>(size.X)),
                               static_cast<unsigned>(static_cast<uint32_t>(size.Y)));

@@ -8,13 +8,13 @@
 
 class QPushButton;
 class QTableView;
-class TRecordModel;
+class ResultsModel;
 
-class TfrmRecord : public TLazyDialog {
+class ResultsDialog : public TLazyDialog {
   Q_OBJECT
 public:
-  explicit TfrmRecord(QWidget* mainForm);
-  ~TfrmRecord() override;
+  explicit ResultsDialog(QWidget* mainForm);
+  ~ResultsDialog() override;
 
   // Shows Records afresh in file order, every column wide enough for its
   // widest text; runs at every showing.
@@ -24,7 +24,7 @@ public:
 
   // Null until the dialog is built (EnsureBuilt).
   QTableView* lvwRecord = nullptr;
-  TRecordModel* recordModel = nullptr;
+  ResultsModel* recordModel = nullptr;
   QPushButton* btnOK = nullptr;
   QPushButton* btnClear = nullptr;
 
@@ -39,4 +39,4 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
 };
 
-extern TfrmRecord* frmRecord;
+extern ResultsDialog* frmRecord;

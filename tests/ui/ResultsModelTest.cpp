@@ -10,13 +10,13 @@
 #include <QTest>
 
 #include "Common.h"
-#include "RecordModel.h"
+#include "ResultsModel.h"
 #include "ScriptedServices.h"
-#include "UfrmRecord.h"
+#include "ResultsDialog.h"
 
 namespace {
 
-using Col = TRecordModel::Column;
+using Col = ResultsModel::Column;
 
 // The file-order numbers down the list, as the player reads them.
 QStringList Numbers(const QAbstractItemModel& model) {
@@ -32,13 +32,13 @@ bool IsBold(const QAbstractItemModel& model, int row) {
 // Rows whose order differs in every column, with ties where sorting must
 // keep file order, numbers that sort wrongly as text (9 before 10), and a
 // date that is no date.
-TRecord SortFixture() {
-  TRecord store;
-  store.Add(TRecord::MakeRow(75, 10, 3, {5, 5}, "2026/12/15"));       // 1
-  store.Add(TRecord::MakeRow(2147483647, 9, 0, {20, 3}, "2026/9/2"));  // 2
-  store.Add(TRecord::MakeRow(9, 100, 6, {12, 20}, "壊れた日付"));     // 3
-  store.Add(TRecord::MakeRow(75, -1, 2, {5, 5}, "2025/12/31"));       // 4
-  store.Add(TRecord::MakeRow(600, 9, 1, {3, 12}, "2026/12/15"));      // 5
+Results SortFixture() {
+  Results store;
+  store.Add(Results::MakeRow(75, 10, 3, {5, 5}, "2026/12/15"));       // 1
+  store.Add(Results::MakeRow(2147483647, 9, 0, {20, 3}, "2026/9/2"));  // 2
+  store.Add(Results::MakeRow(9, 100, 6, {12, 20}, "壊れた日付"));     // 3
+  store.Add(Results::MakeRow(75, -1, 2, {5, 5}, "2025/12/31"));       // 4
+  store.Add(Results::MakeRow(600, 9, 1, {3, 12}, "2026/12/15"));      // 5
   return store;
 }
 
@@ -59,9 +59,9 @@ QStringList RowTexts(const QAbstractItemModel& model, int row) {
   return texts;
 }
 
-TEST(RecordModel, ShowsTheStoreInFileOrderWithTheSameTextsAsTheList) {
-  TRecord store = SortFixture();
-  TRecordModel model;
+TEST(ResultsModel, ShowsTheStoreInFileOrderWithTheSameTextsAsTheList) {
+  Results store = SortFixture();
+  ResultsModel model;
   EXPECT_EQ(model.rowCount(), 0);
   model.Refresh(&store);
   ASSERT_EQ(model.rowCount(), 5);
@@ -74,7 +74,7 @@ TEST(RecordModel, ShowsTheStoreInFileOrderWithTheSameTextsAsTheList) {
   EXPECT_EQ(model.rowCount(), 0);
 }
 
-TEST(RecordModel, SortsEachColumnBothWaysKeepingNumbersAndBack) {
+TEST(ResultsModel, SortsEachColumnBothWaysKeepingNumbersAndBack) {
   struct Case {
     int column;
     QStringList ascending, descending;
@@ -92,8 +92,8 @@ TEST(RecordModel, SortsEachColumnBothWaysKeepingNumbersAndBack) {
       // Days, not text ("2026/9/2" before "2026/12/15"); no date goes last.
       {Col::colDate, {"4", "2", "1", "5", "3"}, {"3", "1", "5", "2", "4"}},
   };
-  TRecord store = SortFixture();
-  TRecordModel model;
+  Results store = SortFixture();
+  ResultsModel model;
   model.Refresh(&store);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.column);
@@ -108,14 +108,14 @@ TEST(RecordModel, SortsEachColumnBothWaysKeepingNumbersAndBack) {
   }
 }
 
-TEST(RecordModel, SortsDamagedValuesAsTheyAreShown) {
+TEST(ResultsModel, SortsDamagedValuesAsTheyAreShown) {
   // A negative width shows as a ten-digit unsigned number, and a negative
   // time or click count as what it is: each sorts where its text stands.
-  TRecord store;
-  store.Add(TRecord::MakeRow(-5, -2147483647 - 1, 1, {-1, 5}, "d"));
-  store.Add(TRecord::MakeRow(2147483647, 2147483647, 1, {20, 3}, "d"));
-  store.Add(TRecord::MakeRow(0, 0, 1, {20, -3}, "d"));
-  TRecordModel model;
+  Results store;
+  store.Add(Results::MakeRow(-5, -2147483647 - 1, 1, {-1, 5}, "d"));
+  store.Add(Results::MakeRow(2147483647, 2147483647, 1, {20, 3}, "d"));
+  store.Add(Results::MakeRow(0, 0, 1, {20, -3}, "d"));
+  ResultsModel model;
   model.Refresh(&store);
   model.sort(Col::colField, Qt::AscendingOrder);
   EXPECT_EQ(Numbers(model), (QStringList{"2", "3", "1"}));
@@ -125,15 +125,15 @@ TEST(RecordModel, SortsDamagedValuesAsTheyAreShown) {
   EXPECT_EQ(Numbers(model), (QStringList{"2", "3", "1"}));
 }
 
-TEST(RecordModel, MarksTheBestTimeOfEachPatternAndSizeIncludingTies) {
-  TRecord store;
-  store.Add(TRecord::MakeRow(50, 1, 1, {5, 5}, "d"));  // tie for best of cross 5x5
-  store.Add(TRecord::MakeRow(70, 1, 1, {5, 5}, "d"));
-  store.Add(TRecord::MakeRow(50, 9, 0, {5, 5}, "d"));  // pattern 0 shows as cross: the tie
-  store.Add(TRecord::MakeRow(90, 1, 1, {5, 6}, "d"));  // alone in its size: best
-  store.Add(TRecord::MakeRow(40, 1, 2, {5, 5}, "d"));  // another pattern: best
-  store.Add(TRecord::MakeRow(45, 1, 2, {5, 5}, "d"));
-  TRecordModel model;
+TEST(ResultsModel, MarksTheBestTimeOfEachPatternAndSizeIncludingTies) {
+  Results store;
+  store.Add(Results::MakeRow(50, 1, 1, {5, 5}, "d"));  // tie for best of cross 5x5
+  store.Add(Results::MakeRow(70, 1, 1, {5, 5}, "d"));
+  store.Add(Results::MakeRow(50, 9, 0, {5, 5}, "d"));  // pattern 0 shows as cross: the tie
+  store.Add(Results::MakeRow(90, 1, 1, {5, 6}, "d"));  // alone in its size: best
+  store.Add(Results::MakeRow(40, 1, 2, {5, 5}, "d"));  // another pattern: best
+  store.Add(Results::MakeRow(45, 1, 2, {5, 5}, "d"));
+  ResultsModel model;
   model.Refresh(&store);
   const bool expected[] = {true, false, true, true, true, false};
   for (int r = 0; r < 6; ++r) {
@@ -148,7 +148,7 @@ TEST(RecordModel, MarksTheBestTimeOfEachPatternAndSizeIncludingTies) {
   model.sort(Col::colTime, Qt::DescendingOrder);
   for (int r = 0; r < 6; ++r) EXPECT_EQ(IsBold(model, r), expected[model.StoreRow(r)]) << r;
   // A faster game won later takes the mark at the next showing.
-  store.Add(TRecord::MakeRow(30, 1, 1, {5, 5}, "d"));
+  store.Add(Results::MakeRow(30, 1, 1, {5, 5}, "d"));
   model.Refresh(&store);
   EXPECT_FALSE(IsBold(model, 0));
   EXPECT_FALSE(IsBold(model, 2));
@@ -159,9 +159,9 @@ TEST(RecordModel, MarksTheBestTimeOfEachPatternAndSizeIncludingTies) {
 class RecordListTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    Records = std::make_unique<TRecord>();
+    Records = std::make_unique<Results>();
     main.resize(250, 300);
-    dlg = new TfrmRecord(&main);
+    dlg = new ResultsDialog(&main);
   }
   void TearDown() override {
     Records.reset();
@@ -177,7 +177,7 @@ protected:
   ScriptedServices services;
   const QLocale locale;  // the default before a test changes it
   QWidget main;
-  TfrmRecord* dlg = nullptr;  // owned by main
+  ResultsDialog* dlg = nullptr;  // owned by main
 };
 
 TEST_F(RecordListTest, CaptionClicksSortAndReverseAndEachShowingStartsInFileOrder) {
@@ -203,7 +203,7 @@ TEST_F(RecordListTest, CaptionClicksSortAndReverseAndEachShowingStartsInFileOrde
 
   ClickCaption(Col::colDate);
   dlg->hide();
-  Records->Add(TRecord::MakeRow(1, 1, 1, {3, 3}, "2020/01/01"));
+  Records->Add(Results::MakeRow(1, 1, 1, {3, 3}, "2020/01/01"));
   dlg->show();
   EXPECT_EQ(Numbers(Model()), (QStringList{"1", "2", "3", "4", "5", "6"}));
   EXPECT_EQ(dlg->lvwRecord->horizontalHeader()->sortIndicatorSection(), -1);
@@ -224,10 +224,10 @@ TEST_F(RecordListTest, NoTextIsCutAndWideColumnsScrollSideways) {
   const QDate day(2026, 12, 16);
   const std::string ukShort = QLocale().toString(day, QLocale::ShortFormat).toStdString();
   const std::string ukLong = QLocale().toString(day, QLocale::LongFormat).toStdString();
-  Records->Add(TRecord::MakeRow(83, 21, 1, {5, 5}, "2008/01/23"));
-  Records->Add(TRecord::MakeRow(2147483647, 2147483647, 4, {20, 20}, ukShort));
-  Records->Add(TRecord::MakeRow(-2147483647 - 1, -2147483647 - 1, 6, {-1, 50}, "16 Dec 2026"));
-  Records->Add(TRecord::MakeRow(100, 3, 5, {12, 7}, ukLong));
+  Records->Add(Results::MakeRow(83, 21, 1, {5, 5}, "2008/01/23"));
+  Records->Add(Results::MakeRow(2147483647, 2147483647, 4, {20, 20}, ukShort));
+  Records->Add(Results::MakeRow(-2147483647 - 1, -2147483647 - 1, 6, {-1, 50}, "16 Dec 2026"));
+  Records->Add(Results::MakeRow(100, 3, 5, {12, 7}, ukLong));
   dlg->show();
 
   const QTableView& view = *dlg->lvwRecord;
@@ -253,7 +253,7 @@ TEST_F(RecordListTest, NoTextIsCutAndWideColumnsScrollSideways) {
   // Back to rows that fit: the designed share, and no sideways scrolling.
   dlg->hide();
   Records->Clear();
-  Records->Add(TRecord::MakeRow(83, 21, 1, {5, 5}, "2008/01/23"));
+  Records->Add(Results::MakeRow(83, 21, 1, {5, 5}, "2008/01/23"));
   dlg->show();
   for (int c = 0; c < 6; ++c) EXPECT_EQ(view.columnWidth(c), 75) << c;
   EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
@@ -271,18 +271,18 @@ TEST_F(RecordListTest, LetsGoOfTheStoreWhenTheMainWindowClosesOrItHides) {
   dlg->lvwRecord->viewport()->repaint();
 
   dlg->hide();
-  Records = std::make_unique<TRecord>(SortFixture());
+  Records = std::make_unique<Results>(SortFixture());
   dlg->show();
   EXPECT_EQ(Model().rowCount(), 5);
   dlg->hide();
   EXPECT_EQ(Model().rowCount(), 0);
 }
 
-TEST(RecordModel, ColumnFormsBoundEveryText) {
-  TRecord store;
-  store.Add(TRecord::MakeRow(5, 7, 1, {5, 5}, "2026/12/15"));
-  store.Add(TRecord::MakeRow(-5, -12, 2, {-1, 3}, "2026/12/16"));  // same form as the date above
-  store.Add(TRecord::MakeRow(36000, 1234, 3, {10, 3}, "16 Dec 2026"));
+TEST(ResultsModel, ColumnFormsBoundEveryText) {
+  Results store;
+  store.Add(Results::MakeRow(5, 7, 1, {5, 5}, "2026/12/15"));
+  store.Add(Results::MakeRow(-5, -12, 2, {-1, 3}, "2026/12/16"));  // same form as the date above
+  store.Add(Results::MakeRow(36000, 1234, 3, {10, 3}, "16 Dec 2026"));
   const auto forms = ColumnForms(store);
   EXPECT_EQ(forms[Col::colNo].forms, QStringList{"0"});
   // Negative parts print as unsigned: ten digits for the seconds.

@@ -1,10 +1,10 @@
-#include "UVelloq.h"
+#include "Field.h"
 
 #include <algorithm>
 #include <span>
 
 #include "Checked.h"
-#include "RandLib.h"
+#include "RandomSource.h"
 
 TField Lamps;
 TField Answer;
