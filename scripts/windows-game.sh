@@ -140,13 +140,13 @@ pristine=$out/wine-pristine
 if [ ! -f "$pristine/.complete" ]; then
   echo "== Preparing a Wine prefix (the first time takes a while)"
   rm -rf "$pristine"
-  WINEPREFIX=$pristine DISPLAY= "$wine" wineboot --init >/dev/null 2>&1 || true
+  WINEPREFIX=$pristine DISPLAY='' "$wine" wineboot --init >/dev/null 2>&1 || true
   WINEPREFIX=$pristine "$WINESERVER" -w
   [ -f "$pristine/system.reg" ] || { echo "wineboot did not make a prefix in $pristine" >&2; exit 1; }
   touch "$pristine/.complete"
 fi
 export WINEPREFIX=$out/wine-game
-[ -d "$WINEPREFIX" ] && "$WINESERVER" -k 2>/dev/null || true
+if [ -d "$WINEPREFIX" ]; then "$WINESERVER" -k 2>/dev/null || true; fi
 rm -rf "$WINEPREFIX"
 cp -a "$pristine" "$WINEPREFIX"
 
