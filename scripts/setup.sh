@@ -93,7 +93,12 @@ lumo_configure_source() {
     # Keep the generator the folder was made with.
     cmake -S "$src" -B "$dir" "$@"
   else
-    cmake -S "$src" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    # A compiler cache, where the machine has one, lets a fresh clone reuse
+    # what an earlier build on this machine compiled; nothing needs it.
+    local launcher=()
+    command -v ccache >/dev/null 2>&1 &&
+      launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    cmake -S "$src" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@"
   fi
 }
 
