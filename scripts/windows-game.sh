@@ -50,8 +50,9 @@ cmake --build "$game" --target lumo -j 2
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$game/CMakeCache.txt")
 # The version resource (what Explorer's Properties show) holds the game's
 # version, in UTF-16 as Windows keeps it.
+texts=$(strings -e l "$game/lumo.exe")
 for text in FileVersion ProductVersion "$version" "Lumo lamp puzzle"; do
-  strings -e l "$game/lumo.exe" | grep -qxF "$text" || { echo "lumo.exe has no \"$text\" in its version resource" >&2; exit 1; }
+  grep -qxF "$text" <<<"$texts" || { echo "lumo.exe has no \"$text\" in its version resource" >&2; exit 1; }
 done
 
 echo "== Laying out lumo-$version-windows-x64"

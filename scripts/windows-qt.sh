@@ -23,8 +23,9 @@ lumo_windows_qt() {
   toolchain=$root/cmake/mingw-w64-x86_64.cmake
   cache=${LUMO_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/lumo}
   # The host tools (moc, rcc, uic) must be of the very version being built.
-  version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-  version=${version%%:*}  # no epoch in a file name
+  local full_version
+  full_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+  version=${full_version#*:}  # no epoch in a file name
   local qt_options=(
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
@@ -77,7 +78,7 @@ lumo_windows_qt() {
     rm -rf "$src.fetch"
     mkdir -p "$src.fetch"
     apt-get "${opts[@]}" -qq update >&2
-    (cd "$src.fetch" && apt-get "${opts[@]}" -qq source --download-only "qt6-base=$version" >&2)
+    (cd "$src.fetch" && apt-get "${opts[@]}" -qq source --download-only "qt6-base=$full_version" >&2)
     # Debian's patches applied, as Debian builds it.
     (cd "$src.fetch" && dpkg-source -x --no-copy ./*.dsc tree >&2)
     rm -rf "$src"
