@@ -82,9 +82,9 @@ rm "$folder/licenses/Qt-SOURCE.tmp"
 crlf /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright "$folder/licenses/gcc-mingw-w64-runtime-copyright.txt"
 crlf /usr/share/doc/mingw-w64-x86-64-dev/copyright "$folder/licenses/mingw-w64-copyright.txt"
 
-# Every DLL a shipped file imports is shipped too, or comes with Windows
-# (Wine's system32 stands in for it once the prefix exists; before that, the
-# list of what the game was seen to need from the system).
+# Every DLL a shipped file imports is shipped too, or comes with Windows:
+# Wine's own Windows DLLs stand for Windows' (the api-ms-win-* names are
+# Windows' aliases of its own DLLs).
 imports() { "$mingw-objdump" -p "$1" | sed -n 's/^\s*DLL Name: //p'; }
 missing=0
 while IFS= read -r -d '' pe; do
