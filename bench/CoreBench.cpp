@@ -5,32 +5,29 @@
 #include "FileIO.h"
 #include "IniFile.h"
 #include "RandomSource.h"
-#include "RuleGlobals.h"
-#include "Results.h"
 #include "Field.h"
+#include "Results.h"
 
 namespace {
 
 void BM_PressAt20x20(benchmark::State& state) {
-  FieldSize = {20, 20};
-  PatternType = static_cast<int32_t>(state.range(0));
-  NewField();
+  Field field({20, 20});
+  const TPattern& pattern = PatternOrFirst(static_cast<int32_t>(state.range(0)));
   int32_t i = 0;
   for (auto _ : state) {
-    PressAt({(i % 20) * 36 + 7, ((i / 20) % 20) * 36 + 11});
+    benchmark::DoNotOptimize(field.PressAt({(i % 20) * 36 + 7, ((i / 20) % 20) * 36 + 11}, pattern));
     ++i;
-    benchmark::DoNotOptimize(Lamps);
+    benchmark::DoNotOptimize(field);
   }
 }
 BENCHMARK(BM_PressAt20x20)->DenseRange(1, 6);
 
 void BM_MakePuzzle20x20(benchmark::State& state) {
-  FieldSize = {20, 20};
-  PatternType = 1;
-  RandomSourceTesting::SetRandomState(12345);
+  TRandomSource random(12345);
   for (auto _ : state) {
-    NewField();
-    MakePuzzle();
+    Field field({20, 20});
+    MakePuzzle(field, PatternOrFirst(1), random);
+    benchmark::DoNotOptimize(field);
   }
 }
 BENCHMARK(BM_MakePuzzle20x20)->Unit(benchmark::kMicrosecond);

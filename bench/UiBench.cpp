@@ -8,7 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "Common.h"
+#include "GameFiles.h"
+#include "Field.h"
 #include "FieldImage.h"
 #include "FieldPaint.h"
 #include "ResultsModel.h"
@@ -44,8 +45,8 @@ void BM_PressToPixels20x20(benchmark::State& state) {
   QObject::connect(main->imgField, &TFieldImage::Painted, [&painted] { ++painted; });
   for (auto _ : state) {
     const int x = (i % 20) * 36 + 5, y = ((i / 20) % 20) * 36 + 5;
-    PressAt({x, y});
-    PaintField(*main->imgField);
+    main->Model().PressAt({x, y});
+    PaintField(*main->imgField, main->Model().Board());
     ++i;
   }
   // The repaint is part of the cost only if it really happened each time.
@@ -122,10 +123,11 @@ public:
 // process for its memory figure.
 void BM_OpenRecordDialog(benchmark::State& state) {
   static double firstShowMiB = -1;
-  Records = BigHistory(state.range(0));
+  GameFiles files;
+  *files.Records() = std::move(*BigHistory(state.range(0)));
   QWidget main;
   main.resize(250, 300);
-  auto* dlg = new ResultsDialog(&main);
+  auto* dlg = new ResultsDialog(&main, files);
   PaintCounter counter;
   dlg->lvwRecord->viewport()->installEventFilter(&counter);
   int shows = 0;
@@ -141,7 +143,6 @@ void BM_OpenRecordDialog(benchmark::State& state) {
   }
   state.counters["first_show_added_MiB"] = firstShowMiB;
   if (counter.paints < shows) state.SkipWithError("the list was not painted at every showing");
-  Records.reset();
 }
 BENCHMARK(BM_OpenRecordDialog)->Arg(200000)->Arg(1000000)->Arg(2000000)->Unit(benchmark::kMillisecond);
 

@@ -1,17 +1,27 @@
-// The playing field: lamps, the record of presses that solves them, the six
-// press patterns and the puzzle generator. Points are pixel points on the
-// field image; each cell is CellPixels square.
+// The playing field: its lamps, the record of presses that solves them, a
+// press of a pattern and the puzzle generator. Points are pixel points on
+// the field image; each cell is CellPixels square.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "Checked.h"
-#include "RuleGlobals.h"
+#include "Patterns.h"
+#include "Point.h"
+
+constexpr int32_t MinFieldSide = 3;
+constexpr int32_t MaxFieldSide = 20;
+constexpr int32_t CellPixels = 36;
+
+class TRandomSource;
 
 // One byte per cell, index y*X + x from the top-left. Every access is
 // bounds-checked and raises ERangeError outside 0..Length()-1.
-class TField {
+class TCells {
 public:
   int32_t Length() const { return static_cast<int32_t>(cells_.size()); }
   void SetLength(int32_t length);
@@ -33,28 +43,52 @@ private:
   std::vector<uint8_t> cells_;
 };
 
-// true = lit.
-extern TField Lamps;
-// true = the cell was pressed an odd number of times since NewField.
-extern TField Answer;
+// What one press changed.
+struct TPress {
+  // The pressed cell; (-1, -1) when the point lay off the field.
+  TPoint Cell{-1, -1};
+  // The lamps it toggled, by index: the pressed one first when the pattern
+  // toggles it, then its neighbours on the field in the pattern's order.
+  std::array<int32_t, MaxToggledLamps> ToggledLamps{};
+  int32_t ToggledCount = 0;
 
-// X*Y dark lamps and no marks, for the current FieldSize.
-void NewField();
+  bool Hit() const { return Cell.X >= 0; }
+  std::span<const int32_t> Toggled() const {
+    return {ToggledLamps.data(), static_cast<std::size_t>(ToggledCount)};
+  }
+};
 
-// Applies the current PatternType at the cell of P. A point outside the
-// field's X*36 by Y*36 pixels, or a PatternType outside 1..6, changes nothing.
-void PressAt(const TPoint& P);
+class Field {
+public:
+  // X*Y dark lamps and no marks; `size` within MinFieldSide..MaxFieldSide.
+  explicit Field(TPoint size = {5, 5});
 
-void PressCross(const TPoint& P);
-void PressDiagonal(const TPoint& P);
-void PressSquare(const TPoint& P);
-void PressCrossHollow(const TPoint& P);
-void PressDiagonalHollow(const TPoint& P);
-void PressSquareHollow(const TPoint& P);
+  TPoint Size() const { return size_; }
+  // true = lit.
+  const TCells& Lamps() const { return lamps_; }
+  // true = the cell was pressed an odd number of times since the field was made.
+  const TCells& Answer() const { return answer_; }
 
-// Every lamp lit, or every lamp dark.
-bool IsSolved();
+  // Applies `pattern` at the cell of the pixel point P. A point outside the
+  // field's X*36 by Y*36 pixels changes nothing.
+  TPress PressAt(const TPoint& P, const TPattern& pattern);
+  // The same for a cell, 0 <= X < Size().X, 0 <= Y < Size().Y.
+  TPress PressCell(const TPoint& cell, const TPattern& pattern);
 
-// Scrambles a field fresh from NewField by random presses until it is not
-// solved. Never presses a cell of the last column or row.
-void MakePuzzle();
+  // Every lamp lit, or every lamp dark.
+  bool IsSolved() const;
+
+  // The first cell marked in Answer, in index order; none when no cell is.
+  std::optional<TPoint> FirstMarked() const;
+
+  // For tests that set up a field lamp by lamp.
+  void SetLamp(int32_t index, bool lit) { lamps_.Set(index, lit); }
+
+private:
+  TPoint size_;
+  TCells lamps_, answer_;
+};
+
+// Scrambles a field fresh from its constructor by random presses of `pattern`
+// until it is not solved. Never presses a cell of the last column or row.
+void MakePuzzle(Field& field, const TPattern& pattern, TRandomSource& random);

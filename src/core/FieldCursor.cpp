@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Checked.h"
-#include "RuleGlobals.h"
+#include "Field.h"
 
 void TFieldCursor::SetFieldSize(TPoint cells) {
   if (cells.X < 1 || cells.Y < 1)

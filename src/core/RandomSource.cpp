@@ -14,35 +14,28 @@
 
 namespace {
 
-// A value that differs from run to run before the clock is mixed in: the
-// process id and, under address-space randomisation, where this code lives.
 uint32_t PerRunValue() {
   const auto pid = static_cast<uint32_t>(LUMO_GETPID());
   const auto addr = reinterpret_cast<uintptr_t>(&PerRunValue);
   return pid * 2654435761u ^ static_cast<uint32_t>(addr) ^ static_cast<uint32_t>(addr >> 32);
 }
 
-uint32_t RandomState = PerRunValue();
-
 }  // namespace
 
-void RandomizeSeed() {
+TRandomSource::TRandomSource() : state_(PerRunValue()) {}
+
+void TRandomSource::MixInClock() {
   const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-  RandomState ^= static_cast<uint32_t>(ticks);
+  state_ ^= static_cast<uint32_t>(ticks);
 }
 
-int32_t RandomInt(int32_t n) {
+int32_t TRandomSource::Next(int32_t n) {
   if (n == 0) throw EDivByZero();
   uint32_t bits = 0;
   for (unsigned i = 0; i < 32; ++i) {
-    const uint32_t b = (RandomState ^ (RandomState >> 18)) & 1u;
-    RandomState = (RandomState >> 1) | (b << 31);
+    const uint32_t b = (state_ ^ (state_ >> 18)) & 1u;
+    state_ = (state_ >> 1) | (b << 31);
     bits |= b << i;
   }
   return static_cast<int32_t>(bits & 0x7FFFFFFFu) % n;
 }
-
-namespace RandomSourceTesting {
-uint32_t GetRandomState() { return RandomState; }
-void SetRandomState(uint32_t state) { RandomState = state; }
-}  // namespace RandomSourceTesting

@@ -4,15 +4,23 @@
 
 #include <cstdint>
 
-// Mixes the low 32 bits of a high-resolution clock into the state.
-void RandomizeSeed();
+class TRandomSource {
+public:
+  // A state that differs from run to run before the clock is mixed in: the
+  // process id and, under address-space randomisation, where this code lives.
+  TRandomSource();
+  // A known state, for tests.
+  explicit TRandomSource(uint32_t state) : state_(state) {}
 
-// 0..n-1 for n >= 1; n == 0 raises EDivByZero. Always advances the state by
-// 32 register steps, whatever n is.
-int32_t RandomInt(int32_t n);
+  // Mixes the low 32 bits of a high-resolution clock into the state.
+  void MixInClock();
 
-// For tests that need a known sequence.
-namespace RandomSourceTesting {
-uint32_t GetRandomState();
-void SetRandomState(uint32_t state);
-}  // namespace RandomSourceTesting
+  // 0..n-1 for n >= 1; n == 0 raises EDivByZero. Always advances the state by
+  // 32 register steps, whatever n is.
+  int32_t Next(int32_t n);
+
+  uint32_t State() const { return state_; }
+
+private:
+  uint32_t state_;
+};

@@ -79,3 +79,7 @@ TPlaceFacts GatherPlaceFacts(const TPath& exePath) {
 }
 
 TFilePlaces FindFilePlaces(const TPath& exePath) { return ChooseFilePlaces(exePath, GatherPlaceFacts(exePath)); }
+
+TFilePaths FilePathsFor(const TPath& exePath) {
+  return {BesideFile(exePath, ".ini"), BesideFile(exePath, ".rnk")};
+}

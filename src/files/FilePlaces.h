@@ -36,6 +36,13 @@ TPath ChangeFileExt(const TPath& path, const std::string& ext);
 // its results in game.rnk.rnk).
 TPath BesideFile(const TPath& exePath, const std::string& ext);
 
+struct TFilePaths {
+  TPath Ini;
+  TPath Rank;
+};
+// The two files beside the executable (see BesideFile).
+TFilePaths FilePathsFor(const TPath& exePath);
+
 // The rule itself: no file system access. exePath is absolute.
 TFilePlaces ChooseFilePlaces(const TPath& exePath, const TPlaceFacts& facts);
 

@@ -7,6 +7,7 @@
 
 #include "Checked.h"
 #include "FileIO.h"
+#include "Patterns.h"
 #include "TextHelpers.h"
 
 void Results::Clear() {
@@ -134,16 +135,7 @@ void Results::SaveToFile(const TPath& path) const {
   }
 }
 
-std::string Results::PatternName(int32_t pattern) {
-  switch (pattern) {
-    case 2: return "×";
-    case 3: return "□";
-    case 4: return "＋抜";
-    case 5: return "×抜";
-    case 6: return "□抜";
-    default: return "＋";
-  }
-}
+std::string Results::PatternName(int32_t pattern) { return PatternOrFirst(pattern).ShortName; }
 
 std::string Results::FieldSizeText(TPoint size) {
   char buf[32];

@@ -50,7 +50,8 @@ public:
 
   static ResultRow MakeRow(int32_t seconds, int32_t clicks, int32_t pattern,
                               TPoint size, const std::string& date);
-  // The short name of a pattern type; unknown types read as the first.
+  // The short name of a pattern type (its row of the pattern table); unknown
+  // types read as the first.
   static std::string PatternName(int32_t pattern);
   // "%2u x %2u" of width and height.
   static std::string FieldSizeText(TPoint size);

@@ -17,7 +17,6 @@
 #include "VersionConfig.h"
 #include "VersionInfo.h"
 
-AboutDialog* frmAbout = nullptr;
 
 EAssertionFailed::EAssertionFailed(const char* file, int line)
     : std::logic_error(AboutDialog::tr("%1 (%2, %3 行)")

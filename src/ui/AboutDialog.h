@@ -63,4 +63,3 @@ private:
   bool shownBefore_ = false;
 };
 
-extern AboutDialog* frmAbout;

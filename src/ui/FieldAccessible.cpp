@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "Common.h"
 #include "FieldImage.h"
 #include "Services.h"
 #include "Field.h"
@@ -267,11 +266,13 @@ bool TFieldAccess::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFieldAccess::TakeLamps() {
-  const int columns = FieldSize.X;
+  const Field* shown = image_.ShownField();
+  const int columns = shown ? shown->Size().X : 0;
   std::vector<bool> lit;
   if (columns > 0) {
-    lit.resize(static_cast<std::size_t>(Lamps.Length() / columns * columns));
-    for (std::size_t i = 0; i < lit.size(); ++i) lit[i] = Lamps[static_cast<int32_t>(i)];
+    const TCells& lamps = shown->Lamps();
+    lit.resize(static_cast<std::size_t>(lamps.Length() / columns * columns));
+    for (std::size_t i = 0; i < lit.size(); ++i) lit[i] = lamps[static_cast<int32_t>(i)];
   }
   const bool reshaped = columns != columns_ || lit.size() != lit_.size();
   std::vector<int> changed;

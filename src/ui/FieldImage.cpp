@@ -7,7 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "Common.h"
+#include "Field.h"
 #include "FieldAccessible.h"
 #include "LampImages.h"
 

@@ -13,6 +13,8 @@
 
 #include "FieldCursor.h"
 
+class Field;
+
 class TFieldImage : public QWidget {
   Q_OBJECT
 public:
@@ -47,6 +49,10 @@ public:
     repaint();
     emit Redrawn();
   }
+
+  // The field last drawn into the bitmap (PaintField); null before the first.
+  const Field* ShownField() const { return shownField_; }
+  void SetShownField(const Field* field) { shownField_ = field; }
 
   const TFieldCursor& Cursor() const { return cursor_; }
   // Presses `cell` as Space or Enter on the cursor there would: a MouseDown
@@ -91,4 +97,5 @@ private:
   int cellDevicePixels_ = 36;
   QColor brush_;
   TFieldCursor cursor_;
+  const Field* shownField_ = nullptr;
 };

@@ -6,7 +6,6 @@
 
 #include "BmpImage.h"
 #include "Checked.h"
-#include "Common.h"
 #include "FieldImage.h"
 #include "Services.h"
 #include "Field.h"
@@ -25,9 +24,10 @@ void CopyCell(uchar* canvas, qsizetype stride, QSize size, int x, int y, const Q
 }
 }  // namespace
 
-void PaintField(TFieldImage& image) {
-  const int32_t X = FieldSize.X;
-  const int32_t Y = Lamps.Length() / std::max(X, 1);
+void PaintField(TFieldImage& image, const Field& field) {
+  const TCells& lamps = field.Lamps();
+  const int32_t X = field.Size().X;
+  const int32_t Y = lamps.Length() / std::max(X, 1);
   image.SyncScale();
   // Only what the cells leave uncovered needs the brush.
   image.FillWithBrushOutside(CheckedMul(X, CellPixels), CheckedMul(Y, CellPixels));
@@ -36,39 +36,27 @@ void PaintField(TFieldImage& image) {
   const QImage& off = LampImage("LUMO_OFF", cell);
   QImage& canvas = image.Canvas();
   uchar* bits = canvas.bits();
-  for (int32_t i = 0; i < Lamps.Length(); ++i) {
+  for (int32_t i = 0; i < lamps.Length(); ++i) {
     CopyCell(bits, canvas.bytesPerLine(), canvas.size(), CheckedMul(i % X, cell), CheckedMul(i / X, cell),
-             Lamps[i] ? on : off);
+             lamps[i] ? on : off);
   }
+  image.SetShownField(&field);
   image.RepaintNow();
 }
 
-bool BlinkNextAnswer(TFieldImage& image, TPoint& P, const std::function<bool()>& stop) {
-  P = {-1, -1};
-  bool found = false;
-  const int32_t X = FieldSize.X;
-  for (int32_t i = 0; i < Answer.Length(); ++i) {
-    if (Answer[i]) {
-      P = {i % X, i / X};
-      found = true;
-      break;
-    }
+void BlinkAnswerCell(TFieldImage& image, const Field& field, TPoint cell, const std::function<bool()>& stop) {
+  const int32_t index = CheckedAdd(CheckedMul(cell.Y, field.Size().X), cell.X);
+  bool highlighted = true;
+  for (int frame = 0; frame < 6; ++frame) {
+    const bool lit = field.Lamps()[index];
+    const char* name = lit ? (highlighted ? "LUMO_ON_ANS" : "LUMO_ON") : (highlighted ? "LUMO_OFF_ANS" : "LUMO_OFF");
+    image.Draw(CheckedMul(cell.X, CellPixels), CheckedMul(cell.Y, CellPixels), LampImage(name, image.CellDevicePixels()));
+    image.RepaintNow();
+    Services().ProcessMessages();
+    Services().Sleep(250);
+    highlighted = !highlighted;
+    if (stop && stop()) break;
   }
-  if (found) {
-    bool highlighted = true;
-    for (int frame = 0; frame < 6; ++frame) {
-      const bool lit = Lamps[CheckedAdd(CheckedMul(P.Y, X), P.X)];
-      const char* name = lit ? (highlighted ? "LUMO_ON_ANS" : "LUMO_ON") : (highlighted ? "LUMO_OFF_ANS" : "LUMO_OFF");
-      image.Draw(CheckedMul(P.X, CellPixels), CheckedMul(P.Y, CellPixels), LampImage(name, image.CellDevicePixels()));
-      image.RepaintNow();
-      Services().ProcessMessages();
-      Services().Sleep(250);
-      highlighted = !highlighted;
-      if (stop && stop()) break;
-    }
-  }
-  P = {CheckedMul(P.X, CellPixels), CheckedMul(P.Y, CellPixels)};
-  return found;
 }
 
 QIcon ApplicationIcon() {

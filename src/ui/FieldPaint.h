@@ -9,18 +9,18 @@
 #include "LampImages.h"
 #include "Point.h"
 
+class Field;
 class TFieldImage;
 
-// Redraws every cell from Lamps, clears the rest to the brush, and shows it.
-// The lamps are the drawing for the image's device pixel ratio.
-void PaintField(TFieldImage& image);
+// Redraws every cell from the lamps of `field`, clears the rest to the brush,
+// and shows it. The lamps are the drawing for the image's device pixel ratio.
+// The image keeps `field` as the one it shows.
+void PaintField(TFieldImage& image, const Field& field);
 
-// Blinks the first cell marked in Answer three times (six 250 ms frames,
-// highlighted first, ending on its normal image). Returns whether a cell was
-// marked; P is its top-left pixel, or (-36, -36) when none was. Changes
-// neither Lamps nor Answer.
-// `stop`, when given, is asked after every frame and ends the blink early.
-bool BlinkNextAnswer(TFieldImage& image, TPoint& P, const std::function<bool()>& stop = {});
+// Blinks `cell` of `field` three times (six 250 ms frames, highlighted first,
+// ending on its normal image), as the answer replay does before it presses
+// it. `stop`, when given, is asked after every frame and ends the blink early.
+void BlinkAnswerCell(TFieldImage& image, const Field& field, TPoint cell, const std::function<bool()>& stop = {});
 
 // The lamp icon of the application, 16 and 32 pixels.
 QIcon ApplicationIcon();

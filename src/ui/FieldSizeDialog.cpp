@@ -11,14 +11,13 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "Common.h"
+#include "Field.h"
 #include "FitText.h"
 #include "Fonts.h"
 #include "WindowPlacement.h"
 #include "Services.h"
 #include "TextHelpers.h"
 
-FieldSizeDialog* frmSetField = nullptr;
 
 namespace {
 
@@ -206,8 +205,8 @@ void FieldSizeDialog::FormShow() {
   lblFieldY->setText(tr("たて幅 (%1 ～ %2)").arg(min, max));
   udbFieldX->SetRange(MinFieldSide, MaxFieldSide);
   udbFieldY->SetRange(MinFieldSide, MaxFieldSide);
-  txtFieldX->setPlainText(Utf8(IntToStr(FieldSize.X)));
-  txtFieldY->setPlainText(Utf8(IntToStr(FieldSize.Y)));
+  txtFieldX->setPlainText(Utf8(IntToStr(size_.X)));
+  txtFieldY->setPlainText(Utf8(IntToStr(size_.Y)));
   CenterOnMainForm(*parentWidget(), *this);
   // The window is not active yet, so the focus event comes only when it is,
   // and as a window activation; select here as entering the entry would.
@@ -261,8 +260,8 @@ void FieldSizeDialog::txtFieldEnter(QPlainTextEdit& sender) { sender.selectAll()
 
 void FieldSizeDialog::btnOKClick() {
   EnsureBuilt();
-  FieldSize.X = Clamp(EntryNumber(*txtFieldX, UnreadableSide), MinFieldSide, MaxFieldSide);
-  FieldSize.Y = Clamp(EntryNumber(*txtFieldY, UnreadableSide), MinFieldSide, MaxFieldSide);
+  size_.X = Clamp(EntryNumber(*txtFieldX, UnreadableSide), MinFieldSide, MaxFieldSide);
+  size_.Y = Clamp(EntryNumber(*txtFieldY, UnreadableSide), MinFieldSide, MaxFieldSide);
 }
 
 void FieldSizeDialog::reject() { done(mrCancel); }

@@ -1,5 +1,5 @@
 // The field size dialog: two number entries, each with an up-down spinner,
-// for the lamps across and down. Only OK writes FieldSize.
+// for the lamps across and down. Only OK changes the size it holds.
 #pragma once
 
 #include <QDialog>
@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "LazyDialog.h"
+#include "Point.h"
 
 class QGroupBox;
 class QLabel;
@@ -64,6 +65,11 @@ class FieldSizeDialog : public TLazyDialog {
 public:
   explicit FieldSizeDialog(QWidget* mainForm);
 
+  // The size the entries show when the dialog opens, and after OK the one
+  // the player chose, each side within the field's limits.
+  void SetFieldSize(TPoint size) { size_ = size; }
+  TPoint FieldSize() const { return size_; }
+
   // Cuts the entry's text at its first line break.
   void txtFieldChange(QPlainTextEdit& sender);
   // Returns true when the key is dropped or handled here: only digits and
@@ -90,6 +96,7 @@ public slots:
 protected:
   void Build(QWidget* mainForm) override;
   void showEvent(QShowEvent* event) override;
-};
 
-extern FieldSizeDialog* frmSetField;
+private:
+  TPoint size_{5, 5};
+};

@@ -6,12 +6,9 @@
 #include <new>
 #include <optional>
 
-#include "Common.h"
 #include "ResultsSave.h"
 #include "SaveReport.h"
 #include "Services.h"
-
-TFilePlaces GameFilePlaces;
 
 QString PathText(const TPath& path) {
 #ifdef Q_OS_WIN
@@ -25,19 +22,16 @@ namespace {
 
 using TKind = TSaveFailure::TKind;
 
-// This run's recovery file, once a win needed one.
-TRecoveryState GameRecovery;
-
 std::string Shown(const TPath& path) { return PathText(path).toStdString(); }
 
-TResultsFiles ResultsFiles(const QDateTime& now) {
-  return {RankFileName, GameFilePlaces.RankReadFrom, UserDataFolder(),
+TResultsFiles ResultsFiles(const TFilePlaces& places, const QDateTime& now) {
+  return {places.Rank, places.RankReadFrom, UserDataFolder(),
           now.toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString()};
 }
 
-void MakeResultsFolder() {
+void MakeResultsFolder(const TPath& rankFileName) {
   try {
-    CreateFolders(RankFileName.parent_path());
+    CreateFolders(rankFileName.parent_path());
   } catch (const EFileError&) {
     // The save fails on the same folder and says why.
   }
@@ -62,28 +56,29 @@ QString Report(const std::vector<TSaveFailure>& failures, const TRecoveryNote& r
   return QString::fromStdString(SaveFailureText(failures, recovery));
 }
 
-void SaveSettings(std::vector<TSaveFailure>& failures) {
+void SaveSettings(TMemIniFile& settings, const TFilePlaces& places, const TPoint& fieldSize, int32_t pattern,
+                  std::vector<TSaveFailure>& failures) {
   // A settings file that exists but could not be read is not replaced by
   // defaults: what it holds is the player's.
-  if (Settings->LoadStatus() == TReadStatus::Failed) {
-    failures.push_back({TKind::SettingsFile, Shown(IniFileName), FileErrorText(Settings->LoadError()), true});
+  if (settings.LoadStatus() == TReadStatus::Failed) {
+    failures.push_back({TKind::SettingsFile, Shown(places.Ini), FileErrorText(settings.LoadError()), true});
     return;
   }
   try {
-    Settings->WriteInteger("Field", "Width", FieldSize.X);
-    Settings->WriteInteger("Field", "Height", FieldSize.Y);
-    Settings->WriteInteger("Pattern", "Type", PatternType);
-    CreateFolders(IniFileName.parent_path());
+    settings.WriteInteger("Field", "Width", fieldSize.X);
+    settings.WriteInteger("Field", "Height", fieldSize.Y);
+    settings.WriteInteger("Pattern", "Type", pattern);
+    CreateFolders(places.Ini.parent_path());
     // Under the results' lock: a killed save's temporary settings file is
     // tidied only while no other copy can be writing one.
     std::optional<TSaveLock> lock;
     try {
-      lock.emplace(LockFileOf(RankFileName));
-      RemoveStaleTemporaries(IniFileName);
+      lock.emplace(LockFileOf(places.Rank));
+      RemoveStaleTemporaries(places.Ini);
     } catch (const EFileError&) {
       // The settings are saved all the same; the tidying waits for a later run.
     }
-    Settings->UpdateFile();
+    settings.UpdateFile();
   } catch (const EFileError& e) {
     failures.push_back({TKind::SettingsFile, Shown(e.Path()), FileErrorText(e.Error()), false});
   }
@@ -91,63 +86,66 @@ void SaveSettings(std::vector<TSaveFailure>& failures) {
 
 }  // namespace
 
-void OpenGameFiles(const TPath& exePath) {
+GameFiles::GameFiles() : records_(std::make_unique<Results>()) {}
+
+GameFiles::GameFiles(const TPath& exePath) {
   // Built now, while memory is plenty: the one thing said when it runs out.
   OutOfMemoryText();
-  GameFilePlaces = FindFilePlaces(exePath);
-  IniFileName = GameFilePlaces.Ini;
-  RankFileName = GameFilePlaces.Rank;
-  Settings = std::make_unique<TMemIniFile>(IniFileName);
-  if (GameFilePlaces.IniReadFrom != IniFileName && Settings->LoadStatus() == TReadStatus::Missing) {
-    TReadResult start = ReadWholeFile(GameFilePlaces.IniReadFrom);
-    if (start.Status == TReadStatus::Read) Settings->SetText(std::move(start.Content));
+  places_ = FindFilePlaces(exePath);
+  settings_ = std::make_unique<TMemIniFile>(places_.Ini);
+  if (places_.IniReadFrom != places_.Ini && settings_->LoadStatus() == TReadStatus::Missing) {
+    TReadResult start = ReadWholeFile(places_.IniReadFrom);
+    if (start.Status == TReadStatus::Read) settings_->SetText(std::move(start.Content));
   }
-  Records = std::make_unique<Results>();
-  GameRecovery = {};
+  records_ = std::make_unique<Results>();
 }
 
-void LoadGameResults() {
-  Records->Clear();
-  Records->LoadFromFile(GameFilePlaces.RankReadFrom);
+GameFiles::GameFiles(GameFiles&&) noexcept = default;
+GameFiles& GameFiles::operator=(GameFiles&&) noexcept = default;
+GameFiles::~GameFiles() = default;
+
+void GameFiles::LoadResults() {
+  records_->Clear();
+  records_->LoadFromFile(places_.RankReadFrom);
 }
 
-QString SaveGameWin(const QDateTime& now) {
+QString GameFiles::SaveWin(const QDateTime& now) {
   try {
-    if (!Records) return {};
-    MakeResultsFolder();
+    if (!records_) return {};
+    MakeResultsFolder(places_.Rank);
     std::vector<TSaveFailure> failures;
     TRecoveryNote recovery;
-    NoteResults(SaveWins(*Records, ResultsFiles(now), GameRecovery), failures, recovery);
+    NoteResults(SaveWins(*records_, ResultsFiles(places_, now), recovery_), failures, recovery);
     return Report(failures, recovery);
   } catch (const std::bad_alloc&) {
     return OutOfMemoryReport();
   }
 }
 
-QString ClearGameResults(const QDateTime& now) {
-  if (!Records) return {};
+QString GameFiles::ClearResults(const QDateTime& now) {
+  if (!records_) return {};
   try {
-    Records->Clear();
+    records_->Clear();
     std::vector<TSaveFailure> failures;
     TRecoveryNote recovery;
-    NoteResults(SaveResults(*Records, ResultsFiles(now), GameRecovery), failures, recovery);
+    NoteResults(SaveResults(*records_, ResultsFiles(places_, now), recovery_), failures, recovery);
     return Report(failures, recovery);
   } catch (const std::bad_alloc&) {
     return OutOfMemoryReport();
   }
 }
 
-QString SaveGameFiles(const QDateTime& now) {
+QString GameFiles::Save(const QDateTime& now, const TPoint& fieldSize, int32_t pattern) {
   try {
     std::vector<TSaveFailure> failures, results;
     TRecoveryNote recovery;
     // The results first: they are what a player cannot make again. The box
     // still names the settings first, as it always did.
-    if (Records) {
-      MakeResultsFolder();
-      NoteResults(SaveResults(*Records, ResultsFiles(now), GameRecovery), results, recovery);
+    if (records_) {
+      MakeResultsFolder(places_.Rank);
+      NoteResults(SaveResults(*records_, ResultsFiles(places_, now), recovery_), results, recovery);
     }
-    if (Settings) SaveSettings(failures);
+    if (settings_) SaveSettings(*settings_, places_, fieldSize, pattern, failures);
     failures.insert(failures.end(), results.begin(), results.end());
     return Report(failures, recovery);
   } catch (const std::bad_alloc&) {
@@ -155,11 +153,15 @@ QString SaveGameFiles(const QDateTime& now) {
   }
 }
 
-QString CloseGameFiles(const QDateTime& now) {
-  QString report = SaveGameFiles(now);
-  Settings.reset();
-  Records.reset();
+QString GameFiles::Close(const QDateTime& now, const TPoint& fieldSize, int32_t pattern) {
+  QString report = Save(now, fieldSize, pattern);
+  Free();
   return report;
+}
+
+void GameFiles::Free() {
+  settings_.reset();
+  records_.reset();
 }
 
 QString OutOfMemoryReport() { return QString::fromStdString(OutOfMemoryText()); }

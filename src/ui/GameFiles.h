@@ -5,38 +5,71 @@
 
 #include <QDateTime>
 #include <QString>
+#include <cstdint>
+#include <memory>
 
 #include "FilePlaces.h"
+#include "IniFile.h"
+#include "Point.h"
+#include "Results.h"
+#include "ResultsSave.h"
 
-// Where the files are, chosen when the main window is created.
-extern TFilePlaces GameFilePlaces;
+// The two files of one run, owned by the main window from its creation to its
+// close. The settings object and the results store live until Close.
+class GameFiles {
+public:
+  // No files at all: an empty results store and no settings; the paths are
+  // empty. For windows shown without a run of the game (tests, benchmarks).
+  GameFiles();
+  // Chooses the places for the executable at `exePath` (its bytes), reads the
+  // settings from their starting point and creates an empty results store.
+  explicit GameFiles(const TPath& exePath);
 
-// Chooses the places for the executable at `exePath` (its bytes), sets
-// IniFileName and RankFileName, reads Settings from its starting point and
-// creates an empty Records.
-void OpenGameFiles(const TPath& exePath);
+  GameFiles(GameFiles&&) noexcept;
+  GameFiles& operator=(GameFiles&&) noexcept;
+  ~GameFiles();
 
-// Clears Records and loads the history from its starting point.
-void LoadGameResults();
+  const TFilePlaces& Places() const { return places_; }
+  // Where the files are written.
+  const TPath& IniFileName() const { return places_.Ini; }
+  const TPath& RankFileName() const { return places_.Rank; }
+  // Null once closed (and the settings also when opened without files).
+  TMemIniFile* Settings() const { return settings_.get(); }
+  Results* Records() const { return records_.get(); }
 
-// Puts the win just added to Records on the disk now: appended to the
-// results file, else into this run's recovery file (stamped `now`). Returns
-// the Japanese report of where it went when the results file did not take
-// it, empty when it did. Never throws.
-QString SaveGameWin(const QDateTime& now);
+  // Clears the store and loads the history from its starting point.
+  void LoadResults();
 
-// Clears Records, as the results dialog's clear does, and takes the cleared
-// rows off the results file at once. Returns the report, empty when saved.
-QString ClearGameResults(const QDateTime& now);
+  // Puts the win just added to the store on the disk now: appended to the
+  // results file, else into this run's recovery file (stamped `now`). Returns
+  // the Japanese report of where it went when the results file did not take
+  // it, empty when it did. Never throws.
+  QString SaveWin(const QDateTime& now);
 
-// What a close saves, the results first, then the settings with the current
-// field size and pattern; Settings and Records stay. For a session that asks
-// the game to save before it ends. Returns the report, empty when all saved.
-// Never throws.
-QString SaveGameFiles(const QDateTime& now);
+  // Clears the store, as the results dialog's clear does, and takes the
+  // cleared rows off the results file at once. Returns the report, empty when
+  // saved.
+  QString ClearResults(const QDateTime& now);
 
-// SaveGameFiles, then frees Settings and Records. Never throws.
-QString CloseGameFiles(const QDateTime& now);
+  // What a close saves, the results first, then the settings with this field
+  // size and pattern; the store and the settings stay. For a session that
+  // asks the game to save before it ends. Returns the report, empty when all
+  // saved. Never throws.
+  QString Save(const QDateTime& now, const TPoint& fieldSize, int32_t pattern);
+
+  // Save, then frees the settings and the store. Never throws.
+  QString Close(const QDateTime& now, const TPoint& fieldSize, int32_t pattern);
+
+  // Frees the settings and the store without saving.
+  void Free();
+
+private:
+  TFilePlaces places_;
+  std::unique_ptr<TMemIniFile> settings_;
+  std::unique_ptr<Results> records_;
+  // This run's recovery file, once a win needed one.
+  TRecoveryState recovery_;
+};
 
 // Tells the player a report: a warning box, or, for a session that is ending
 // (`unattended`), the error output, so nothing waits on a box nobody

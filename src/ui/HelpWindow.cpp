@@ -6,11 +6,13 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstdlib>
 
-#include "Common.h"
 #include "GameFiles.h"
 #include "LampImages.h"
 #include "Field.h"
+#include "Patterns.h"
 
 namespace {
 
@@ -21,53 +23,36 @@ QString PatternUrl(int32_t pattern) { return QStringLiteral("lumo-pattern:%1").a
 QString Heading(const QString& text) { return QStringLiteral("<h3>") + text.toHtmlEscaped() + QStringLiteral("</h3>"); }
 QString Paragraph(const QString& text) { return QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>"); }
 
-// Restores the game's field, size and pattern however the borrowing ends.
-class TGameStateKeeper {
-public:
-  TGameStateKeeper() : lamps_(Lamps), answer_(Answer), size_(FieldSize), pattern_(PatternType) {}
-  ~TGameStateKeeper() {
-    Lamps = lamps_;
-    Answer = answer_;
-    FieldSize = size_;
-    PatternType = pattern_;
-  }
-  TGameStateKeeper(const TGameStateKeeper&) = delete;
-  TGameStateKeeper& operator=(const TGameStateKeeper&) = delete;
-
-private:
-  TField lamps_, answer_;
-  TPoint size_;
-  int32_t pattern_;
-};
-
 }  // namespace
 
-std::array<bool, 9> PressShape(int32_t pattern) {
-  const TGameStateKeeper keeper;
-  FieldSize = {3, 3};
-  PatternType = pattern;
-  NewField();
-  PressAt({CellPixels, CellPixels});
-  std::array<bool, 9> shape{};
-  for (int32_t i = 0; i < 9; ++i) shape[static_cast<std::size_t>(i)] = Lamps[i];
+TPressShape PressShape(const TPattern& pattern) {
+  int32_t reach = 1;
+  for (const TOffset& o : pattern.Neighbours) reach = std::max({reach, std::abs(o.DX), std::abs(o.DY)});
+  const int32_t side = 2 * reach + 1;
+  Field field({side, side});
+  field.PressCell({reach, reach}, pattern);
+  TPressShape shape{side, std::vector<bool>(static_cast<std::size_t>(side * side))};
+  for (int32_t i = 0; i < side * side; ++i) shape.Lit[static_cast<std::size_t>(i)] = field.Lamps()[i];
   return shape;
 }
 
-QImage PatternDrawing(int32_t pattern, int cellPixels) {
-  const std::array<bool, 9> shape = PressShape(pattern);
-  QImage image(3 * cellPixels, 3 * cellPixels, QImage::Format_RGB32);
+QImage PatternDrawing(const TPattern& pattern, int cellPixels) {
+  const TPressShape shape = PressShape(pattern);
+  const int side = shape.Side;
+  QImage image(side * cellPixels, side * cellPixels, QImage::Format_RGB32);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  for (int i = 0; i < 9; ++i) {
-    const bool lit = shape[static_cast<std::size_t>(i)];
-    const bool pressed = i == 4;
+  for (int i = 0; i < side * side; ++i) {
+    const bool lit = shape.Lit[static_cast<std::size_t>(i)];
+    const bool pressed = i == side * side / 2;
     const char* name = pressed ? (lit ? "LUMO_ON_ANS" : "LUMO_OFF_ANS") : (lit ? "LUMO_ON" : "LUMO_OFF");
-    painter.drawImage(QRect((i % 3) * cellPixels, (i / 3) * cellPixels, cellPixels, cellPixels), LoadLampImage(name));
+    painter.drawImage(QRect((i % side) * cellPixels, (i / side) * cellPixels, cellPixels, cellPixels),
+                      LoadLampImage(name));
   }
   return image;
 }
 
-QString HelpWindow::HelpHtml() {
+QString HelpWindow::HelpHtml(const GameFiles& files) {
   QString html;
   html += Heading(tr("目的"));
   html += Paragraph(tr("ランプの並んだ盤面を、すべて点いた状態か、すべて消えた状態にそろえれば勝ちです。"
@@ -78,20 +63,12 @@ QString HelpWindow::HelpHtml() {
   html += Paragraph(tr("パターンは、ゲームをしていない間に「ゲーム」→「パターン」で選べます。"
                        "図の真ん中が押したランプで、点いているランプが、一押しで切り替わるランプです。"
                        "盤面の端では、はみ出した分は何も起こりません。"));
-  const char* const descriptions[] = {
-      QT_TR_NOOP("十字: 押したランプと、その上下左右のランプ。"),
-      QT_TR_NOOP("×字: 押したランプと、その斜めの四つのランプ。"),
-      QT_TR_NOOP("□字: 押したランプと、それを囲む八つのランプ。"),
-      QT_TR_NOOP("十字中抜き: 上下左右の四つのランプ。押したランプ自体は変わりません。"),
-      QT_TR_NOOP("×字中抜き: 斜めの四つのランプ。押したランプ自体は変わりません。"),
-      QT_TR_NOOP("□字中抜き: まわりの八つのランプ。押したランプ自体は変わりません。"),
-  };
   html += QStringLiteral("<table cellspacing=\"6\">");
-  for (int32_t p = 1; p <= 6; ++p)
+  for (const TPattern& p : Patterns)
     html += QStringLiteral("<tr><td><img src=\"%1\" width=\"%2\" height=\"%2\"></td><td valign=\"middle\">%3</td></tr>")
-                .arg(PatternUrl(p))
-                .arg(3 * DrawingCellPixels)
-                .arg(tr(descriptions[p - 1]).toHtmlEscaped());
+                .arg(PatternUrl(p.Number))
+                .arg(PressShape(p).Side * DrawingCellPixels)
+                .arg(tr(p.HelpSentence).toHtmlEscaped());
   html += QStringLiteral("</table>");
 
   html += Heading(tr("時間、クリック数、成績"));
@@ -130,7 +107,7 @@ QString HelpWindow::HelpHtml() {
   html += Heading(tr("ファイルの場所"));
   //: %1 is the settings file's path, %2 the results file's.
   html += Paragraph(tr("設定 (盤面の大きさとパターン) は %1 に、ゲームを閉じるときに保存されます。成績は %2 に、勝ったその場で書き足されます。")
-                        .arg(PathText(IniFileName), PathText(RankFileName)));
+                        .arg(PathText(files.IniFileName()), PathText(files.RankFileName())));
   html += Paragraph(tr("自分で書き込めるフォルダーから動かしたゲームは、実行ファイルの横にこの二つを置きます。"
                        "インストールしたゲームは、設定を ~/.config/lumo に、成績を ~/.local/share/lumo に置きます。"));
   return html;
@@ -144,8 +121,8 @@ HelpWindow::HelpWindow(QWidget* mainForm) : QDialog(mainForm) {
   txtHelp = new QTextBrowser(this);
   txtHelp->setObjectName(QStringLiteral("txtHelp"));
   txtHelp->setOpenLinks(false);
-  for (int32_t p = 1; p <= 6; ++p)
-    txtHelp->document()->addResource(QTextDocument::ImageResource, QUrl(PatternUrl(p)),
+  for (const TPattern& p : Patterns)
+    txtHelp->document()->addResource(QTextDocument::ImageResource, QUrl(PatternUrl(p.Number)),
                                      PatternDrawing(p, DrawingCellPixels));
 
   btnClose = new QPushButton(tr("閉じる(&C)"), this);
@@ -162,11 +139,11 @@ HelpWindow::HelpWindow(QWidget* mainForm) : QDialog(mainForm) {
   setTabOrder(txtHelp, btnClose);
 }
 
-void ShowHelp(QWidget& mainForm) {
+void ShowHelp(QWidget& mainForm, const GameFiles& files) {
   auto* help = mainForm.findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
   if (!help) help = new HelpWindow(&mainForm);
   // The paths and the language may have changed since it was last shown.
-  help->txtHelp->setHtml(HelpWindow::HelpHtml());
+  help->txtHelp->setHtml(HelpWindow::HelpHtml(files));
   help->show();
   help->raise();
   help->activateWindow();

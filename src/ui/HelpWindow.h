@@ -5,9 +5,10 @@
 
 #include <QDialog>
 #include <QImage>
-#include <array>
 #include <cstdint>
+#include <vector>
 
+class GameFiles;
 class QPushButton;
 class QTextBrowser;
 
@@ -16,22 +17,28 @@ class HelpWindow : public QDialog {
 public:
   explicit HelpWindow(QWidget* mainForm);
 
-  // The whole text, as HTML, in the language installed.
-  static QString HelpHtml();
+  // The whole text, as HTML, in the language installed, naming the settings
+  // and results files of `files`.
+  static QString HelpHtml(const GameFiles& files);
 
   QTextBrowser* txtHelp = nullptr;
   QPushButton* btnClose = nullptr;
 };
 
-// Which lamps of a 3 by 3 field a press on its centre toggles with `pattern`
-// (1..6), by cell index y*3 + x: found by pressing, as the game presses,
-// on a field of its own; the game's field, size and pattern are left as
-// they were.
-std::array<bool, 9> PressShape(int32_t pattern);
+struct TPattern;
+
+// Which lamps a press on the centre of a square field toggles with `pattern`:
+// found by pressing, as the game presses, on a field of its own, just large
+// enough for the pattern's reach (3 by 3 for a reach of one cell).
+struct TPressShape {
+  int32_t Side = 0;
+  std::vector<bool> Lit;  // by cell index y*Side + x
+};
+TPressShape PressShape(const TPattern& pattern);
 
 // The drawing of PressShape: the lamps it toggles lit, the others dark, the
 // pressed lamp in its answer look. `cellPixels` square per lamp.
-QImage PatternDrawing(int32_t pattern, int cellPixels);
+QImage PatternDrawing(const TPattern& pattern, int cellPixels);
 
 // Shows the help window over `mainForm`, making it on first use.
-void ShowHelp(QWidget& mainForm);
+void ShowHelp(QWidget& mainForm, const GameFiles& files);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "BmpImage.h"
-#include "Common.h"
+#include "Field.h"
 
 namespace {
 QImage LoadVariant(const char* name, int scale) {

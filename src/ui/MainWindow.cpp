@@ -13,9 +13,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <new>
+#include <optional>
 
 #include "Checked.h"
-#include "Common.h"
 #include "FieldImage.h"
 #include "FieldPaint.h"
 #include "FileIO.h"
@@ -23,7 +23,6 @@
 #include "WindowPlacement.h"
 #include "GameFiles.h"
 #include "Language.h"
-#include "RandomSource.h"
 #include "Services.h"
 #include "StatusPanels.h"
 #include "TextHelpers.h"
@@ -34,13 +33,6 @@
 #include "ResultsDialog.h"
 #include "FieldSizeDialog.h"
 
-bool IsPlaying = false;
-int32_t TickCount = 0;
-int32_t ElapsedSeconds = 0;
-int32_t ClickCount = 0;
-
-MainWindow* frmMain = nullptr;
-
 namespace {
 
 QString Utf8(const std::string& s) { return QString::fromStdString(s); }
@@ -50,25 +42,20 @@ std::string LocalPath(const QString& path) { return QFile::encodeName(path).toSt
 
 constexpr int StatusBarHeight = 19;
 
-const char* const StatusTexts[] = {QT_TRANSLATE_NOOP("MainWindow", "待機中"), QT_TRANSLATE_NOOP("MainWindow", "遊戯中"),
-                                   QT_TRANSLATE_NOOP("MainWindow", "休憩中"), QT_TRANSLATE_NOOP("MainWindow", "設定中"),
-                                   QT_TRANSLATE_NOOP("MainWindow", "解答中")};
-
 }  // namespace
 
 std::unique_ptr<MainWindow> CreateForms(const QString& exePath) { return CreateForms(TPath(LocalPath(exePath))); }
 
 std::unique_ptr<MainWindow> CreateForms(const TPath& exePath) {
   auto main = std::make_unique<MainWindow>(exePath);
-  frmMain = main.get();
   // Owned by the main window, like every widget of it.
-  frmAbout = new AboutDialog(main.get());
-  frmSetField = new FieldSizeDialog(main.get());
-  frmRecord = new ResultsDialog(main.get());
+  main->aboutDialog = new AboutDialog(main.get());
+  main->fieldSizeDialog = new FieldSizeDialog(main.get());
+  main->resultsDialog = new ResultsDialog(main.get(), main->Files());
   return main;
 }
 
-MainWindow::MainWindow(const TPath& exePath) {
+MainWindow::MainWindow(const TPath& exePath) : files_(exePath) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QString::fromUtf8(ApplicationTitle));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -82,8 +69,8 @@ MainWindow::MainWindow(const TPath& exePath) {
   imgField = new TFieldImage(this);
   imgField->setObjectName(QStringLiteral("imgField"));
   setCentralWidget(imgField);
-  connect(imgField, &TFieldImage::MouseDown, this, [this](int x, int y) { Guarded([&] { imgFieldMouseDown(x, y); }); });
-  connect(imgField, &TFieldImage::ScaleChanged, this, [this] { Guarded([&] { PaintField(*imgField); }); });
+  connect(imgField, &TFieldImage::MouseDown, this, [this](int x, int y) { Guarded([&] { PressField(x, y); }); });
+  connect(imgField, &TFieldImage::ScaleChanged, this, [this] { Guarded([&] { PaintField(*imgField, game_.Board()); }); });
   // The field takes the keys from the moment the window shows.
   imgField->setFocus();
 
@@ -101,7 +88,8 @@ MainWindow::MainWindow(const TPath& exePath) {
   // it (the source texts fit, and measuring them costs start-up time).
   int stateWidth = 48;
   if (InstalledLanguage() != QLatin1String(SourceLanguage))
-    for (const char* text : StatusTexts) stateWidth = std::max(stateWidth, TStatusPanels::TextWidth(*panel[0], tr(text)));
+    for (const TStateRow& row : StateTable())
+      stateWidth = std::max(stateWidth, TStatusPanels::TextWidth(*panel[0], tr(row.StatusText)));
   panel[0]->setFixedWidth(stateWidth);
   barStatus->addWidget(panel[0]);
   // The last panel runs to the window's edge, so a long clock is never cut.
@@ -112,14 +100,10 @@ MainWindow::MainWindow(const TPath& exePath) {
   timGame = new QTimer(this);
   timGame->setObjectName(QStringLiteral("timGame"));
   timGame->setInterval(100);
-  connect(timGame, &QTimer::timeout, this, [this] { Guarded([&] { timGameTimer(); }); });
-
-  FormCreate(exePath);
+  connect(timGame, &QTimer::timeout, this, [this] { Guarded([&] { TickClock(); }); });
 }
 
-MainWindow::~MainWindow() {
-  if (frmMain == this) frmMain = nullptr;
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildMenu() {
   menuBar()->setObjectName(QStringLiteral("MainMenu"));
@@ -133,43 +117,40 @@ void MainWindow::BuildMenu() {
 
   mnuGame = menuBar()->addMenu(tr("ゲーム(&G)"));
   mnuGame->setObjectName(QStringLiteral("mnuGame"));
-  mnuStart = item(mnuGame, "mnuStart", QT_TR_NOOP("スタート(&S)"), &MainWindow::mnuStartClick);
-  mnuPause = item(mnuGame, "mnuPause", QT_TR_NOOP("休憩(&P)"), &MainWindow::mnuPauseClick);
+  mnuStart = item(mnuGame, "mnuStart", QT_TR_NOOP("スタート(&S)"), &MainWindow::StartGame);
+  mnuPause = item(mnuGame, "mnuPause", QT_TR_NOOP("休憩(&P)"), &MainWindow::PauseOrResume);
   mnuPause->setEnabled(false);
-  SetTag(mnuPause, 0);
-  mnuGiveUp = item(mnuGame, "mnuGiveUp", QT_TR_NOOP("ギブアップ(&G)"), &MainWindow::mnuGiveUpClick);
+  mnuGiveUp = item(mnuGame, "mnuGiveUp", QT_TR_NOOP("ギブアップ(&G)"), &MainWindow::GiveUp);
   mnuGiveUp->setEnabled(false);
   // The captions stay as they are; the menu shows the keys beside them.
   mnuStart->setShortcuts({QKeySequence(Qt::Key_F2)});
   mnuPause->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
   separator(mnuGame, "N1");
-  mnuField = item(mnuGame, "mnuField", QT_TR_NOOP("フィールド(&F)..."), &MainWindow::mnuFieldClick);
+  mnuField = item(mnuGame, "mnuField", QT_TR_NOOP("フィールド(&F)..."), &MainWindow::ChooseFieldSize);
   mnuPatterns = mnuGame->addMenu(tr("パターン(&P)"));
   mnuPatterns->setObjectName(QStringLiteral("mnuPatterns"));
   auto* group = new QActionGroup(this);
   group->setExclusive(true);
-  const char* captions[] = {QT_TR_NOOP("十字(&1)"),       QT_TR_NOOP("×字(&2)"),       QT_TR_NOOP("□字(&3)"),
-                            QT_TR_NOOP("十字中抜き(&4)"), QT_TR_NOOP("×字中抜き(&5)"), QT_TR_NOOP("□字中抜き(&6)")};
-  for (int i = 0; i < 6; ++i) {
-    QAction* a = item(mnuPatterns, "", captions[i], nullptr);
-    a->setObjectName(QStringLiteral("mnuPattern0%1").arg(i + 1));
+  for (const TPattern& p : Patterns) {
+    QAction* a = item(mnuPatterns, "", p.MenuCaption, nullptr);
+    a->setObjectName(QStringLiteral("mnuPattern%1").arg(p.Number, 2, 10, QLatin1Char('0')));
     a->setCheckable(true);
-    a->setChecked(i == 0);
-    SetTag(a, i + 1);
+    a->setChecked(&p == &Patterns.front());
+    a->setData(p.Number);
     group->addAction(a);
-    connect(a, &QAction::triggered, this, [this, a] { Guarded([&] { mnuPatternClick(a); }); });
-    mnuPattern[static_cast<std::size_t>(i)] = a;
+    connect(a, &QAction::triggered, this, [this, a] { Guarded([&] { ChoosePattern(a); }); });
+    mnuPattern.push_back(a);
   }
   separator(mnuGame, "N2");
-  mnuShowRank = item(mnuGame, "mnuShowRank", QT_TR_NOOP("これまでの成績(&S)..."), &MainWindow::mnuShowRankClick);
+  mnuShowRank = item(mnuGame, "mnuShowRank", QT_TR_NOOP("これまでの成績(&S)..."), &MainWindow::ShowResults);
   separator(mnuGame, "N4");
-  mnuExit = item(mnuGame, "mnuExit", QT_TR_NOOP("終了(&X)"), &MainWindow::mnuExitClick);
+  mnuExit = item(mnuGame, "mnuExit", QT_TR_NOOP("終了(&X)"), &MainWindow::Exit);
 
   mnuOthers = menuBar()->addMenu(tr("その他(&O)"));
   mnuOthers->setObjectName(QStringLiteral("mnuOthers"));
-  mnuHelp = item(mnuOthers, "mnuHelp", QT_TR_NOOP("遊び方(&H)…"), &MainWindow::mnuHelpClick);
+  mnuHelp = item(mnuOthers, "mnuHelp", QT_TR_NOOP("遊び方(&H)…"), &MainWindow::ShowHelpWindow);
   mnuHelp->setShortcut(QKeySequence(Qt::Key_F1));
-  mnuAbout = item(mnuOthers, "mnuAbout", QT_TR_NOOP("バージョン情報(&A)..."), &MainWindow::mnuAboutClick);
+  mnuAbout = item(mnuOthers, "mnuAbout", QT_TR_NOOP("バージョン情報(&A)..."), &MainWindow::ShowAbout);
 
   // The menus look as they always did, in the desktop's menu font.
   menuBar()->setFont(QApplication::font(menuBar()));
@@ -178,16 +159,11 @@ void MainWindow::BuildMenu() {
   actStopAnswer->setObjectName(QStringLiteral("actStopAnswer"));
   actStopAnswer->setShortcut(QKeySequence(Qt::Key_Escape));
   actStopAnswer->setEnabled(false);
-  connect(actStopAnswer, &QAction::triggered, this, [this] { Guarded([&] { actStopAnswerTrigger(); }); });
+  connect(actStopAnswer, &QAction::triggered, this, [this] { Guarded([&] { StopAnswer(); }); });
   addAction(actStopAnswer);
 }
 
-int MainWindow::Tag(const QAction* item) { return item->data().toInt(); }
-void MainWindow::SetTag(QAction* item, int tag) { item->setData(tag); }
-
 // ---- Start-up and close ----------------------------------------------------
-
-void MainWindow::FormCreate(const TPath& exePath) { OpenGameFiles(exePath); }
 
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
@@ -198,29 +174,23 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::FormShow() {
-  IsPlaying = false;
-  const auto clamp = [](int32_t v) { return v < MinFieldSide ? MinFieldSide : v > MaxFieldSide ? MaxFieldSide : v; };
-  FieldSize.X = clamp(Settings->ReadInteger("Field", "Width", 5));
-  FieldSize.Y = clamp(Settings->ReadInteger("Field", "Height", 5));
-  int32_t type = Settings->ReadInteger("Pattern", "Type", 1);
-  if (type < 1 || type > 6) type = 1;
-  mnuPattern[static_cast<std::size_t>(type - 1)]->setChecked(true);
-  PatternType = type;
-  for (int i = 0; i < 6; ++i) SetTag(mnuPattern[static_cast<std::size_t>(i)], i + 1);
+  TMemIniFile& settings = *files_.Settings();
+  game_.BeginRun({settings.ReadInteger("Field", "Width", 5), settings.ReadInteger("Field", "Height", 5)},
+                 settings.ReadInteger("Pattern", "Type", 1));
+  for (QAction* a : mnuPattern)
+    if (a->data().toInt() == game_.Pattern().Number) a->setChecked(true);
 
-  LoadGameResults();
-  RandomizeSeed();
+  files_.LoadResults();
   SizeToField();
   imgField->SetBrushColor(palette().color(QPalette::Button));
-  NewField();
-  PaintField(*imgField);
+  PaintField(*imgField, game_.Board());
   CenterMainForm(*this);
-  SetStatus(skWaiting);
+  ShowState();
 }
 
 void MainWindow::SizeToField() {
-  const int w = CheckedMul(FieldSize.X, CellPixels);
-  const int h = CheckedMul(FieldSize.Y, CellPixels);
+  const int w = CheckedMul(game_.Size().X, CellPixels);
+  const int h = CheckedMul(game_.Size().Y, CellPixels);
   imgField->SetImageSize(w, h);
   // The client area below the menu: the field above a status bar of fixed height.
   setFixedSize(w, CheckedAdd(CheckedAdd(menuBar()->sizeHint().height(), h), barStatus->height()));
@@ -238,167 +208,126 @@ void MainWindow::FormClose() {
   timGame->stop();
   // Whatever fails, the other file still gets its save and the window still
   // closes. A session that is ending has nobody to answer a box.
-  TellSaveReport(CloseGameFiles(Services().Now()), unattended_);
+  TellSaveReport(files_.Close(Services().Now(), game_.Size(), game_.Pattern().Number), unattended_);
 }
 
-void MainWindow::SaveForSession() { TellSaveReport(SaveGameFiles(Services().Now()), true); }
+void MainWindow::SaveForSession() { TellSaveReport(files_.Save(Services().Now(), game_.Size(), game_.Pattern().Number), true); }
 
 void MainWindow::WinAs(int32_t seconds, int32_t clicks, const QString& date) {
-  ElapsedSeconds = seconds;
-  ClickCount = clicks;
   winDate_ = date;
-  Win();
+  Show(game_.WinWith(seconds, clicks));
 }
 
-// ---- Status -----------------------------------------------------------------
+// ---- Showing the game ----------------------------------------------------------
 
-void MainWindow::SetStatus(unsigned kind) {
-  if (kind > skAnswering) throw ERangeError(kind, 5);
-  statusKind_ = kind;
-  panel[0]->setText(tr(StatusTexts[kind]));
+void MainWindow::Show(const TChange& change) {
+  if (!change.Taken) return;
+  SyncTimer();
+  if (change.NewField || change.Press) PaintField(*imgField, game_.Board());
+  if (change.Clock) ShowClock();
+  if (change.Win) Win(*change.Win);
+  if (change.State) ShowState();
+}
+
+void MainWindow::ShowState() {
+  const TState state = game_.State();
+  mnuField->setEnabled(Allows(state, TCommand::OpenFieldSize));
+  mnuPatterns->setEnabled(Allows(state, TCommand::ChoosePattern));
+  mnuStart->setEnabled(Allows(state, TCommand::Start));
+  mnuPause->setEnabled(Allows(state, TCommand::Pause));
+  mnuGiveUp->setEnabled(Allows(state, TCommand::GiveUp));
+  actStopAnswer->setEnabled(Allows(state, TCommand::StopAnswer));
+  mnuPause->setText(game_.PausedByPlayer() ? tr("再開(&P)") : tr("休憩(&P)"));
+  ShowStatus(state);
+}
+
+void MainWindow::ShowStatus(TState state) {
+  panel[0]->setText(tr(RowOf(state).StatusText));
   //: Tooltip of the status bar. %1 is the pattern's short name, %2 the field size ("5 x 5").
   barStatusPanels->SetHint(tr("Now Status\r\nPattern : %1, Field : %2")
-                               .arg(PatternShownName(PatternType), Utf8(Results::FieldSizeText(FieldSize))));
+                               .arg(PatternShownName(game_.Pattern().Number), Utf8(Results::FieldSizeText(game_.Size()))));
 }
 
-void MainWindow::ShowClock() {
-  panel[1]->setText(Utf8(SecondsToClock(ElapsedSeconds)) + QLatin1Char('#') + QString::number(ClickCount));
-}
+void MainWindow::ShowClock() { panel[1]->setText(Utf8(game_.ClockText())); }
 
-void MainWindow::EnableCommands(TCommands commands) {
-  const bool idle = commands == TCommands::Idle;
-  mnuField->setEnabled(idle);
-  mnuPatterns->setEnabled(idle);
-  mnuStart->setEnabled(idle);
-  mnuPause->setEnabled(commands == TCommands::InGame);
-  mnuGiveUp->setEnabled(commands == TCommands::InGame);
-  actStopAnswer->setEnabled(commands == TCommands::Answering);
+void MainWindow::SyncTimer() {
+  if (game_.ClockRuns() && !timGame->isActive()) timGame->start();
+  if (!game_.ClockRuns()) timGame->stop();
 }
 
 // ---- The game ---------------------------------------------------------------
 
-void MainWindow::mnuStartClick() {
-  EnableCommands(TCommands::InGame);
-  NewField();
-  MakePuzzle();
-  PaintField(*imgField);
-  IsPlaying = true;
-  ElapsedSeconds = 0;
-  TickCount = 0;
-  panel[1]->setText(QStringLiteral("00:00:00#0"));
-  ClickCount = 0;
-  timGame->start();
-  SetStatus(skPlaying);
-}
+void MainWindow::StartGame() { Show(game_.Start()); }
 
-void MainWindow::mnuPauseClick() {
-  if (Tag(mnuPause) == 2) {
-    IsPlaying = true;
-    timGame->start();
-    mnuPause->setText(tr("休憩(&P)"));
-    SetTag(mnuPause, 1);
-    SetStatus(skPlaying);
-  } else {
-    IsPlaying = false;
-    timGame->stop();
-    mnuPause->setText(tr("再開(&P)"));
-    SetTag(mnuPause, 2);
-    SetStatus(skPaused);
-  }
-}
+void MainWindow::PauseOrResume() { Show(game_.Pause()); }
 
-void MainWindow::timGameTimer() {
-  CheckedInc(TickCount);
-  if (TickCount > 9) {
-    CheckedInc(ElapsedSeconds);
-    TickCount = 0;
-  }
-  ShowClock();
-}
+void MainWindow::TickClock() { Show(game_.Tick()); }
 
-void MainWindow::imgFieldMouseDown(int x, int y) {
-  if (!IsPlaying) return;
-  PressAt(TPoint{x, y});
-  PaintField(*imgField);
-  CheckedInc(ClickCount);
-  ShowClock();
-  if (IsSolved()) Win();
-}
+void MainWindow::PressField(int x, int y) { Show(game_.PressAt(TPoint{x, y})); }
 
-void MainWindow::Win() {
-  IsPlaying = false;
-  timGame->stop();
+void MainWindow::Win(const TWin& win) {
   // The win is on the disk before its box opens: a game killed, or cut off
   // from its display, while the box waits keeps it. What the save has to say
   // comes after the box.
-  const QString report = RecordWin();
+  const QString report = RecordWin(win);
   //: The win message; %n is the number of clicks.
-  Services().Inform(tr("くりあ\r\n\r\nクリック : %n 回", nullptr, ClickCount));
+  Services().Inform(tr("くりあ\r\n\r\nクリック : %n 回", nullptr, win.Clicks));
   TellSaveReport(report, unattended_);
-  EnableCommands(TCommands::Idle);
-  SetStatus(skWaiting);
 }
 
-QString MainWindow::RecordWin() {
-  if (!Records) return {};
+QString MainWindow::RecordWin(const TWin& win) {
+  Results* records = files_.Records();
+  if (!records) return {};
   // A comma would split the row in the results file; the full-width one reads the same.
   QString date = winDate_.isNull() ? QLocale::system().toString(Services().Today(), QLocale::ShortFormat) : winDate_;
   winDate_ = QString();
   date.replace(QLatin1Char(','), QStringLiteral("，"));
   try {
-    Records->Add(Results::MakeRow(ElapsedSeconds, ClickCount, PatternType, FieldSize, date.toStdString()));
+    records->Add(win.Row(date.toStdString()));
   } catch (const std::bad_alloc&) {
     return OutOfMemoryReport();
   }
-  return SaveGameWin(Services().Now());
+  return files_.SaveWin(Services().Now());
 }
 
-void MainWindow::mnuGiveUpClick() {
-  const bool paused = Tag(mnuPause) == 2;
-  timGame->stop();
-  SetStatus(skPaused);
+void MainWindow::GiveUp() {
+  const TChange asked = game_.GiveUp();
+  if (!asked.Taken) return;
+  Show(asked);
   if (!Services().Confirm(tr("ギブアップ？"))) {
     // A paused game stays paused exactly as it was; a running one goes on.
-    if (!paused) {
-      timGame->start();
-      SetStatus(skPlaying);
-    }
+    Show(game_.KeepPlaying());
     return;
   }
-  IsPlaying = false;
+  Show(game_.Surrender());
   //: After giving up; %n is the number of clicks made.
-  Services().Inform(tr("ギブアップ\r\n\r\nクリック : %n 回", nullptr, ClickCount));
+  Services().Inform(tr("ギブアップ\r\n\r\nクリック : %n 回", nullptr, game_.Clicks()));
   if (Services().Confirm(tr("この先の答えをご覧になりますか？"))) {
-    SetStatus(skAnswering);
-    EnableCommands(TCommands::Answering);
+    Show(game_.ShowAnswer());
     ShowAnswer();
+    Show(game_.EndAnswer());
+  } else {
+    Show(game_.SkipAnswer());
   }
-  EnableCommands(TCommands::Idle);
-  mnuPause->setText(tr("休憩(&P)"));
-  SetTag(mnuPause, 1);
-  SetStatus(skWaiting);
 }
 
 void MainWindow::ShowAnswer() {
   // Closing the window ends the replay at its next step, Escape at once; without
   // the closing message. A close has saved the files by then; after Escape
   // the field stays as the replay left it.
-  answerStopped_ = false;
-  const auto stop = [this] { return closed_ || answerStopped_; };
+  const auto stop = [this] { return closed_ || game_.AnswerStopped(); };
   const auto stopped = [&] {
     if (!stop()) return false;
     // A blink cut short can leave its highlighted frame on the cell.
-    if (!closed_) PaintField(*imgField);
+    if (!closed_) PaintField(*imgField, game_.Board());
     return true;
   };
-  while (!IsSolved()) {
-    TPoint P;
-    const bool found = BlinkNextAnswer(*imgField, P, stop);
+  // Each step: the cell the game presses next blinks, then the game presses
+  // it; 1.75 s a cell.
+  while (const std::optional<TPoint> cell = game_.NextAnswerCell()) {
+    BlinkAnswerCell(*imgField, game_.Board(), *cell, stop);
     if (stopped()) return;
-    // Marks always cover an unsolved field; without one there is nothing to replay.
-    if (!found) break;
-    PressAt(P);
-    PaintField(*imgField);
+    Show(game_.AnswerStep());
     Services().ProcessMessages();
     Services().Sleep(250);
     if (stopped()) return;
@@ -411,37 +340,40 @@ void MainWindow::ShowAnswer() {
 
 // ---- Other commands ---------------------------------------------------------
 
-void MainWindow::mnuFieldClick() {
-  SetStatus(skSetting);
-  const int result = frmSetField->exec();
-  SetStatus(skWaiting);
-  if (result == mrOK) {
+void MainWindow::ChooseFieldSize() {
+  const TChange opened = game_.OpenFieldSize();
+  if (!opened.Taken) return;
+  Show(opened);
+  fieldSizeDialog->SetFieldSize(game_.Size());
+  const int result = fieldSizeDialog->exec();
+  const TChange closed = game_.CloseFieldSize(result == mrOK ? std::optional<TPoint>(fieldSizeDialog->FieldSize()) : std::nullopt);
+  ShowState();
+  if (closed.NewField) {
     SizeToField();
-    NewField();
-    PaintField(*imgField);
+    PaintField(*imgField, game_.Board());
     CenterMainForm(*this);
   }
 }
 
-void MainWindow::mnuPatternClick(QAction* sender) {
-  sender->setChecked(true);
-  PatternType = Tag(sender);
+void MainWindow::ChoosePattern(QAction* item) {
+  item->setChecked(true);
+  game_.ChoosePattern(item->data().toInt());
 }
 
-void MainWindow::mnuShowRankClick() { frmRecord->exec(); }
+void MainWindow::ShowResults() { resultsDialog->exec(); }
 
-void MainWindow::mnuHelpClick() { ShowHelp(*this); }
+void MainWindow::ShowHelpWindow() { ShowHelp(*this, files_); }
 
-void MainWindow::mnuAboutClick() {
-  const unsigned before = statusKind_;
-  frmAbout->exec();
-  SetStatus(before);
+void MainWindow::ShowAbout() {
+  aboutDialog->exec();
+  // The hint follows the pattern and size of now, as at every status change.
+  ShowState();
 }
 
-void MainWindow::mnuExitClick() { close(); }
+void MainWindow::Exit() { close(); }
 
-void MainWindow::actStopAnswerTrigger() {
-  answerStopped_ = true;
+void MainWindow::StopAnswer() {
+  Show(game_.StopAnswer());
   // The replay is waiting between its steps; it ends now, not after the wait.
   Services().WakeSleep();
 }

@@ -1,32 +1,30 @@
-// The main window and the game control: menu, field image, status bar, the
-// clock and click counter, the answer replay, and when the settings and
-// results files are read and saved (GameFiles says where and how).
+// The main window: the menu, the field image and the status bar, which show
+// the game (Game) and turn the player's input into its commands; the timers
+// the game asks for, the answer replay's pace, the boxes, and when the
+// settings and results files are read and saved (GameFiles says where and how).
 #pragma once
 
 #include <QMainWindow>
 #include <QString>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "FileIO.h"
+#include "Game.h"
+#include "GameFiles.h"
 
+class AboutDialog;
+class FieldSizeDialog;
 class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
 class QStatusBar;
 class QTimer;
+class ResultsDialog;
 class TFieldImage;
 class TStatusPanels;
-
-// Game state of the running game, owned by this module.
-extern bool IsPlaying;
-extern int32_t TickCount;       // timer ticks within the current second, 0..9
-extern int32_t ElapsedSeconds;  // whole seconds of the current game
-extern int32_t ClickCount;      // presses the player made in the current game
-
-// Status kinds shown in the first panel of the status bar.
-enum TStatusKind : unsigned { skWaiting = 0, skPlaying = 1, skPaused = 2, skSetting = 3, skAnswering = 4 };
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -36,24 +34,34 @@ public:
   explicit MainWindow(const TPath& exePath);
   ~MainWindow() override;
 
-  void SetStatus(unsigned kind);
-  unsigned StatusKind() const { return statusKind_; }
-  void ShowAnswer();
+  // The game this window shows. Tests arrange it through this; the window
+  // itself changes it only by the commands below.
+  Game& Model() { return game_; }
+  // The settings and results files of this run.
+  GameFiles& Files() { return files_; }
 
-  // Event handlers, named after their control and event.
-  void mnuStartClick();
-  void mnuPauseClick();
-  void mnuGiveUpClick();
-  void imgFieldMouseDown(int x, int y);
-  void timGameTimer();
-  void mnuFieldClick();
-  void mnuPatternClick(QAction* sender);
-  void mnuShowRankClick();
-  void mnuHelpClick();
-  void mnuAboutClick();
-  void mnuExitClick();
-  // Escape while the answer is replayed: the replay ends at its next step.
-  void actStopAnswerTrigger();
+  // The commands of the menu, the field and the clock: each hands its input
+  // to the game and shows what the game answers.
+  void StartGame();
+  void PauseOrResume();
+  void GiveUp();
+  void PressField(int x, int y);
+  void TickClock();
+  void ChooseFieldSize();
+  void ChoosePattern(QAction* item);
+  void ShowResults();
+  void ShowHelpWindow();
+  void ShowAbout();
+  void Exit();
+  // The status bar as it reads in `state`: its text and the hint with the
+  // pattern and size of now. The window shows the game's own state so; tests
+  // look at every state's text.
+  void ShowStatus(TState state);
+  // Escape while the answer is replayed: the replay ends at once.
+  void StopAnswer();
+  // The answer replay: blinks each cell the game is about to press, presses
+  // it, and ends with a message once the field is solved.
+  void ShowAnswer();
 
   // Closes as the close button does, for a session that is ending: failures
   // go to the error output instead of a box nobody would answer.
@@ -65,17 +73,13 @@ public:
   // the field (the test hook's win).
   void WinAs(int32_t seconds, int32_t clicks, const QString& date);
 
-  // The Tag the old menu items carried: a pattern item's type, the Pause state.
-  static int Tag(const QAction* item);
-  static void SetTag(QAction* item, int tag);
-
   QMenu* mnuGame = nullptr;
   QAction* mnuStart = nullptr;
   QAction* mnuPause = nullptr;
   QAction* mnuGiveUp = nullptr;
   QAction* mnuField = nullptr;
   QMenu* mnuPatterns = nullptr;
-  std::array<QAction*, 6> mnuPattern{};  // mnuPattern01..mnuPattern06
+  std::vector<QAction*> mnuPattern;  // one per row of the pattern table, each holding its number
   QAction* mnuShowRank = nullptr;
   QAction* mnuExit = nullptr;
   QMenu* mnuOthers = nullptr;
@@ -88,35 +92,39 @@ public:
   std::array<QLabel*, 2> panel{};
   TStatusPanels* barStatusPanels = nullptr;
   QTimer* timGame = nullptr;
+  // The dialogs, owned by this window (CreateForms makes them).
+  AboutDialog* aboutDialog = nullptr;
+  FieldSizeDialog* fieldSizeDialog = nullptr;
+  ResultsDialog* resultsDialog = nullptr;
 
 protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
 private:
-  void FormCreate(const TPath& exePath);
   void FormShow();
   void FormClose();
   void BuildMenu();
   void SizeToField();
+  // Shows what a command of the game changed.
+  void Show(const TChange& change);
+  // The state: the status text, the hint with the pattern and size of now,
+  // the menu's enabled items and the pause item's caption.
+  void ShowState();
   void ShowClock();
-  void Win();
+  // Runs the clock's timer exactly while the game's clock runs.
+  void SyncTimer();
+  void Win(const TWin& win);
   // Adds the won game's row and writes it; what the save has to tell.
-  QString RecordWin();
-  // Which game commands may be chosen: between games, during a game (running
-  // or paused), or while the answer is replayed.
-  enum class TCommands { Idle, InGame, Answering };
-  void EnableCommands(TCommands commands);
+  QString RecordWin(const TWin& win);
 
-  unsigned statusKind_ = skWaiting;
+  GameFiles files_;
+  Game game_;
   bool shown_ = false;
   bool closed_ = false;
   bool unattended_ = false;
-  bool answerStopped_ = false;
   QString winDate_;  // WinAs's date text for the win in progress; null otherwise
 };
-
-extern MainWindow* frmMain;
 
 // Creates the main window and then the About, field size and results
 // dialogs, which it owns. `exePath` decides where the window's files live.

@@ -6,6 +6,6 @@
 #include <cstdint>
 
 // The results store's own short name (Results::PatternName) in the language
-// installed; in Japanese it is that name unchanged. A type outside 1..6 reads
-// as the first, as the store's name does.
+// installed; in Japanese it is that name unchanged. A type the pattern table
+// does not have reads as the first, as the store's name does.
 QString PatternShownName(int32_t pattern);

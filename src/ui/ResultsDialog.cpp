@@ -13,7 +13,6 @@
 #include <algorithm>
 
 #include "Checked.h"
-#include "Common.h"
 #include "FitText.h"
 #include "Fonts.h"
 #include "WindowPlacement.h"
@@ -22,7 +21,6 @@
 #include "Services.h"
 #include "TextHelpers.h"
 
-ResultsDialog* frmRecord = nullptr;
 
 namespace {
 
@@ -105,7 +103,7 @@ protected:
 
 }  // namespace
 
-ResultsDialog::ResultsDialog(QWidget* mainForm) : TLazyDialog(mainForm) {}
+ResultsDialog::ResultsDialog(QWidget* mainForm, GameFiles& files) : TLazyDialog(mainForm), files_(files) {}
 
 void ResultsDialog::Build(QWidget* mainForm) {
   setObjectName(QStringLiteral("frmRecord"));
@@ -166,7 +164,7 @@ void ResultsDialog::Build(QWidget* mainForm) {
   mainForm->installEventFilter(this);
 }
 
-// The list reads Records only while it is shown: a hidden list holds neither
+// The list reads the store only while it is shown: a hidden list holds neither
 // the store nor the memory of its order.
 ResultsDialog::~ResultsDialog() {
   if (recordModel) recordModel->Refresh(nullptr);
@@ -193,13 +191,13 @@ void ResultsDialog::FormShow() {
   EnsureBuilt();
   CenterOnMainForm(*parentWidget(), *this);
   lvwRecord->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-  recordModel->Refresh(Records.get());
+  recordModel->Refresh(files_.Records());
   // Every column gets the same share of the list, as designed, and grows
   // past it only where its widest text would not fit; the list then
   // scrolls sideways.
   const int columns = recordModel->columnCount();
   const int32_t share = CheckedSub(lvwRecord->width(), 20) / columns;
-  const auto forms = Records ? ColumnForms(*Records) : std::array<TColumnForms, ResultsModel::ColumnCount>{};
+  const auto forms = files_.Records() ? ColumnForms(*files_.Records()) : std::array<TColumnForms, ResultsModel::ColumnCount>{};
   for (int i = 0; i < columns; ++i)
     lvwRecord->setColumnWidth(i, std::max(share, NeededWidth(*lvwRecord, i, forms[static_cast<std::size_t>(i)])));
   lvwRecord->scrollToTop();
@@ -211,8 +209,8 @@ void ResultsDialog::btnClearClick() {
   if (!Services().Confirm(tr("これまでの成績データを全て削除しますか？"))) return;
   // The list lets go of the rows before they go.
   recordModel->Refresh(nullptr);
-  const QString report = ClearGameResults(Services().Now());
-  recordModel->Refresh(Records.get());
+  const QString report = files_.ClearResults(Services().Now());
+  recordModel->Refresh(files_.Records());
   TellSaveReport(report, false);
 }
 

@@ -6,6 +6,8 @@
 
 #include "LazyDialog.h"
 
+class GameFiles;
+
 class QPushButton;
 class QTableView;
 class ResultsModel;
@@ -13,10 +15,11 @@ class ResultsModel;
 class ResultsDialog : public TLazyDialog {
   Q_OBJECT
 public:
-  explicit ResultsDialog(QWidget* mainForm);
+  // Lists and clears the results store of `files`, which outlives the dialog.
+  ResultsDialog(QWidget* mainForm, GameFiles& files);
   ~ResultsDialog() override;
 
-  // Shows Records afresh in file order, every column wide enough for its
+  // Shows the store afresh in file order, every column wide enough for its
   // widest text; runs at every showing.
   void FormShow();
   // Asks before emptying the list and the store; the dialog stays open.
@@ -37,6 +40,8 @@ protected:
   void hideEvent(QHideEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+
+private:
+  GameFiles& files_;
 };
 
-extern ResultsDialog* frmRecord;

@@ -64,7 +64,7 @@ void Run(MainWindow& main, const QString& line) {
   if (command == QStringLiteral("win") && words.size() == 4) {
     main.WinAs(StrToIntDef(words[1].toStdString(), 0), StrToIntDef(words[2].toStdString(), 0), words[3]);
   } else if (command == QStringLiteral("clear")) {
-    TellSaveReport(ClearGameResults(Services().Now()), false);
+    TellSaveReport(main.Files().ClearResults(Services().Now()), false);
   } else if (command == QStringLiteral("session")) {
     main.SaveForSession();
   } else if (command == QStringLiteral("close")) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "FieldCursor.h"
-#include "RuleGlobals.h"
+#include "Field.h"
 
 // Cells read as (x, y) in failure messages; static keeps it to this file.
 static void PrintTo(const TPoint& p, std::ostream* os) { *os << '(' << p.X << ", " << p.Y << ')'; }

@@ -8,25 +8,32 @@
 
 #include "Checked.h"
 #include "BoardText.h"
-#include "RuleGlobals.h"
+#include "Patterns.h"
 #include "Field.h"
 
 namespace {
 
 TPoint CellPoint(int32_t x, int32_t y) { return {x * CellPixels, y * CellPixels}; }
+TPoint operator+(TPoint a, TPoint b) { return {a.X + b.X, a.Y + b.Y}; }
 
+// One field and the pattern its presses use.
 class FieldTest : public ::testing::Test {
 protected:
-  void SetUp() override { Start(5, 5, 1); }
-  void TearDown() override {
-    FieldSize = {5, 5};
-    PatternType = 1;
+  void Start(int32_t x, int32_t y, int32_t number) {
+    field = Field({x, y});
+    pattern = FindPattern(number);
+    ASSERT_NE(pattern, nullptr) << number;
   }
-  static void Start(int32_t x, int32_t y, int32_t pattern) {
-    FieldSize = {x, y};
-    PatternType = pattern;
-    NewField();
-  }
+  void NewField() { field = Field(field.Size()); }
+  TPress PressAt(const TPoint& P) { return field.PressAt(P, *pattern); }
+  bool IsSolved() const { return field.IsSolved(); }
+  std::string Board(const TCells& cells) const { return ::Board(cells, field.Size()); }
+
+  Field field;
+  const TPattern* pattern = &Patterns.front();
+  // The field's cells; they stay the field's across a new Start.
+  const TCells& Lamps = field.Lamps();
+  const TCells& Answer = field.Answer();
 };
 
 TEST_F(FieldTest, NewFieldClearsEverySizeAndIsSolved) {
@@ -35,8 +42,7 @@ TEST_F(FieldTest, NewFieldClearsEverySizeAndIsSolved) {
       // Dirty a field of another size first so that kept elements must be cleared.
       Start(MaxFieldSide + MinFieldSide - x, y, 3);
       PressAt(CellPoint(1, 1));
-      FieldSize = {x, y};
-      NewField();
+      field = Field({x, y});
       ASSERT_EQ(Lamps.Length(), x * y);
       ASSERT_EQ(Answer.Length(), x * y);
       ASSERT_EQ(Lamps.CountTrue(), 0);
@@ -47,12 +53,12 @@ TEST_F(FieldTest, NewFieldClearsEverySizeAndIsSolved) {
 }
 
 TEST_F(FieldTest, SolvedWhenAllAlike) {
-  for (int32_t i = 0; i < 25; ++i) Lamps.Set(i, true);
+  for (int32_t i = 0; i < 25; ++i) field.SetLamp(i, true);
   EXPECT_TRUE(IsSolved());
-  Lamps.Set(12, false);
+  field.SetLamp(12, false);
   EXPECT_FALSE(IsSolved());
   NewField();
-  Lamps.Set(24, true);
+  field.SetLamp(24, true);
   EXPECT_FALSE(IsSolved());
 }
 
@@ -136,10 +142,10 @@ TEST_F(FieldTest, EveryPixelOfACellPressesThatCell) {
         }
 }
 
-TEST_F(FieldTest, PointsOffTheFieldAndUnknownPatternsChangeNothing) {
+TEST_F(FieldTest, PointsOffTheFieldChangeNothing) {
   const TPoint outside[] = {{-1, 0}, {0, -1}, {-35, 10}, {5 * 36, 0}, {0, 4 * 36}, {5 * 36 + 40, 3 * 36}, {INT32_MAX, INT32_MAX}, {INT32_MIN, 0}};
-  for (int32_t pattern = 1; pattern <= 6; ++pattern) {
-    Start(5, 4, pattern);
+  for (int32_t number = 1; number <= 6; ++number) {
+    Start(5, 4, number);
     PressAt(CellPoint(2, 2));
     const std::string lamps = Board(Lamps), answer = Board(Answer);
     for (const TPoint& p : outside) {
@@ -148,18 +154,58 @@ TEST_F(FieldTest, PointsOffTheFieldAndUnknownPatternsChangeNothing) {
       ASSERT_EQ(Board(Answer), answer) << p.X << "," << p.Y;
     }
   }
-  for (int32_t pattern : {0, 7, -1, 100}) {
-    Start(5, 5, pattern);
-    PressAt(CellPoint(2, 2));
-    EXPECT_EQ(Lamps.CountTrue() + Answer.CountTrue(), 0) << pattern;
+  for (const TPoint& p : outside) EXPECT_FALSE(PressAt(p).Hit()) << p.X << "," << p.Y;
+}
+
+// What a press reports is what it toggled: an announcer and a repaint rely on
+// it. The pressed lamp comes first when it toggles; off-field neighbours are
+// left out.
+TEST_F(FieldTest, APressReportsItsCellAndTheLampsItToggled) {
+  Start(5, 5, 1);
+  TPress press = PressAt(CellPoint(0, 0));
+  EXPECT_EQ(press.Cell, (TPoint{0, 0}));
+  EXPECT_EQ(std::vector<int32_t>(press.Toggled().begin(), press.Toggled().end()), (std::vector<int32_t>{0, 5, 1}));
+  Start(5, 5, 6);
+  press = PressAt(CellPoint(4, 4) + TPoint{35, 35});
+  EXPECT_EQ(press.Cell, (TPoint{4, 4}));
+  std::set<int32_t> toggled(press.Toggled().begin(), press.Toggled().end());
+  EXPECT_EQ(toggled, (std::set<int32_t>{18, 19, 23}));
+  // Whatever the pattern, the lamps reported are exactly those that changed.
+  for (const TPattern& p : Patterns) {
+    Start(5, 5, p.Number);
+    PressAt(CellPoint(1, 2));
+    const std::string before = Board(Lamps);
+    press = PressAt(CellPoint(2, 1));
+    std::set<int32_t> changed;
+    const std::string after = Board(Lamps);
+    for (int32_t i = 0; i < 25; ++i)
+      if (before[static_cast<std::size_t>(i + i / 5)] != after[static_cast<std::size_t>(i + i / 5)]) changed.insert(i);
+    EXPECT_EQ(std::set<int32_t>(press.Toggled().begin(), press.Toggled().end()), changed) << p.Key;
   }
+}
+
+// The table is what the files and the menu count on: numbers 1..6 in menu
+// order, each once, and the short names the results list has always shown.
+TEST(PatternTable, NumbersNamesAndLookUp) {
+  const char* const shortNames[] = {"＋", "×", "□", "＋抜", "×抜", "□抜"};
+  ASSERT_EQ(Patterns.size(), 6u);
+  for (std::size_t i = 0; i < Patterns.size(); ++i) {
+    EXPECT_EQ(Patterns[i].Number, static_cast<int32_t>(i + 1));
+    EXPECT_STREQ(Patterns[i].ShortName, shortNames[i]);
+    EXPECT_EQ(FindPattern(Patterns[i].Number), &Patterns[i]);
+  }
+  for (int32_t number : {0, 7, -1, 100}) {
+    EXPECT_EQ(FindPattern(number), nullptr) << number;
+    EXPECT_EQ(&PatternOrFirst(number), &Patterns.front()) << number;
+  }
+  EXPECT_EQ(MaxToggledLamps, 9);
 }
 
 TEST_F(FieldTest, PressingTheMarkedCellsUndoesAnySeriesOfPresses) {
   std::mt19937 rng(42);
-  for (int32_t pattern = 1; pattern <= 6; ++pattern) {
+  for (int32_t number = 1; number <= 6; ++number) {
     for (TPoint size : {TPoint{3, 3}, TPoint{5, 5}, TPoint{7, 4}, TPoint{20, 20}}) {
-      Start(size.X, size.Y, pattern);
+      Start(size.X, size.Y, number);
       for (int n = 0; n < 60; ++n) {
         PressAt({static_cast<int32_t>(rng() % static_cast<uint32_t>(size.X * 36)),
                  static_cast<int32_t>(rng() % static_cast<uint32_t>(size.Y * 36))});
@@ -169,8 +215,8 @@ TEST_F(FieldTest, PressingTheMarkedCellsUndoesAnySeriesOfPresses) {
         if (Answer[i]) marked.push_back(i);
       std::shuffle(marked.begin(), marked.end(), rng);
       for (int32_t i : marked) PressAt(CellPoint(i % size.X, i / size.X));
-      EXPECT_EQ(Lamps.CountTrue(), 0) << "pattern " << pattern;
-      EXPECT_EQ(Answer.CountTrue(), 0) << "pattern " << pattern;
+      EXPECT_EQ(Lamps.CountTrue(), 0) << "pattern " << number;
+      EXPECT_EQ(Answer.CountTrue(), 0) << "pattern " << number;
     }
   }
 }
@@ -189,7 +235,9 @@ TEST_F(FieldTest, PressingTwiceRestoresTheField) {
 TEST_F(FieldTest, GuardedIndexingAndArithmetic) {
   EXPECT_THROW((void)Lamps[25], ERangeError);
   EXPECT_THROW((void)Lamps[-1], ERangeError);
-  EXPECT_THROW(Answer.Toggle(25), ERangeError);
+  TCells cells;
+  cells.SetLength(25);
+  EXPECT_THROW(cells.Toggle(25), ERangeError);
   try {
     (void)Lamps[30];
     FAIL();
@@ -198,15 +246,7 @@ TEST_F(FieldTest, GuardedIndexingAndArithmetic) {
     EXPECT_NE(std::string(e.what()).find("25"), std::string::npos);
   }
   // A field too large for 32-bit cell counts overflows instead of wrapping.
-  FieldSize = {70000, 70000};
-  EXPECT_THROW(NewField(), EIntOverflow);
-  EXPECT_THROW((void)IsSolved(), EIntOverflow);
-  // The lamps of a smaller field than FieldSize claims are never read past their end.
-  FieldSize = {3, 3};
-  NewField();
-  FieldSize = {5, 5};
-  PatternType = 1;
-  EXPECT_THROW(PressAt(CellPoint(4, 4)), ERangeError);
+  EXPECT_THROW(Field({70000, 70000}), EIntOverflow);
 }
 
 }  // namespace

@@ -6,55 +6,60 @@
 
 #include "Checked.h"
 #include "RandomSource.h"
-#include "RuleGlobals.h"
+#include "BoardText.h"
+#include "Patterns.h"
 #include "Field.h"
-
-using RandomSourceTesting::GetRandomState;
-using RandomSourceTesting::SetRandomState;
 
 namespace {
 
-TEST(RandomInt, WorkedExampleFromStateOne) {
-  SetRandomState(1);
-  EXPECT_EQ(RandomInt(25), 16);
-  EXPECT_EQ(RandomInt(25), 22);
-  EXPECT_EQ(RandomInt(25), 16);
+TEST(RandomSource, WorkedExampleFromStateOne) {
+  TRandomSource random(0);
+  random = TRandomSource(1);
+  EXPECT_EQ(random.Next(25), 16);
+  EXPECT_EQ(random.Next(25), 22);
+  EXPECT_EQ(random.Next(25), 16);
 }
 
-TEST(RandomInt, ZeroStateIsStuckAtZero) {
-  SetRandomState(0);
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(RandomInt(1000), 0);
-  EXPECT_EQ(GetRandomState(), 0u);
+TEST(RandomSource, ZeroStateIsStuckAtZero) {
+  TRandomSource random(0);
+  random = TRandomSource(0);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(random.Next(1000), 0);
+  EXPECT_EQ(random.State(), 0u);
 }
 
-TEST(RandomInt, StateBecomesTheAssembledBits) {
+TEST(RandomSource, StateBecomesTheAssembledBits) {
+  TRandomSource random(0);
   for (uint32_t seed : {1u, 0xDEADBEEFu, 0x80000000u, 0x12345678u, 0xFFFFFFFFu}) {
-    SetRandomState(seed);
-    const int32_t value = RandomInt(INT32_MAX);
-    const uint32_t state = GetRandomState();
+    random = TRandomSource(seed);
+    const int32_t value = random.Next(INT32_MAX);
+    const uint32_t state = random.State();
     EXPECT_EQ(value, static_cast<int32_t>(state & 0x7FFFFFFFu) % INT32_MAX) << seed;
     // n does not change how far the register moves.
-    SetRandomState(seed);
-    EXPECT_EQ(RandomInt(1), 0);
-    EXPECT_EQ(GetRandomState(), state) << seed;
+    random = TRandomSource(seed);
+    EXPECT_EQ(random.Next(1), 0);
+    EXPECT_EQ(random.State(), state) << seed;
   }
 }
 
-TEST(RandomInt, FeedbackIsBitZeroXorBitEighteen) {
+TEST(RandomSource, FeedbackIsBitZeroXorBitEighteen) {
+  TRandomSource random(0);
   // Only bit 18 set: the first step feeds 1, the rest follow from the shifted state.
-  SetRandomState(1u << 18);
-  (void)RandomInt(2);
+  random = TRandomSource(1u << 18);
+  (void)random.Next(2);
   uint32_t s = 1u << 18, bits = 0;
   for (unsigned i = 0; i < 32; ++i) {
     const uint32_t b = (s & 1u) ^ ((s >> 18) & 1u);
     s = (s >> 1) | (b << 31);
     bits |= b << i;
   }
-  EXPECT_EQ(GetRandomState(), bits);
+  EXPECT_EQ(random.State(), bits);
   EXPECT_EQ(bits & 1u, 1u);
 }
 
-TEST(RandomInt, ZeroRangeIsADivisionByZero) { EXPECT_THROW(RandomInt(0), EDivByZero); }
+TEST(RandomSource, ZeroRangeIsADivisionByZero) {
+  TRandomSource random(1);
+  EXPECT_THROW(random.Next(0), EDivByZero);
+}
 
 // The cells the generator's draws press, attempt by attempt, replayed from a
 // saved state with an independent model of the toggle sets: vertical first,
@@ -76,16 +81,16 @@ std::vector<int32_t> ToggleSet(int32_t pattern, int32_t cx, int32_t cy, int32_t 
 }
 
 Expected Replay(uint32_t seed, int32_t X, int32_t Y, int32_t pattern) {
-  SetRandomState(seed);
+  TRandomSource random(seed);
   Expected e;
   e.marks.assign(static_cast<std::size_t>(X * Y), false);
   std::vector<bool> lamps(e.marks.size(), false);
   for (;;) {
     ++e.attempts;
-    const int32_t k = RandomInt(X * Y);
+    const int32_t k = random.Next(X * Y);
     for (int32_t i = 0; i < k + 9; ++i) {
-      const int32_t py = RandomInt((Y - 1) * 36);
-      const int32_t px = RandomInt((X - 1) * 36);
+      const int32_t py = random.Next((Y - 1) * 36);
+      const int32_t px = random.Next((X - 1) * 36);
       const int32_t cx = px / 36, cy = py / 36;
       e.marks[static_cast<std::size_t>(cy * X + cx)] = !e.marks[static_cast<std::size_t>(cy * X + cx)];
       for (int32_t c : ToggleSet(pattern, cx, cy, X, Y)) lamps[static_cast<std::size_t>(c)] = !lamps[static_cast<std::size_t>(c)];
@@ -97,17 +102,16 @@ Expected Replay(uint32_t seed, int32_t X, int32_t Y, int32_t pattern) {
 
 class MakePuzzleTest : public ::testing::Test {
 protected:
-  void TearDown() override {
-    FieldSize = {5, 5};
-    PatternType = 1;
+  void Generate(uint32_t seed, int32_t X, int32_t Y, int32_t pattern) {
+    field = Field({X, Y});
+    TRandomSource random(seed);
+    MakePuzzle(field, PatternOrFirst(pattern), random);
   }
-  static void Generate(uint32_t seed, int32_t X, int32_t Y, int32_t pattern) {
-    FieldSize = {X, Y};
-    PatternType = pattern;
-    NewField();
-    SetRandomState(seed);
-    MakePuzzle();
-  }
+  bool IsSolved() const { return field.IsSolved(); }
+
+  Field field;
+  const TCells& Lamps = field.Lamps();
+  const TCells& Answer = field.Answer();
 };
 
 TEST_F(MakePuzzleTest, ZeroStatePressesTheFirstCellNineTimes) {

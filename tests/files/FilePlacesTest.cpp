@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <optional>
 
-#include "Common.h"
 #include "EnvGuard.h"
 #include "FilePlaces.h"
 #include "RefusingFolder.h"

@@ -94,14 +94,22 @@ TEST(ResultsSave, OneWindowAloneWritesWhatItsHistoryWrites) {
   // A file as a person might have edited it: lone line ends, a damaged line,
   // an unreadable time and no end on the last line.
   const std::string disk = "83,21,1,5,5,2008/01/23\nbad line\r7x,3,6,20,12,2026/12/15\r\n-5,0,9,50,-1,";
+  // Read by the file's rules: a lone CR or LF ends a line, "bad line" is one
+  // field and skipped, the unreadable time reads as 2147483647, and the last
+  // line's five numbers and empty date are six fields. Row('v') is 118 seconds.
+  const std::string history =
+      "83,21,1,5,5,2008/01/23\r\n2147483647,3,6,20,12,2026/12/15\r\n-5,0,9,50,-1,\r\n";
   Results window;
   window.LoadFromText(disk);
   window.Add(Row('v'));
-  EXPECT_EQ(MergeResults(disk, window.ClearedFileRows(), window.NewRows()), window.SaveToText());
+  const std::string withWin = history + "118,10,1,5,5,2026/12/1v\r\n";
+  EXPECT_EQ(MergeResults(disk, window.ClearedFileRows(), window.NewRows()), withWin);
+  EXPECT_EQ(window.SaveToText(), withWin);
 
   window.Clear();
   window.Add(Row('w'));
-  EXPECT_EQ(MergeResults(disk, window.ClearedFileRows(), window.NewRows()), window.SaveToText());
+  EXPECT_EQ(MergeResults(disk, window.ClearedFileRows(), window.NewRows()), "119,10,1,5,5,2026/12/1w\r\n");
+  EXPECT_EQ(window.SaveToText(), "119,10,1,5,5,2026/12/1w\r\n");
 }
 
 TEST(ResultsSave, RecoveryFileNamesCountOnFromTheSecond) {

@@ -143,7 +143,7 @@ TEST(Results, FailedSaveIsSwallowedAndKeepsTheOldFile) {
 
 TEST(Results, PatternNamesAndFieldSizeTexts) {
   const std::pair<int32_t, const char*> names[] = {{1, "＋"}, {2, "×"},  {3, "□"},  {4, "＋抜"}, {5, "×抜"},
-                                                   {6, "□抜"}, {0, "＋"}, {7, "＋"}, {-1, "＋"}};
+                                                   {6, "□抜"}, {0, "＋"}, {99, "＋"}, {-1, "＋"}};
   for (const auto& [pattern, name] : names) EXPECT_EQ(Results::PatternName(pattern), name) << pattern;
   EXPECT_EQ(Results::FieldSizeText({5, 5}), " 5 x  5");
   EXPECT_EQ(Results::FieldSizeText({3, 3}), " 3 x  3");

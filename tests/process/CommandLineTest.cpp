@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ struct TRun {
 
 // Runs the game with `args` in the environment this process has, less
 // everything that names a display or a language, plus `env`.
-TRun RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+TRun RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env,
+             const std::string& exe = LUMO_EXE, const std::string& input = "/dev/null") {
   static const char* const dropped[] = {"DISPLAY=",   "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=", "LANG=", "LANGUAGE=",
                                         "LC_ALL=",    "LC_MESSAGES=",     "LUMO_LANG=",       "LUMO_TEST_HOOK="};
   std::vector<std::string> all = env;
@@ -36,7 +38,7 @@ TRun RunGame(const std::vector<std::string>& args, const std::vector<std::string
   std::vector<char*> envp;
   for (auto& e : all) envp.push_back(e.data());
   envp.push_back(nullptr);
-  std::vector<std::string> argStore = {LUMO_EXE};
+  std::vector<std::string> argStore = {exe};
   argStore.insert(argStore.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& a : argStore) argv.push_back(a.data());
@@ -46,7 +48,7 @@ TRun RunGame(const std::vector<std::string>& args, const std::vector<std::string
   const std::string out = dir.File("out"), err = dir.File("err");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   pid_t pid = -1;
@@ -115,6 +117,30 @@ TEST(CommandLineProcessTest, AWrongCommandLineSaysWhatInOneLineThenTheUsageAndEx
     ASSERT_NE(lineEnd, std::string::npos) << run.err;
     EXPECT_EQ(run.err.substr(0, lineEnd), c.error);
     EXPECT_EQ(FirstLine(run.err.substr(lineEnd + 1)), c.usage);
+  }
+}
+
+// The language chosen on the command line holds for the game itself, over
+// LUMO_LANG: a won game's box (written out by the test hook) speaks it.
+TEST(CommandLineProcessTest, TheLanguageOptionHoldsWhileThePlayerPlays) {
+  TempDir dir;
+  const std::string exe = dir.File("lumo");
+  std::filesystem::copy_file(LUMO_EXE, exe);
+  const std::string input = dir.File("commands");
+  TempDir::Write(input, "win 65 7 2026/12/16\nclose\n");
+  const struct {
+    std::vector<std::string> args;
+    const char* box;
+  } cases[] = {
+      {{"--lang", "en"}, "inform:Cleared!\\n\\nSolved in 7 clicks."},
+      {{"--lang=ja"}, "inform:くりあ\\n\\nクリック : 7 回"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0]);
+    const std::string against = c.args[0] == "--lang" ? "LUMO_LANG=ja" : "LUMO_LANG=en";
+    const TRun run = RunGame(c.args, {"QT_QPA_PLATFORM=offscreen", "LUMO_TEST_HOOK=1", against, "LANG=C"}, exe, input);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find(std::string(c.box) + "\n"), std::string::npos) << run.out;
   }
 }
 

@@ -18,8 +18,10 @@
 #include <map>
 #include <set>
 
-#include "Common.h"
+#include "GameFiles.h"
+#include "Field.h"
 #include "FieldImage.h"
+#include "GameAccess.h"
 #include "ScriptedServices.h"
 #include "StatusPanels.h"
 #include "TempDir.h"
@@ -96,8 +98,6 @@ bool EventsArePassedOn() {
 class AccessibilityTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    FieldSize = {5, 5};
-    PatternType = 1;
     told.clear();
     previous_ = QAccessible::installUpdateHandler(Listen);
   }
@@ -105,8 +105,6 @@ protected:
     if (main) main->close();
     main.reset();
     QAccessible::installUpdateHandler(previous_);
-    FieldSize = {5, 5};
-    PatternType = 1;
   }
 
   void Open(int width = 3, int height = 3) {
@@ -134,10 +132,10 @@ protected:
     return bits;
   }
   // The lit lamps as the game holds them.
-  static int GameLit() {
+  int GameLit() const {
     int bits = 0;
-    for (int32_t i = 0; i < Lamps.Length(); ++i)
-      if (Lamps[i]) bits |= 1 << i;
+    for (int32_t i = 0; i < Lamps(*main).Length(); ++i)
+      if (Lamps(*main)[i]) bits |= 1 << i;
     return bits;
   }
   // Presses the lamp at index `i` through its default action, and lets the
@@ -207,7 +205,7 @@ TEST_F(AccessibilityTest, EveryLampIsACheckBoxNamedByRowAndColumnWithTheFieldsSt
   EXPECT_EQ(ReadLit(), GameLit());
   for (int i = 0; i < 12; ++i)
     EXPECT_EQ(field->child(i)->text(QAccessible::Description),
-              Lamps[i] ? QStringLiteral("点灯") : QStringLiteral("消灯"));
+              Lamps(*main)[i] ? QStringLiteral("点灯") : QStringLiteral("消灯"));
 }
 
 TEST_F(AccessibilityTest, ANewFieldSizeGivesTheTableItsNewLamps) {
@@ -216,10 +214,10 @@ TEST_F(AccessibilityTest, ANewFieldSizeGivesTheTableItsNewLamps) {
   ASSERT_EQ(ninth->text(QAccessible::Name), QStringLiteral("3行目 3列目"));
   // The player chooses 4 across and 5 down in the field size dialog.
   const auto choose = [this](const char* width, const char* height) {
-    QTimer::singleShot(0, frmSetField, [=] {
-      frmSetField->txtFieldX->setPlainText(QString::fromLatin1(width));
-      frmSetField->txtFieldY->setPlainText(QString::fromLatin1(height));
-      frmSetField->btnOK->click();
+    QTimer::singleShot(0, main->fieldSizeDialog, [=, this] {
+      main->fieldSizeDialog->txtFieldX->setPlainText(QString::fromLatin1(width));
+      main->fieldSizeDialog->txtFieldY->setPlainText(QString::fromLatin1(height));
+      main->fieldSizeDialog->btnOK->click();
     });
     main->mnuField->trigger();
   };
@@ -271,7 +269,7 @@ TEST_F(AccessibilityTest, APressByItsActionIsAClick) {
   Press(first);
   EXPECT_EQ(ReadLit(), afterFirst);
   EXPECT_EQ(GameLit(), afterFirst);
-  EXPECT_EQ(ClickCount, 1);
+  EXPECT_EQ(main->Model().Clicks(), 1);
   EXPECT_TRUE(main->panel[1]->text().endsWith(QStringLiteral("#1")));
 
   // The toggle action is the same press.
@@ -279,7 +277,7 @@ TEST_F(AccessibilityTest, APressByItsActionIsAClick) {
   ASSERT_GE(second, 0);
   Press(second, QAccessibleActionInterface::toggleAction());
   EXPECT_EQ(ReadLit(), afterFirst ^ CrossMask(second % 3, second / 3));
-  EXPECT_EQ(ClickCount, 2);
+  EXPECT_EQ(main->Model().Clicks(), 2);
 }
 
 TEST_F(AccessibilityTest, EveryLampAPressChangesIsAnnounced) {
@@ -327,12 +325,12 @@ TEST_F(AccessibilityTest, APressIsIgnoredWhereAClickIs) {
     ASSERT_NO_FATAL_FAILURE(Open());
     c.enter(*main);
     const int lit = ReadLit();
-    const int clicks = ClickCount;
+    const int clicks = main->Model().Clicks();
     told.clear();
     Press(4);
     EXPECT_EQ(ReadLit(), lit);
     EXPECT_EQ(GameLit(), lit);
-    EXPECT_EQ(ClickCount, clicks);
+    EXPECT_EQ(main->Model().Clicks(), clicks);
     EXPECT_TRUE(CheckedChanges().empty());  // (told only where a bridge is active)
     main->close();
     main.reset();
@@ -359,10 +357,10 @@ TEST_F(AccessibilityTest, TheKeyboardCursorIsTheFocusedLamp) {
   main->mnuStart->trigger();
   const int lit = ReadLit();
   QTest::keyClick(main->imgField, Qt::Key_Space);
-  if (main->StatusKind() == skPlaying) {
+  if (main->Model().State() == TState::Playing) {
     EXPECT_EQ(ReadLit(), lit ^ CrossMask(2, 2));
   }
-  EXPECT_EQ(ClickCount, 1);
+  EXPECT_EQ(main->Model().Clicks(), 1);
 }
 
 TEST_F(AccessibilityTest, TheCursorsMovesAreAnnouncedAsFocus) {
@@ -396,7 +394,7 @@ TEST_F(AccessibilityTest, AThreeByThreeGameIsWonByTheTreeAlone) {
   ASSERT_NE(start, nullptr);
   start->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   QApplication::processEvents();
-  ASSERT_EQ(main->StatusKind(), skPlaying);
+  ASSERT_EQ(main->Model().State(), TState::Playing);
 
   // Every set of presses, the fewest first, until one leaves the lamps alike.
   const int lit = ReadLit();
@@ -421,8 +419,8 @@ TEST_F(AccessibilityTest, AThreeByThreeGameIsWonByTheTreeAlone) {
   // The game saw the win: its box, its row, and the waiting state.
   ASSERT_FALSE(services.shown.isEmpty());
   EXPECT_EQ(services.shown.back(), QStringLiteral("inform:くりあ\r\n\r\nクリック : %1 回").arg(presses));
-  EXPECT_EQ(Records->Count(), 1);
-  EXPECT_EQ(main->StatusKind(), skWaiting);
+  EXPECT_EQ(main->Files().Records()->Count(), 1);
+  EXPECT_EQ(main->Model().State(), TState::Waiting);
   // And the reader hears that the game waits again.
   QAccessibleInterface* state = Find(window, QAccessible::StaticText, QStringLiteral("状態: 待機中"));
   EXPECT_NE(state, nullptr);
@@ -481,21 +479,21 @@ bool Workable(QAccessible::Role role) {
 TEST_F(AccessibilityTest, EveryControlInTheDialogsHasANameOfItsOwn) {
   ASSERT_NO_FATAL_FAILURE(Open());
   // A dialog's controls exist once it is built; a reader meets it shown.
-  frmSetField->EnsureBuilt();
-  frmRecord->EnsureBuilt();
-  frmAbout->EnsureBuilt();
+  main->fieldSizeDialog->EnsureBuilt();
+  main->resultsDialog->EnsureBuilt();
+  main->aboutDialog->EnsureBuilt();
   {
-    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(frmSetField);
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(main->fieldSizeDialog);
     EXPECT_NE(Find(dialog, QAccessible::EditableText, QStringLiteral("よこ幅")), nullptr);
     EXPECT_NE(Find(dialog, QAccessible::EditableText, QStringLiteral("たて幅")), nullptr);
     // Each spin button says which way it goes and what it changes.
     for (const char* name : {"よこ幅を増やす", "よこ幅を減らす", "たて幅を増やす", "たて幅を減らす"})
       EXPECT_NE(Find(dialog, QAccessible::Button, QString::fromUtf8(name)), nullptr) << name;
     // The captions a player sees stay as they were.
-    EXPECT_EQ(frmSetField->gbxFieldSize->title(), QStringLiteral("サイズ(&S)"));
-    EXPECT_TRUE(frmSetField->udbFieldX->UpButton->text().isEmpty());
+    EXPECT_EQ(main->fieldSizeDialog->gbxFieldSize->title(), QStringLiteral("サイズ(&S)"));
+    EXPECT_TRUE(main->fieldSizeDialog->udbFieldX->UpButton->text().isEmpty());
   }
-  for (QDialog* dialog : std::initializer_list<QDialog*>{frmSetField, frmRecord, frmAbout}) {
+  for (QDialog* dialog : std::initializer_list<QDialog*>{main->fieldSizeDialog, main->resultsDialog, main->aboutDialog}) {
     SCOPED_TRACE(dialog->objectName().toStdString());
     std::map<QString, int> names;
     int controls = 0;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "CommandLine.h"
 #include "Language.h"
 
@@ -58,8 +61,22 @@ TEST(CommandLineTest, TextsFollowTheInstalledLanguage) {
   for (const char* option : {"-h, --help", "-v, --version", "--lang <code>", "LUMO_LANG"})
     EXPECT_TRUE(UsageText().contains(QString::fromLatin1(option))) << option;
   InstallTranslation(QStringLiteral("ja"));
+}
 
-  EXPECT_EQ(VersionText(), QStringLiteral("lumo 1.1.2.8"));
+// The version the game names is the release the package was made from: the
+// one its changelog's first entry names. It is the same in every language.
+TEST(CommandLineTest, TheVersionIsTheChangelogsAndTheSameInEveryLanguage) {
+  std::ifstream changelog(LUMO_CHANGELOG);
+  std::string first;
+  ASSERT_TRUE(std::getline(changelog, first)) << LUMO_CHANGELOG;
+  const std::size_t open = first.find('('), close = first.find(')');
+  ASSERT_TRUE(open != std::string::npos && close > open) << first;
+  const QString expected = QStringLiteral("lumo ") + QString::fromStdString(first.substr(open + 1, close - open - 1));
+  for (const char* language : {"ja", "en"}) {
+    InstallTranslation(QString::fromLatin1(language));
+    EXPECT_EQ(VersionText(), expected) << language;
+  }
+  InstallTranslation(QStringLiteral("ja"));
 }
 
 }  // namespace

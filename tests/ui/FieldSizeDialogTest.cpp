@@ -11,7 +11,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "Common.h"
+#include "GameFiles.h"
+#include "Field.h"
 #include "ScriptedServices.h"
 #include "FieldSizeDialog.h"
 
@@ -20,13 +21,12 @@ namespace {
 class FieldSizeDialogTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    FieldSize = {7, 12};
     main.resize(250, 300);
     dlg = new FieldSizeDialog(&main);
+    dlg->SetFieldSize({7, 12});
     // These tests look at the controls also before the first showing.
     dlg->EnsureBuilt();
   }
-  void TearDown() override { FieldSize = {5, 5}; }
 
   // Shows the dialog and leaves the caret at the end of the width entry.
   TFieldEntry& ShownEntry(const QString& text) {
@@ -141,22 +141,22 @@ TEST_F(FieldSizeDialogTest, OkReadsEachEntryAsAWholeNumberWithinTheLimits) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    FieldSize = {7, 12};
+    dlg->SetFieldSize({7, 12});
     dlg->show();
     dlg->txtFieldX->setPlainText(QString::fromUtf8(c.text));
     dlg->txtFieldY->setPlainText(QString::fromUtf8(c.text));
     dlg->btnOK->click();
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(dlg->result(), mrOK);
-    EXPECT_EQ(FieldSize.X, c.stored);
-    EXPECT_EQ(FieldSize.Y, c.stored);
+    EXPECT_EQ(dlg->FieldSize().X, c.stored);
+    EXPECT_EQ(dlg->FieldSize().Y, c.stored);
   }
 }
 
 TEST_F(FieldSizeDialogTest, OkWithTheValuesUnchangedStillEndsWithOk) {
   QTimer::singleShot(0, dlg, [&] { QTest::keyClick(dlg->btnOK, Qt::Key_Space); });
   EXPECT_EQ(dlg->exec(), mrOK);
-  EXPECT_EQ(FieldSize, (TPoint{7, 12}));
+  EXPECT_EQ(dlg->FieldSize(), (TPoint{7, 12}));
 }
 
 TEST_F(FieldSizeDialogTest, CancelChangesNothingAndTheNextShowingShowsTheOldSize) {
@@ -174,7 +174,7 @@ TEST_F(FieldSizeDialogTest, CancelChangesNothingAndTheNextShowingShowsTheOldSize
       cancels[i]();
     });
     EXPECT_EQ(dlg->exec(), mrCancel);
-    EXPECT_EQ(FieldSize, (TPoint{7, 12}));
+    EXPECT_EQ(dlg->FieldSize(), (TPoint{7, 12}));
     dlg->show();
     EXPECT_EQ(dlg->txtFieldX->toPlainText(), QStringLiteral("7"));
     EXPECT_EQ(dlg->txtFieldY->toPlainText(), QStringLiteral("12"));

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "Common.h"
 #include "EnvGuard.h"
 #include "FileIO.h"
 #include "GameFiles.h"
@@ -23,14 +22,11 @@ protected:
     EnvGuard::Set("XDG_CONFIG_HOME", dir.File("config").c_str());
     EnvGuard::Set("XDG_DATA_HOME", dir.File("data").c_str());
   }
-  void TearDown() override {
-    Settings.reset();
-    Records.reset();
-    ResetFileHooks();
-    FieldSize = {5, 5};
-    PatternType = 1;
+  void TearDown() override { ResetFileHooks(); }
+  // Closes as the window does, writing back the field size and pattern it shows.
+  static QString Close(GameFiles& files, const TPoint& fieldSize = {5, 5}, int32_t pattern = 1) {
+    return files.Close(QDateTime(QDate(2026, 12, 16), QTime(3, 15)), fieldSize, pattern);
   }
-  QString Close() { return CloseGameFiles(QDateTime(QDate(2026, 12, 16), QTime(3, 15))); }
 
   static constexpr const char* kPlayersIni = "[Field]\r\nWidth=7\r\nHeight=9\r\n[Pattern]\r\nType=4\r\n";
   TempDir dir;
@@ -45,11 +41,11 @@ TEST_F(GameFilesTest, AnUnreadableSettingsFileIsKeptAndNamed) {
   TempDir::Write(ini, kPlayersIni);
   fs::permissions(ini, fs::perms::owner_write);  // write-only
 
-  OpenGameFiles(dir.Path() / "lumo");
-  ASSERT_EQ(IniFileName, ini);
-  LoadGameResults();
-  Records->Add(Results::MakeRow(12, 7, 1, {5, 5}, "2026/12/16"));
-  const QString report = Close();
+  GameFiles files(dir.Path() / "lumo");
+  ASSERT_EQ(files.IniFileName(), ini);
+  files.LoadResults();
+  files.Records()->Add(Results::MakeRow(12, 7, 1, {5, 5}, "2026/12/16"));
+  const QString report = Close(files);
 
   EXPECT_TRUE(report.contains(QString::fromStdString(ini.string()))) << report.toStdString();
   EXPECT_EQ(TempDir::Read(dir.Path() / "lumo.rnk"), "12,7,1,5,5,2026/12/16\r\n");
@@ -68,16 +64,14 @@ TEST_F(GameFilesTest, SettingsBesideAnInstalledCopyMoveToThePlayersFolder) {
   // (root may, so the check is told).
   FileHooks().CanWrite = [&](const TPath& p) { return p != bin && p.parent_path() != bin; };
 
-  OpenGameFiles(bin / "lumo");
-  EXPECT_EQ(IniFileName, dir.Path() / "config" / "lumo" / "lumo.ini");
-  EXPECT_EQ(Settings->ReadInteger("Field", "Width", 5), 7);
-  EXPECT_EQ(Settings->ReadInteger("Field", "Height", 5), 9);
-  EXPECT_EQ(Settings->ReadInteger("Pattern", "Type", 1), 4);
-  LoadGameResults();
+  GameFiles files(bin / "lumo");
+  EXPECT_EQ(files.IniFileName(), dir.Path() / "config" / "lumo" / "lumo.ini");
+  EXPECT_EQ(files.Settings()->ReadInteger("Field", "Width", 5), 7);
+  EXPECT_EQ(files.Settings()->ReadInteger("Field", "Height", 5), 9);
+  EXPECT_EQ(files.Settings()->ReadInteger("Pattern", "Type", 1), 4);
+  files.LoadResults();
   // The window shows what it read, and the close writes it back.
-  FieldSize = {7, 9};
-  PatternType = 4;
-  EXPECT_EQ(Close(), QString());
+  EXPECT_EQ(Close(files, {7, 9}, 4), QString());
 
   EXPECT_EQ(TempDir::Read(dir.Path() / "config" / "lumo" / "lumo.ini"), kPlayersIni);
   EXPECT_EQ(TempDir::Read(bin / "lumo.ini"), kPlayersIni);

@@ -7,10 +7,11 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "Common.h"
+#include "Field.h"
 #include "GameFiles.h"
 #include "Language.h"
 #include "LampImages.h"
+#include "GameAccess.h"
 #include "ScriptedServices.h"
 #include "TempDir.h"
 #include "Field.h"
@@ -22,8 +23,6 @@ namespace {
 class HelpWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    FieldSize = {5, 5};
-    PatternType = 1;
     main = CreateForms(QString::fromStdString(dir.File("lumo")));
     main->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
@@ -32,8 +31,6 @@ protected:
     main->close();
     main.reset();
     InstallTranslation(QString::fromLatin1(SourceLanguage));
-    FieldSize = {5, 5};
-    PatternType = 1;
   }
   HelpWindow* Help() const { return main->findChild<HelpWindow*>(); }
 
@@ -91,8 +88,8 @@ TEST_F(HelpWindowTest, ExplainsEveryKeyAndNamesTheFilesWhereTheyAreInEachLanguag
     const QString text = Help()->txtHelp->toPlainText();
     for (const char* key : {"F1", "F2", "P", "Pause", "Esc", "Home", "End", "Space", "Enter"})
       EXPECT_TRUE(text.contains(QString::fromLatin1(key))) << key;
-    EXPECT_TRUE(text.contains(PathText(IniFileName)));
-    EXPECT_TRUE(text.contains(PathText(RankFileName)));
+    EXPECT_TRUE(text.contains(PathText(main->Files().IniFileName())));
+    EXPECT_TRUE(text.contains(PathText(main->Files().RankFileName())));
     EXPECT_TRUE(text.contains(QStringLiteral("00:01:15#12")));
     Help()->close();
   }
@@ -105,7 +102,7 @@ TEST_F(HelpWindowTest, ExplainsEveryKeyAndNamesTheFilesWhereTheyAreInEachLanguag
 
 // The shapes as the rules give them, rows from the top: which lamps of a 3
 // by 3 field a press on the middle one toggles.
-TEST(PressShapeTest, EachPatternsShapeComesFromAPressAndTheGameIsLeftAlone) {
+TEST(PressShapeTest, EachPatternsShapeComesFromAPress) {
   const char* const shapes[] = {
       ".#."
       "###"
@@ -126,32 +123,32 @@ TEST(PressShapeTest, EachPatternsShapeComesFromAPressAndTheGameIsLeftAlone) {
       "#.#"
       "###",
   };
-  // A game in progress on a field of another size and pattern.
-  FieldSize = {4, 3};
-  PatternType = 5;
-  NewField();
-  PressAt({0, 0});
-  PressAt({3 * CellPixels, 2 * CellPixels});
-  const TField lamps = Lamps, answer = Answer;
-  for (int32_t p = 1; p <= 6; ++p) {
-    SCOPED_TRACE(p);
-    const std::array<bool, 9> shape = PressShape(p);
-    for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(shape[i], shapes[p - 1][i] == '#') << i;
+  ASSERT_EQ(Patterns.size(), std::size(shapes));
+  for (const TPattern& p : Patterns) {
+    SCOPED_TRACE(p.Key);
+    const TPressShape shape = PressShape(p);
+    std::string lit;
+    for (bool b : shape.Lit) lit += b ? '#' : '.';
+    EXPECT_EQ(shape.Side * shape.Side, static_cast<int32_t>(lit.size()));
+    EXPECT_EQ(lit, shapes[p.Number - 1]);
   }
-  EXPECT_EQ(FieldSize, (TPoint{4, 3}));
-  EXPECT_EQ(PatternType, 5);
-  ASSERT_EQ(Lamps.Length(), 12);
-  for (int32_t i = 0; i < 12; ++i) {
-    EXPECT_EQ(Lamps[i], lamps[i]) << i;
-    EXPECT_EQ(Answer[i], answer[i]) << i;
-  }
-  FieldSize = {5, 5};
-  PatternType = 1;
+}
+
+// A pattern that reaches two cells out gets a 5 by 5 drawing.
+TEST(PressShapeTest, AWiderPatternGetsAWiderDrawing) {
+  constexpr TOffset jumps[] = {{1, -2}, {-2, 1}};
+  const TPattern wide{99, "test", true, jumps, "", "", ""};
+  const TPressShape shape = PressShape(wide);
+  ASSERT_EQ(shape.Side, 5);
+  std::string lit;
+  for (bool b : shape.Lit) lit += b ? '#' : '.';
+  EXPECT_EQ(lit, "...#." "....." "..#.." "#...." ".....");
+  EXPECT_EQ(PatternDrawing(wide, CellPixels).size(), QSize(5 * CellPixels, 5 * CellPixels));
 }
 
 TEST(PressShapeTest, TheDrawingShowsTheToggledLampsLitAndThePressedOneInItsAnswerLook) {
   // Hollow square: all but the middle toggle; the middle stays dark.
-  const QImage drawing = PatternDrawing(6, CellPixels);
+  const QImage drawing = PatternDrawing(*FindPattern(6), CellPixels);
   ASSERT_EQ(drawing.size(), QSize(3 * CellPixels, 3 * CellPixels));
   const auto cell = [&](int x, int y) { return drawing.copy(x * CellPixels, y * CellPixels, CellPixels, CellPixels); };
   const auto same = [](const QImage& a, const char* lamp) {
@@ -163,8 +160,8 @@ TEST(PressShapeTest, TheDrawingShowsTheToggledLampsLitAndThePressedOneInItsAnswe
       if (x != 1 || y != 1) {
         EXPECT_TRUE(same(cell(x, y), "LUMO_ON")) << x << "," << y;
       }
-  EXPECT_TRUE(same(PatternDrawing(1, CellPixels).copy(CellPixels, CellPixels, CellPixels, CellPixels), "LUMO_ON_ANS"));
-  EXPECT_TRUE(same(PatternDrawing(1, CellPixels).copy(0, 0, CellPixels, CellPixels), "LUMO_OFF"));
+  EXPECT_TRUE(same(PatternDrawing(*FindPattern(1), CellPixels).copy(CellPixels, CellPixels, CellPixels, CellPixels), "LUMO_ON_ANS"));
+  EXPECT_TRUE(same(PatternDrawing(*FindPattern(1), CellPixels).copy(0, 0, CellPixels, CellPixels), "LUMO_OFF"));
 }
 
 }  // namespace

@@ -11,9 +11,11 @@
 #include <QTimer>
 
 #include "BoardText.h"
-#include "Common.h"
+#include "GameFiles.h"
+#include "Field.h"
 #include "FieldImage.h"
 #include "FieldPaint.h"
+#include "GameAccess.h"
 #include "ScriptedServices.h"
 #include "TempDir.h"
 #include "Field.h"
@@ -26,14 +28,10 @@ QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RG
 class KeyboardTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    FieldSize = {5, 5};
-    PatternType = 1;
   }
   void TearDown() override {
     if (main) main->close();
     main.reset();
-    FieldSize = {5, 5};
-    PatternType = 1;
   }
 
   // Opens the game with a field of `width` by `height` and makes it the
@@ -151,57 +149,57 @@ TEST_F(KeyboardTest, SpaceAndEnterPressTheCursorsCellAsAClickAtItsCentre) {
   int32_t clicks = 0;
   for (const auto& p : presses) {
     SCOPED_TRACE(p.key);
-    NewField();
+    Arrange(*main, {});
     CursorTo(p.cell);
     Key(p.key, p.mods);
-    EXPECT_EQ(ClickCount, ++clicks);
+    EXPECT_EQ(main->Model().Clicks(), ++clicks);
     EXPECT_EQ(Panel(1), QStringLiteral("00:00:00#%1").arg(clicks));
     // The one press, at that cell: a click at its centre undoes it.
-    EXPECT_EQ(Answer.CountTrue(), 1);
-    EXPECT_TRUE(Answer[p.cell.Y * 5 + p.cell.X]);
+    EXPECT_EQ(Marks(*main).CountTrue(), 1);
+    EXPECT_TRUE(Marks(*main)[p.cell.Y * 5 + p.cell.X]);
     // What the screen shows is the pressed field.
     EXPECT_EQ(main->imgField->Canvas().copy(p.cell.X * 36, p.cell.Y * 36, 36, 36), LoadLampImage("LUMO_ON"));
-    PressAt({p.cell.X * 36 + 18, p.cell.Y * 36 + 18});
-    EXPECT_EQ(Board(Lamps), "...../...../...../...../.....");
-    EXPECT_EQ(Answer.CountTrue(), 0);
+    PressByRules(*main, {p.cell.X * 36 + 18, p.cell.Y * 36 + 18});
+    EXPECT_EQ(LampsText(main->Model().Board()), "...../...../...../...../.....");
+    EXPECT_EQ(Marks(*main).CountTrue(), 0);
   }
 }
 
 TEST_F(KeyboardTest, AHiddenCursorIsShownFirstAndAHeldKeyPressesOnce) {
   Open();
   main->mnuStart->trigger();
-  NewField();
+  Arrange(*main, {});
   Key(Qt::Key_Space);  // shows the cursor only: nobody presses a cell unseen
   EXPECT_TRUE(main->imgField->Cursor().Visible());
-  EXPECT_EQ(ClickCount, 0);
-  EXPECT_EQ(Answer.CountTrue(), 0);
+  EXPECT_EQ(main->Model().Clicks(), 0);
+  EXPECT_EQ(Marks(*main).CountTrue(), 0);
   Key(Qt::Key_Space);
-  EXPECT_EQ(ClickCount, 1);
+  EXPECT_EQ(main->Model().Clicks(), 1);
   // The repeats of a held key are not presses of their own.
   for (int i = 0; i < 3; ++i) {
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
     QApplication::sendEvent(main->imgField, &repeat);
   }
-  EXPECT_EQ(ClickCount, 1);
+  EXPECT_EQ(main->Model().Clicks(), 1);
   // Keys with Ctrl or Alt are not the field's.
   Key(Qt::Key_Right, Qt::ControlModifier);
   Key(Qt::Key_Space, Qt::AltModifier);
   EXPECT_EQ(main->imgField->Cursor().Cell(), (TPoint{0, 0}));
-  EXPECT_EQ(ClickCount, 1);
+  EXPECT_EQ(main->Model().Clicks(), 1);
 }
 
 TEST_F(KeyboardTest, KeysMoveTheCursorButPressNothingUnlessPlaying) {
   Open();
   const auto nothingPressed = [&](const char* when) {
     SCOPED_TRACE(when);
-    const std::string lamps = Board(Lamps), marks = Board(Answer);
-    const int32_t clicks = ClickCount;
+    const std::string lamps = LampsText(main->Model().Board()), marks = MarksText(main->Model().Board());
+    const int32_t clicks = main->Model().Clicks();
     const TPoint before = main->imgField->Cursor().Cell();
     Keys({Qt::Key_Right, Qt::Key_Down, Qt::Key_Space, Qt::Key_Return});
     EXPECT_NE(main->imgField->Cursor().Cell(), before);
-    EXPECT_EQ(Board(Lamps), lamps);
-    EXPECT_EQ(Board(Answer), marks);
-    EXPECT_EQ(ClickCount, clicks);
+    EXPECT_EQ(LampsText(main->Model().Board()), lamps);
+    EXPECT_EQ(MarksText(main->Model().Board()), marks);
+    EXPECT_EQ(main->Model().Clicks(), clicks);
   };
   nothingPressed("waiting");
   main->mnuStart->trigger();
@@ -212,27 +210,26 @@ TEST_F(KeyboardTest, KeysMoveTheCursorButPressNothingUnlessPlaying) {
 
 TEST_F(KeyboardTest, AGameIsWonWithTheKeyboardAlone) {
   Open(3, 3);
-  PatternType = 1;
   Key(Qt::Key_F2);
-  ASSERT_TRUE(IsPlaying);
-  ASSERT_FALSE(IsSolved());
+  ASSERT_TRUE(IsPlaying(*main));
+  ASSERT_FALSE(IsSolved(*main));
   // The answer record holds the presses that solve the field; press them
   // top-left first, moving only with the keys.
   int32_t presses = 0;
-  while (IsPlaying) {
+  while (IsPlaying(*main)) {
     int32_t next = -1;
-    for (int32_t i = 0; i < Answer.Length() && next < 0; ++i)
-      if (Answer[i]) next = i;
+    for (int32_t i = 0; i < Marks(*main).Length() && next < 0; ++i)
+      if (Marks(*main)[i]) next = i;
     ASSERT_GE(next, 0);
     CursorTo({next % 3, next / 3});
     Key(Qt::Key_Space);
     ++presses;
     ASSERT_LE(presses, 9);
   }
-  EXPECT_TRUE(IsSolved());
-  EXPECT_EQ(ClickCount, presses);
+  EXPECT_TRUE(IsSolved(*main));
+  EXPECT_EQ(main->Model().Clicks(), presses);
   EXPECT_EQ(services.shown, QStringList{QStringLiteral("inform:くりあ\r\n\r\nクリック : %1 回").arg(presses)});
-  ASSERT_EQ(Records->Count(), 1);
+  ASSERT_EQ(main->Files().Records()->Count(), 1);
   EXPECT_EQ(Panel(0), QStringLiteral("待機中"));
   EXPECT_TRUE(main->mnuStart->isEnabled());
 }
@@ -250,14 +247,14 @@ TEST_F(KeyboardTest, ShortcutsStartAndPauseAndShowInTheMenu) {
   Key(Qt::Key_P);  // no game to pause
   EXPECT_EQ(Panel(0), QStringLiteral("待機中"));
   Key(Qt::Key_F2);
-  EXPECT_TRUE(IsPlaying);
+  EXPECT_TRUE(IsPlaying(*main));
   EXPECT_EQ(Panel(0), QStringLiteral("遊戯中"));
   // F2 again is Start while it is disabled: the field is not scrambled anew.
-  main->imgFieldMouseDown(0, 0);
-  const std::string lamps = Board(Lamps);
+  main->PressField(0, 0);
+  const std::string lamps = LampsText(main->Model().Board());
   Key(Qt::Key_F2);
-  EXPECT_EQ(Board(Lamps), lamps);
-  EXPECT_EQ(ClickCount, 1);
+  EXPECT_EQ(LampsText(main->Model().Board()), lamps);
+  EXPECT_EQ(main->Model().Clicks(), 1);
 
   const struct {
     Qt::Key key;
@@ -273,7 +270,7 @@ TEST_F(KeyboardTest, ShortcutsStartAndPauseAndShowInTheMenu) {
     Key(s.key);
     EXPECT_EQ(Panel(0), QString::fromUtf8(s.status));
     EXPECT_EQ(main->mnuPause->text(), QString::fromUtf8(s.caption));
-    EXPECT_EQ(IsPlaying, main->timGame->isActive());
+    EXPECT_EQ(IsPlaying(*main), main->timGame->isActive());
   }
   EXPECT_TRUE(services.shown.isEmpty());
 }
@@ -281,10 +278,8 @@ TEST_F(KeyboardTest, ShortcutsStartAndPauseAndShowInTheMenu) {
 TEST_F(KeyboardTest, EscapeDuringTheReplayEndsItAtOnceAndLeavesTheField) {
   Open();
   main->mnuStart->trigger();
-  NewField();
-  PressAt({0, 0});
-  PressAt({3 * 36, 3 * 36});
-  PaintField(*main->imgField);
+  Arrange(*main, {{0, 0}, {3 * 36, 3 * 36}});
+  PaintField(*main->imgField, main->Model().Board());
   std::string lampsAtEscape;
   int sleeps = 0;
   // The first cell blinked and pressed (seven waits), the second on its
@@ -294,7 +289,7 @@ TEST_F(KeyboardTest, EscapeDuringTheReplayEndsItAtOnceAndLeavesTheField) {
     ++sleeps;
     EXPECT_TRUE(main->actStopAnswer->isEnabled());
     if (sleeps == escapeAt) {
-      lampsAtEscape = Board(Lamps);
+      lampsAtEscape = LampsText(main->Model().Board());
       Key(Qt::Key_Escape);
     }
   };
@@ -302,21 +297,21 @@ TEST_F(KeyboardTest, EscapeDuringTheReplayEndsItAtOnceAndLeavesTheField) {
   main->mnuGiveUp->trigger();
   EXPECT_EQ(sleeps, escapeAt);
   EXPECT_EQ(services.wakes, 1);  // the wait Escape came in is cut short
-  EXPECT_EQ(Board(Lamps), lampsAtEscape);
+  EXPECT_EQ(LampsText(main->Model().Board()), lampsAtEscape);
   EXPECT_FALSE(services.shown.contains(QStringLiteral("inform:以上です。\r\n次回も頑張ってください。")));
   EXPECT_EQ(Panel(0), QStringLiteral("待機中"));
-  EXPECT_FALSE(IsPlaying);
+  EXPECT_FALSE(IsPlaying(*main));
   EXPECT_TRUE(main->mnuStart->isEnabled());
   EXPECT_FALSE(main->mnuGiveUp->isEnabled());
   EXPECT_FALSE(main->actStopAnswer->isEnabled());
-  EXPECT_EQ(Records->Count(), 0);
+  EXPECT_EQ(main->Files().Records()->Count(), 0);
   // The blink was cut on its highlighted frame; the screen shows the lamps.
   const QImage shown = main->imgField->Canvas().copy();
-  PaintField(*main->imgField);
+  PaintField(*main->imgField, main->Model().Board());
   EXPECT_EQ(shown, main->imgField->Canvas());
   // The next game starts as usual.
   Key(Qt::Key_F2);
-  EXPECT_TRUE(IsPlaying);
+  EXPECT_TRUE(IsPlaying(*main));
 }
 
 TEST_F(KeyboardTest, EscapeOutsideTheReplayDoesNothing) {
@@ -324,12 +319,12 @@ TEST_F(KeyboardTest, EscapeOutsideTheReplayDoesNothing) {
   const auto escapeChangesNothing = [&](const char* when) {
     SCOPED_TRACE(when);
     const QString status = Panel(0);
-    const bool playing = IsPlaying;
-    const std::string lamps = Board(Lamps);
+    const bool playing = IsPlaying(*main);
+    const std::string lamps = LampsText(main->Model().Board());
     Key(Qt::Key_Escape);
     EXPECT_EQ(Panel(0), status);
-    EXPECT_EQ(IsPlaying, playing);
-    EXPECT_EQ(Board(Lamps), lamps);
+    EXPECT_EQ(IsPlaying(*main), playing);
+    EXPECT_EQ(LampsText(main->Model().Board()), lamps);
     EXPECT_TRUE(main->isVisible());
   };
   escapeChangesNothing("waiting");

@@ -11,7 +11,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "Common.h"
+#include "GameFiles.h"
+#include "Field.h"
 #include "LazyDialog.h"
 #include "ScriptedServices.h"
 #include "TempDir.h"
@@ -26,18 +27,18 @@ namespace {
 // is what a complete dialog holds.
 struct TDialogKind {
   const char* name;
-  std::function<TLazyDialog*(QWidget*)> make;
+  std::function<TLazyDialog*(QWidget*, GameFiles&)> make;
   std::vector<const char*> controls;
 };
 
 const std::vector<TDialogKind>& Kinds() {
   static const std::vector<TDialogKind> kinds = {
-      {"about", [](QWidget* main) { return new AboutDialog(main); },
+      {"about", [](QWidget* main, GameFiles&) { return new AboutDialog(main); },
        {"lblSoftName", "lblCopyRight", "lblLabel1", "lblLabel2", "lblMailTo", "lblURL", "bvlLine", "Image1", "btnOK"}},
-      {"field size", [](QWidget* main) { return new FieldSizeDialog(main); },
+      {"field size", [](QWidget* main, GameFiles&) { return new FieldSizeDialog(main); },
        {"gbxFieldSize", "txtFieldX", "txtFieldY", "lblFieldX", "lblFieldY", "udbFieldX", "udbFieldY", "btnOK",
         "Button1"}},
-      {"results", [](QWidget* main) { return new ResultsDialog(main); }, {"lvwRecord", "btnOK", "btnClear"}},
+      {"results", [](QWidget* main, GameFiles& files) { return new ResultsDialog(main, files); }, {"lvwRecord", "btnOK", "btnClear"}},
   };
   return kinds;
 }
@@ -54,22 +55,19 @@ void ExpectEmpty(const TDialogKind& kind, const QDialog& dialog) {
 class LazyDialogTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    FieldSize = {5, 5};
-    Records = std::make_unique<Results>();
     main.resize(250, 300);
   }
   void TearDown() override {
-    Records.reset();
-    FieldSize = {5, 5};
   }
 
   ScriptedServices services;
+  GameFiles files;
   QWidget main;
 };
 
 TEST_F(LazyDialogTest, ADialogIsCompleteAtItsFirstShowingAndBuiltOnce) {
   for (const TDialogKind& kind : Kinds()) {
-    TLazyDialog* dialog = kind.make(&main);
+    TLazyDialog* dialog = kind.make(&main, files);
     ExpectEmpty(kind, *dialog);
     EXPECT_FALSE(dialog->IsBuilt()) << kind.name;
     // Modal, as the menu opens it: the first key the dialog can get already
@@ -110,7 +108,7 @@ TEST_F(LazyDialogTest, APublicCallThatNeedsTheControlsBuildsFirst) {
   for (const auto& c : calls) {
     const TDialogKind& kind = Kinds()[c.kind];
     SCOPED_TRACE(std::string(kind.name) + " " + c.call);
-    std::unique_ptr<TLazyDialog> dialog(kind.make(&main));
+    std::unique_ptr<TLazyDialog> dialog(kind.make(&main, files));
     ASSERT_FALSE(dialog->IsBuilt());
     c.run(*dialog);
     ExpectComplete(kind, *dialog);
@@ -122,7 +120,7 @@ TEST_F(LazyDialogTest, TheMainWindowsFirstFrameBuildsEveryDialogWithoutShowingIt
   TempDir dir;
   auto game = CreateForms(QString::fromStdString(dir.File("lumo")));
   const std::pair<const TDialogKind&, TLazyDialog*> dialogs[] = {
-      {Kinds()[0], frmAbout}, {Kinds()[1], frmSetField}, {Kinds()[2], frmRecord}};
+      {Kinds()[0], game->aboutDialog}, {Kinds()[1], game->fieldSizeDialog}, {Kinds()[2], game->resultsDialog}};
   // Every window exists from the start; what is in them waits.
   for (const auto& [kind, dialog] : dialogs) {
     ASSERT_NE(dialog, nullptr) << kind.name;
@@ -131,7 +129,7 @@ TEST_F(LazyDialogTest, TheMainWindowsFirstFrameBuildsEveryDialogWithoutShowingIt
   }
   game->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(game.get()));
-  for (int i = 0; i < 50 && !(frmAbout->IsBuilt() && frmSetField->IsBuilt() && frmRecord->IsBuilt()); ++i)
+  for (int i = 0; i < 50 && !(game->aboutDialog->IsBuilt() && game->fieldSizeDialog->IsBuilt() && game->resultsDialog->IsBuilt()); ++i)
     QTest::qWait(10);
   for (const auto& [kind, dialog] : dialogs) {
     ExpectComplete(kind, *dialog);

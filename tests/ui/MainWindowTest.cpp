@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -10,7 +12,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "Common.h"
+#include "GameFiles.h"
+#include "Field.h"
+#include "GameAccess.h"
 #include "FieldImage.h"
 #include "ScriptedServices.h"
 #include "TempDir.h"
@@ -23,12 +27,9 @@ enum class State { Waiting, Playing, Paused, Answering };
 
 class MainWindowTest : public ::testing::Test {
 protected:
-  void SetUp() override { FieldSize = {5, 5}; PatternType = 1; }
   void TearDown() override {
     if (main) main->close();
     main.reset();
-    FieldSize = {5, 5};
-    PatternType = 1;
   }
 
   void Open() {
@@ -44,7 +45,7 @@ protected:
     const bool inGame = s == State::Playing || s == State::Paused;
     const char* texts[] = {"待機中", "遊戯中", "休憩中", "解答中"};
     EXPECT_EQ(Panel(0), QString::fromUtf8(texts[static_cast<int>(s)]));
-    EXPECT_EQ(IsPlaying, s == State::Playing);
+    EXPECT_EQ(IsPlaying(*main), s == State::Playing);
     EXPECT_EQ(main->timGame->isActive(), s == State::Playing);
     EXPECT_EQ(main->mnuStart->isEnabled(), idle);
     EXPECT_EQ(main->mnuField->isEnabled(), idle);
@@ -54,18 +55,13 @@ protected:
     EXPECT_TRUE(main->mnuShowRank->isEnabled() && main->mnuAbout->isEnabled() && main->mnuExit->isEnabled());
     if (s == State::Paused) {
       EXPECT_EQ(main->mnuPause->text(), QStringLiteral("再開(&P)"));
-      EXPECT_EQ(MainWindow::Tag(main->mnuPause), 2);
     } else if (s != State::Answering) {
       EXPECT_EQ(main->mnuPause->text(), QStringLiteral("休憩(&P)"));
-      EXPECT_NE(MainWindow::Tag(main->mnuPause), 2);
     }
   }
 
   // Replaces the scrambled field with one a press at `cell` solves.
-  void OnePressFromSolved(TPoint cell) {
-    NewField();
-    PressAt({cell.X * 36, cell.Y * 36});
-  }
+  void OnePressFromSolved(TPoint cell) { Arrange(*main, {{cell.X * 36, cell.Y * 36}}); }
   void PressCell(int x, int y, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers mods = {}) {
     QTest::mouseClick(main->imgField, button, mods, QPoint(x * 36 + 10, y * 36 + 20));
   }
@@ -80,14 +76,14 @@ protected:
 TEST_F(MainWindowTest, FirstRunShowsDefaultsAndCloseWritesBothFiles) {
   Open();
   EXPECT_EQ(main->windowTitle(), QStringLiteral("Lumo - inherited from Ombric"));
-  EXPECT_EQ(FieldSize, (TPoint{5, 5}));
-  EXPECT_EQ(PatternType, 1);
+  EXPECT_EQ(main->Model().Size(), (TPoint{5, 5}));
+  EXPECT_EQ(main->Model().Pattern().Number, 1);
   EXPECT_TRUE(main->mnuPattern[0]->isChecked());
   EXPECT_STATE(Waiting);
   EXPECT_EQ(Panel(1), QString());
-  EXPECT_EQ(Lamps.Length(), 25);
-  EXPECT_EQ(Lamps.CountTrue(), 0);
-  EXPECT_EQ(Records->Count(), 0);
+  EXPECT_EQ(Lamps(*main).Length(), 25);
+  EXPECT_EQ(Lamps(*main).CountTrue(), 0);
+  EXPECT_EQ(main->Files().Records()->Count(), 0);
   EXPECT_EQ(main->barStatus->toolTip(), QStringLiteral("Now Status\r\nPattern : ＋, Field :  5 x  5"));
   for (const char* name : {"mnuGame", "mnuStart", "mnuPause", "mnuGiveUp", "N1", "mnuField", "mnuPatterns",
                            "mnuPattern01", "mnuPattern06", "N2", "mnuShowRank", "N4", "mnuExit", "mnuOthers", "mnuAbout",
@@ -97,8 +93,8 @@ TEST_F(MainWindowTest, FirstRunShowsDefaultsAndCloseWritesBothFiles) {
   EXPECT_EQ(Ini(), QStringLiteral("[Field]\r\nWidth=5\r\nHeight=5\r\n[Pattern]\r\nType=1\r\n"));
   EXPECT_TRUE(std::filesystem::exists(dir.File("lumo.rnk")));
   EXPECT_EQ(TempDir::Read(dir.File("lumo.rnk")), "");
-  EXPECT_EQ(Settings, nullptr);
-  EXPECT_EQ(Records, nullptr);
+  EXPECT_EQ(main->Files().Settings(), nullptr);
+  EXPECT_EQ(main->Files().Records(), nullptr);
 }
 
 TEST_F(MainWindowTest, SettingsAreClampedOnReadingAndWrittenBackCorrected) {
@@ -108,7 +104,7 @@ TEST_F(MainWindowTest, SettingsAreClampedOnReadingAndWrittenBackCorrected) {
     int pattern;
   } cases[] = {
       {"[Field]\nWidth=2\nHeight=25\n[Pattern]\nType=0\n", {3, 20}, 1},
-      {"[Field]\nWidth=25\nHeight=-1\n[Pattern]\nType=7\n", {20, 3}, 1},
+      {"[Field]\nWidth=25\nHeight=-1\n[Pattern]\nType=99\n", {20, 3}, 1},
       {"[Field]\nWidth=abc\nHeight=12\n[Pattern]\nType=word\n", {5, 12}, 1},
       {"[Field]\nWidth=20\nHeight=3\n[Pattern]\nType=6\n", {20, 3}, 6},
       {"garbage\n[Pattern]\nType=4", {5, 5}, 4},
@@ -117,8 +113,8 @@ TEST_F(MainWindowTest, SettingsAreClampedOnReadingAndWrittenBackCorrected) {
     SCOPED_TRACE(c.ini);
     TempDir::Write(dir.File("lumo.ini"), c.ini);
     Open();
-    EXPECT_EQ(FieldSize, c.size);
-    EXPECT_EQ(PatternType, c.pattern);
+    EXPECT_EQ(main->Model().Size(), c.size);
+    EXPECT_EQ(main->Model().Pattern().Number, c.pattern);
     EXPECT_TRUE(main->mnuPattern[static_cast<std::size_t>(c.pattern - 1)]->isChecked());
     main->close();
     main.reset();
@@ -146,46 +142,51 @@ TEST_F(MainWindowTest, StartPauseResumeFollowTheStateTable) {
   Open();
   main->mnuStart->trigger();
   EXPECT_STATE(Playing);
-  EXPECT_FALSE(IsSolved());
+  EXPECT_FALSE(IsSolved(*main));
   EXPECT_EQ(Panel(1), QStringLiteral("00:00:00#0"));
-  EXPECT_EQ(MainWindow::Tag(main->mnuPause), 0);
   main->mnuPause->trigger();
   EXPECT_STATE(Paused);
   main->mnuPause->trigger();
   EXPECT_STATE(Playing);
-  EXPECT_EQ(MainWindow::Tag(main->mnuPause), 1);
 }
 
 TEST_F(MainWindowTest, TicksCountAcrossAPause) {
   Open();
   main->mnuStart->trigger();
-  for (int i = 0; i < 9; ++i) main->timGameTimer();
+  for (int i = 0; i < 9; ++i) main->TickClock();
   EXPECT_EQ(Panel(1), QStringLiteral("00:00:00#0"));
-  main->timGameTimer();
+  main->TickClock();
   EXPECT_EQ(Panel(1), QStringLiteral("00:00:01#0"));
-  for (int i = 0; i < 4; ++i) main->timGameTimer();
+  for (int i = 0; i < 4; ++i) main->TickClock();
   main->mnuPause->trigger();
   main->mnuPause->trigger();
-  for (int i = 0; i < 5; ++i) main->timGameTimer();
-  EXPECT_EQ(ElapsedSeconds, 1);
-  main->timGameTimer();
-  EXPECT_EQ(ElapsedSeconds, 2);
-  EXPECT_EQ(TickCount, 0);
+  for (int i = 0; i < 5; ++i) main->TickClock();
+  EXPECT_EQ(main->Model().Seconds(), 1);
+  main->TickClock();
+  EXPECT_EQ(main->Model().Seconds(), 2);
+  EXPECT_EQ(main->Model().Ticks(), 0);
 }
 
-TEST_F(MainWindowTest, TheRealTimerTicksEveryTenthOfASecond) {
+// The clock's second is a second of real time: ten ticks of the real timer,
+// neither much faster nor much slower. A busy machine may delay ticks, so only
+// a clock that runs fast or several times too slow fails.
+TEST_F(MainWindowTest, TheClockRunsAtTheSpeedOfRealTime) {
   Open();
+  QElapsedTimer wall;
   main->mnuStart->trigger();
-  EXPECT_EQ(main->timGame->interval(), 100);
-  QTest::qWait(350);
-  EXPECT_GE(TickCount + ElapsedSeconds * 10, 2);
+  wall.start();
+  while (main->Model().Seconds() < 1 && wall.elapsed() < 5000) QTest::qWait(20);
+  const qint64 elapsed = wall.elapsed();
+  EXPECT_EQ(main->Model().Seconds(), 1);
+  EXPECT_GE(elapsed, 900);
+  EXPECT_EQ(Panel(1), QStringLiteral("00:00:01#0"));
 }
 
 TEST_F(MainWindowTest, AWinReportsTheClicksAndAppendsARow) {
   Open();
   main->mnuPattern[2]->trigger();  // square
   main->mnuStart->trigger();
-  for (int i = 0; i < 599; ++i) main->timGameTimer();
+  for (int i = 0; i < 599; ++i) main->TickClock();
   OnePressFromSolved({1, 1});
   PressCell(3, 3);  // not the answer: one more click
   PressCell(3, 3);
@@ -194,16 +195,15 @@ TEST_F(MainWindowTest, AWinReportsTheClicksAndAppendsARow) {
   std::string onDiskUnderTheBox;
   services.onInform = [&](const QString&) { onDiskUnderTheBox = TempDir::Read(dir.File("lumo.rnk")); };
   PressCell(1, 1, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
-  EXPECT_TRUE(IsSolved());
+  EXPECT_TRUE(IsSolved(*main));
   EXPECT_STATE(Waiting);
   EXPECT_EQ(services.shown, QStringList{QStringLiteral("inform:くりあ\r\n\r\nクリック : 3 回")});
   EXPECT_EQ(onDiskUnderTheBox, "59,3,3,5,5,15 Dec 2026\r\n");
   EXPECT_EQ(Panel(1), QStringLiteral("00:00:59#3"));
-  ASSERT_EQ(Records->Count(), 1);
+  ASSERT_EQ(main->Files().Records()->Count(), 1);
   // The scripted day, 15 December 2026, in the short date form of the C
   // locale the tests run in (day, month's short name, year).
-  EXPECT_EQ(Records->GetRow(0), Results::MakeRow(59, 3, 3, {5, 5}, "15 Dec 2026"));
-  EXPECT_EQ(MainWindow::Tag(main->mnuPause), 0);
+  EXPECT_EQ(main->Files().Records()->GetRow(0), Results::MakeRow(59, 3, 3, {5, 5}, "15 Dec 2026"));
   main->close();
   EXPECT_EQ(TempDir::Read(dir.File("lumo.rnk")), "59,3,3,5,5,15 Dec 2026\r\n");
 }
@@ -218,30 +218,30 @@ TEST_F(MainWindowTest, EveryPressCountsIncludingDoubleClicks) {
   // (and the double click), release.
   QTest::mouseDClick(main->windowHandle(), Qt::LeftButton, {},
                      main->imgField->mapTo(main.get(), QPoint(4 * 36 + 1, 4 * 36 + 1)));
-  EXPECT_EQ(ClickCount, 4);
-  EXPECT_EQ(Answer.CountTrue(), 1);  // (1,1); (0,3) and (4,4) were pressed twice
+  EXPECT_EQ(main->Model().Clicks(), 4);
+  EXPECT_EQ(Marks(*main).CountTrue(), 1);  // (1,1); (0,3) and (4,4) were pressed twice
 }
 
 TEST_F(MainWindowTest, PressesAreIgnoredUnlessPlaying) {
   Open();
   PressCell(2, 2);
-  EXPECT_EQ(Lamps.CountTrue() + Answer.CountTrue(), 0);
+  EXPECT_EQ(Lamps(*main).CountTrue() + Marks(*main).CountTrue(), 0);
   main->mnuStart->trigger();
   main->mnuPause->trigger();
-  const int32_t lit = Lamps.CountTrue();
+  const int32_t lit = Lamps(*main).CountTrue();
   PressCell(2, 2);
-  EXPECT_EQ(Lamps.CountTrue(), lit);
-  EXPECT_EQ(ClickCount, 0);
+  EXPECT_EQ(Lamps(*main).CountTrue(), lit);
+  EXPECT_EQ(main->Model().Clicks(), 0);
 }
 
 TEST_F(MainWindowTest, DecliningTheGiveUpResumesOrStaysPaused) {
   Open();
   main->mnuStart->trigger();
-  for (int i = 0; i < 14; ++i) main->timGameTimer();
+  for (int i = 0; i < 14; ++i) main->TickClock();
   services.answers = {false};
   main->mnuGiveUp->trigger();
   EXPECT_STATE(Playing);
-  EXPECT_EQ(TickCount, 4);
+  EXPECT_EQ(main->Model().Ticks(), 4);
   EXPECT_EQ(services.shown, QStringList{QStringLiteral("confirm:ギブアップ？")});
 
   main->mnuPause->trigger();
@@ -254,17 +254,16 @@ TEST_F(MainWindowTest, GivingUpWithoutTheReplayKeepsTheField) {
   Open();
   main->mnuStart->trigger();
   PressCell(0, 0);
-  const int32_t lit = Lamps.CountTrue(), marks = Answer.CountTrue();
+  const int32_t lit = Lamps(*main).CountTrue(), marks = Marks(*main).CountTrue();
   main->mnuPause->trigger();  // giving up from a pause
   services.answers = {true, false};
   main->mnuGiveUp->trigger();
   EXPECT_STATE(Waiting);
-  EXPECT_EQ(MainWindow::Tag(main->mnuPause), 1);
   EXPECT_EQ(services.shown, (QStringList{QStringLiteral("confirm:ギブアップ？"), QStringLiteral("inform:ギブアップ\r\n\r\nクリック : 1 回"),
                                          QStringLiteral("confirm:この先の答えをご覧になりますか？")}));
-  EXPECT_EQ(Lamps.CountTrue(), lit);
-  EXPECT_EQ(Answer.CountTrue(), marks);
-  EXPECT_EQ(Records->Count(), 0);
+  EXPECT_EQ(Lamps(*main).CountTrue(), lit);
+  EXPECT_EQ(Marks(*main).CountTrue(), marks);
+  EXPECT_EQ(main->Files().Records()->Count(), 0);
   EXPECT_EQ(Panel(1), QStringLiteral("00:00:00#1"));
 }
 
@@ -272,61 +271,56 @@ TEST_F(MainWindowTest, TheReplayPressesTheMarkedCellsInOrderUntilSolved) {
   Open();
   main->mnuStart->trigger();
   // Marks at indices 2 and 5 only, cross pattern.
-  NewField();
-  PressAt({5 * 36 * 0 + 2 * 36, 0});
-  PressAt({0, 36});
+  Arrange(*main, {{2 * 36, 0}, {0, 36}});
   PressCell(4, 4);
   PressCell(4, 4);
-  const int32_t clicks = ClickCount;
+  const int32_t clicks = main->Model().Clicks();
   std::vector<int32_t> pressedOrder;
   std::vector<int> seenStates;
-  int32_t marksBefore = Answer.CountTrue();
+  int32_t marksBefore = Marks(*main).CountTrue();
   services.onSleep = [&](int) {
-    seenStates.push_back(static_cast<int>(main->StatusKind()));
-    if (Answer.CountTrue() < marksBefore) {
+    seenStates.push_back(static_cast<int>(main->Model().State()));
+    if (Marks(*main).CountTrue() < marksBefore) {
       for (int32_t i : {2, 5})
-        if (!Answer[i] && std::find(pressedOrder.begin(), pressedOrder.end(), i) == pressedOrder.end()) pressedOrder.push_back(i);
-      marksBefore = Answer.CountTrue();
+        if (!Marks(*main)[i] && std::find(pressedOrder.begin(), pressedOrder.end(), i) == pressedOrder.end()) pressedOrder.push_back(i);
+      marksBefore = Marks(*main).CountTrue();
     }
     // The answering state: game commands locked while the replay runs.
     EXPECT_FALSE(main->mnuPause->isEnabled());
     EXPECT_FALSE(main->mnuGiveUp->isEnabled());
     EXPECT_FALSE(main->mnuStart->isEnabled());
-    EXPECT_FALSE(IsPlaying);
+    EXPECT_FALSE(IsPlaying(*main));
   };
   services.answers = {true, true};
   main->mnuGiveUp->trigger();
   EXPECT_EQ(pressedOrder, (std::vector<int32_t>{2, 5}));
-  EXPECT_TRUE(IsSolved());
-  EXPECT_EQ(Lamps.CountTrue(), 0);
+  EXPECT_TRUE(IsSolved(*main));
+  EXPECT_EQ(Lamps(*main).CountTrue(), 0);
   std::vector<int> expectedSleeps(6, 250);
   expectedSleeps.push_back(250);
   expectedSleeps.insert(expectedSleeps.end(), 7, 250);
   expectedSleeps.push_back(500);
   EXPECT_EQ(services.sleeps, expectedSleeps);
-  EXPECT_EQ(std::count(seenStates.begin(), seenStates.end(), static_cast<int>(skAnswering)), 15);
+  EXPECT_EQ(std::count(seenStates.begin(), seenStates.end(), static_cast<int>(TState::Answering)), 15);
   EXPECT_EQ(services.shown.last(), QStringLiteral("inform:以上です。\r\n次回も頑張ってください。"));
-  EXPECT_EQ(ClickCount, clicks);
-  EXPECT_EQ(Records->Count(), 0);
+  EXPECT_EQ(main->Model().Clicks(), clicks);
+  EXPECT_EQ(main->Files().Records()->Count(), 0);
   EXPECT_STATE(Waiting);
 }
 
 TEST_F(MainWindowTest, TheReplayStopsWhenTheFieldTurnsAllLit) {
   Open();
-  FieldSize = {3, 3};
-  PatternType = 3;
+  UseSizeAndPattern(*main, {3, 3}, 3);
   main->mnuStart->trigger();
   // Squares at (0,0) and (1,1): pressing (0,0) back leaves the centre's
   // square, which covers all nine lamps.
-  NewField();
-  PressAt({0, 0});
-  PressAt({36, 36});
-  ASSERT_FALSE(IsSolved());
+  Arrange(*main, {{0, 0}, {36, 36}});
+  ASSERT_FALSE(IsSolved(*main));
   services.answers = {true, true};
   main->mnuGiveUp->trigger();
-  EXPECT_EQ(Lamps.CountTrue(), 9);
-  EXPECT_FALSE(Answer[0]);
-  EXPECT_TRUE(Answer[4]);
+  EXPECT_EQ(Lamps(*main).CountTrue(), 9);
+  EXPECT_FALSE(Marks(*main)[0]);
+  EXPECT_TRUE(Marks(*main)[4]);
   EXPECT_EQ(services.sleeps.size(), 8u);  // one cell: six frames, the press, the rest
   EXPECT_STATE(Waiting);
 }
@@ -349,7 +343,7 @@ TEST_F(MainWindowTest, ClosingDuringTheReplayStopsItAndSavesBothFiles) {
 TEST_F(MainWindowTest, TheHintFollowsTheLastStatusChange) {
   Open();
   main->mnuPattern[4]->trigger();
-  EXPECT_EQ(PatternType, 5);
+  EXPECT_EQ(main->Model().Pattern().Number, 5);
   EXPECT_TRUE(main->mnuPattern[4]->isChecked());
   EXPECT_FALSE(main->mnuPattern[0]->isChecked());
   EXPECT_EQ(main->barStatus->toolTip(), QStringLiteral("Now Status\r\nPattern : ＋, Field :  5 x  5"));
@@ -372,7 +366,7 @@ TEST_F(MainWindowTest, AboutKeepsTheStatusThatWasShowing) {
 TEST_F(MainWindowTest, AnUnwritableSettingsFileIsReportedAndResultsStillSaved) {
   std::filesystem::create_directory(dir.File("lumo.ini"));
   Open();
-  Records->Add(Results::MakeRow(1, 2, 3, {4, 5}, "d"));
+  main->Files().Records()->Add(Results::MakeRow(1, 2, 3, {4, 5}, "d"));
   main->close();
   ASSERT_EQ(services.shown.size(), 1);
   EXPECT_TRUE(services.shown[0].startsWith(QStringLiteral("inform:"))) << services.shown[0].toStdString();
@@ -389,7 +383,7 @@ TEST_F(MainWindowTest, BothFilesFailingGiveOneBoxNamingThemAndTheRecoveryFile) {
   std::filesystem::permissions(dir.File("lumo.ini"), std::filesystem::perms::owner_read);
   std::filesystem::permissions(dir.File("lumo.rnk"), std::filesystem::perms::owner_read);
   Open();
-  Records->Add(Results::MakeRow(6, 7, 1, {5, 5}, "e"));
+  main->Files().Records()->Add(Results::MakeRow(6, 7, 1, {5, 5}, "e"));
   main->close();
   if (oldData.isNull()) qunsetenv("XDG_DATA_HOME"); else qputenv("XDG_DATA_HOME", oldData);
 
@@ -404,12 +398,18 @@ TEST_F(MainWindowTest, BothFilesFailingGiveOneBoxNamingThemAndTheRecoveryFile) {
 
 TEST_F(MainWindowTest, AFailureInAHandlerIsReportedAndTheGameGoesOn) {
   Open();
-  FieldSize = {70000, 70000};
   main->mnuStart->trigger();
-  ASSERT_EQ(services.shown.size(), 1);
-  EXPECT_TRUE(services.shown[0].startsWith(QStringLiteral("error:Lumo - inherited from Ombric|Integer overflow")))
-      << services.shown[0].toStdString();
-  FieldSize = {5, 5};
+  // The give-up box fails as an overflow would.
+  services.answers = {true};
+  services.onInform = [](const QString&) { throw EIntOverflow("a box"); };
+  main->mnuGiveUp->trigger();
+  ASSERT_EQ(services.shown.size(), 3);
+  EXPECT_TRUE(services.shown[2].startsWith(QStringLiteral("error:Lumo - inherited from Ombric|Integer overflow")))
+      << services.shown[2].toStdString();
+  services.onInform = nullptr;
+  // The window still takes its commands.
+  main->mnuExit->trigger();
+  EXPECT_FALSE(main->isVisible());
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 #include <QImage>
 
-#include "Common.h"
+#include "GameFiles.h"
+#include "Field.h"
 #include "FieldImage.h"
 #include "FieldPaint.h"
 #include "ScriptedServices.h"
@@ -15,13 +16,10 @@ QImage CellOf(const TFieldImage& image, int x, int y) { return image.Canvas().co
 class PaintTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    FieldSize = {5, 4};
-    PatternType = 1;
     image.SetBrushColor(QColor(0x12, 0x34, 0x56));
     image.SetImageSize(5 * 36, 4 * 36);
-    NewField();
   }
-  void TearDown() override { FieldSize = {5, 5}; }
+  Field field{{5, 4}};
   TFieldImage image;
   ScriptedServices services;
 };
@@ -123,15 +121,16 @@ TEST(LampImagesTest, EachScreenRatioGetsItsDrawing) {
 }
 
 TEST_F(PaintTest, PaintFieldDrawsEveryCellFromTheLamps) {
-  PaintField(image);
+  PaintField(image, field);
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 5; ++x) ASSERT_EQ(CellOf(image, x, y), LoadLampImage("LUMO_OFF")) << x << "," << y;
 
-  PressAt({2 * 36 + 5, 1 * 36 + 30});  // cross at (2, 1)
-  PaintField(image);
+  field.PressAt({2 * 36 + 5, 1 * 36 + 30}, PatternOrFirst(1));  // cross at (2, 1)
+  PaintField(image, field);
+  EXPECT_EQ(image.ShownField(), &field);
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 5; ++x) {
-      const bool lit = Lamps[y * 5 + x];
+      const bool lit = field.Lamps()[y * 5 + x];
       ASSERT_EQ(CellOf(image, x, y), LoadLampImage(lit ? "LUMO_ON" : "LUMO_OFF")) << x << "," << y;
     }
   EXPECT_EQ(CellOf(image, 2, 1), LoadLampImage("LUMO_ON"));
@@ -139,57 +138,38 @@ TEST_F(PaintTest, PaintFieldDrawsEveryCellFromTheLamps) {
 }
 
 TEST_F(PaintTest, SurplusBeyondTheCellsKeepsTheBrush) {
-  FieldSize = {3, 3};
-  NewField();
+  field = Field({3, 3});
   image.SetImageSize(120, 110);
   image.Canvas().fill(Qt::red);
-  PaintField(image);
+  PaintField(image, field);
   EXPECT_EQ(image.Canvas().pixel(119, 5), QColor(0x12, 0x34, 0x56).rgb());
   EXPECT_EQ(image.Canvas().pixel(5, 109), QColor(0x12, 0x34, 0x56).rgb());
   EXPECT_EQ(CellOf(image, 2, 2), LoadLampImage("LUMO_OFF"));
 }
 
-TEST_F(PaintTest, BlinkShowsSixFramesOfTheFirstMarkedCell) {
-  // Marks at indices 3 and 7: the cell of index 3 blinks, a lit one here.
-  Answer.Set(7, true);
-  Answer.Set(3, true);
-  Lamps.Set(3, true);
-  PaintField(image);
+TEST_F(PaintTest, BlinkShowsSixFramesOfTheCell) {
+  // The cell of index 3, a lit one here.
+  field.SetLamp(3, true);
+  PaintField(image, field);
   std::vector<QImage> frames;
   services.onSleep = [&](int) { frames.push_back(CellOf(image, 3, 0)); };
-  TPoint P;
-  ASSERT_TRUE(BlinkNextAnswer(image, P));
-  EXPECT_EQ(P, (TPoint{3 * 36, 0}));
+  BlinkAnswerCell(image, field, {3, 0});
   ASSERT_EQ(frames.size(), 6u);
   EXPECT_EQ(services.sleeps, std::vector<int>(6, 250));
   EXPECT_EQ(services.pumps, 6);
   for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(frames[i], LoadLampImage(i % 2 == 0 ? "LUMO_ON_ANS" : "LUMO_ON")) << i;
   EXPECT_EQ(CellOf(image, 3, 0), LoadLampImage("LUMO_ON"));
-  EXPECT_TRUE(Answer[3] && Answer[7] && Answer.CountTrue() == 2);
-  EXPECT_TRUE(Lamps[3] && Lamps.CountTrue() == 1);
+  EXPECT_TRUE(field.Lamps()[3] && field.Lamps().CountTrue() == 1);
 
 }
 
 TEST_F(PaintTest, BlinkOfADarkCellAlternatesTheDarkPair) {
-  Answer.Set(6, true);  // (1, 1), dark
-  PaintField(image);
+  PaintField(image, field);
   std::vector<QImage> frames;
   services.onSleep = [&](int) { frames.push_back(CellOf(image, 1, 1)); };
-  TPoint P;
-  ASSERT_TRUE(BlinkNextAnswer(image, P));
-  EXPECT_EQ(P, (TPoint{36, 36}));
+  BlinkAnswerCell(image, field, {1, 1});  // dark
   ASSERT_EQ(frames.size(), 6u);
   for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(frames[i], LoadLampImage(i % 2 == 0 ? "LUMO_OFF_ANS" : "LUMO_OFF")) << i;
-}
-
-TEST_F(PaintTest, NoMarkBlinksNothingAndDoesNotWait) {
-  PaintField(image);
-  const QImage before = image.Canvas().copy();
-  TPoint P{5, 5};
-  EXPECT_FALSE(BlinkNextAnswer(image, P));
-  EXPECT_EQ(P, (TPoint{-36, -36}));
-  EXPECT_TRUE(services.sleeps.empty());
-  EXPECT_EQ(image.Canvas(), before);
 }
 
 }  // namespace

@@ -18,7 +18,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "Common.h"
+#include "GameFiles.h"
+#include "Field.h"
+#include "GameAccess.h"
 #include "FieldImage.h"
 #include "FieldPaint.h"
 #include "ScriptedServices.h"
@@ -70,8 +72,6 @@ protected:
   void SetUp() override {
     if (!MachineHasTheFonts()) GTEST_SKIP() << "the pictures were taken with the IPA, Wine Tahoma and DejaVu fonts";
     if (QGuiApplication::primaryScreen()->devicePixelRatio() != 1.0) GTEST_SKIP() << "the pictures are at scale 1";
-    FieldSize = {5, 5};
-    PatternType = 1;
     // A caret that blinks would be on in one picture and off in the next.
     flashTime_ = QApplication::cursorFlashTime();
     QApplication::setCursorFlashTime(0);
@@ -81,8 +81,6 @@ protected:
     if (main) main->close();
     main.reset();
     QApplication::setCursorFlashTime(flashTime_);
-    FieldSize = {5, 5};
-    PatternType = 1;
   }
 
   void ShowMain() {
@@ -91,13 +89,13 @@ protected:
   }
   // Rows of a long-time player: every pattern, small and large fields, and
   // a time too long for its column.
-  static void FillHistory() {
-    Records->Add(Results::MakeRow(75, 12, 1, {5, 5}, "2026/12/15"));
-    Records->Add(Results::MakeRow(2147483647, 0, 2, {20, 3}, "2026/12/16"));
-    Records->Add(Results::MakeRow(3599, 7, 3, {12, 20}, "2027/01/02"));
-    Records->Add(Results::MakeRow(41, 9, 4, {3, 3}, "2027/01/03"));
-    Records->Add(Results::MakeRow(604, 130, 5, {8, 9}, "2027/02/28"));
-    Records->Add(Results::MakeRow(90061, 4321, 6, {20, 20}, "2027/12/31"));
+  void FillHistory() {
+    main->Files().Records()->Add(Results::MakeRow(75, 12, 1, {5, 5}, "2026/12/15"));
+    main->Files().Records()->Add(Results::MakeRow(2147483647, 0, 2, {20, 3}, "2026/12/16"));
+    main->Files().Records()->Add(Results::MakeRow(3599, 7, 3, {12, 20}, "2027/01/02"));
+    main->Files().Records()->Add(Results::MakeRow(41, 9, 4, {3, 3}, "2027/01/03"));
+    main->Files().Records()->Add(Results::MakeRow(604, 130, 5, {8, 9}, "2027/02/28"));
+    main->Files().Records()->Add(Results::MakeRow(90061, 4321, 6, {20, 20}, "2027/12/31"));
   }
   void ExpectDialog(const QString& name, QDialog& dialog) {
     dialog.show();
@@ -113,9 +111,9 @@ protected:
   }
   void ExpectEveryDialog() {
     FillHistory();
-    ExpectDialog(QStringLiteral("about"), *frmAbout);
-    ExpectDialog(QStringLiteral("field-size"), *frmSetField);
-    ExpectDialog(QStringLiteral("results"), *frmRecord);
+    ExpectDialog(QStringLiteral("about"), *main->aboutDialog);
+    ExpectDialog(QStringLiteral("field-size"), *main->fieldSizeDialog);
+    ExpectDialog(QStringLiteral("results"), *main->resultsDialog);
   }
 
   TempDir dir;
@@ -134,9 +132,9 @@ TEST_F(PixelTest, TheMainWindowWaitingAndPlaying) {
   main->mnuStart->trigger();
   // The clock stands still for the picture; the field is one of known lamps.
   main->timGame->stop();
-  NewField();
-  main->imgFieldMouseDown(2 * 36 + 5, 2 * 36 + 5);
-  main->imgFieldMouseDown(4 * 36 + 30, 0 * 36 + 30);
+  Arrange(*main, {});
+  main->PressField(2 * 36 + 5, 2 * 36 + 5);
+  main->PressField(4 * 36 + 30, 0 * 36 + 30);
   ExpectSamePixels(QStringLiteral("main-playing"), main->grab());
   ExpectMenu(QStringLiteral("menu-game-playing"), *main->mnuGame);
 }

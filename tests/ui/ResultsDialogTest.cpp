@@ -6,7 +6,8 @@
 #include <QTimer>
 #include <QTableView>
 
-#include "Common.h"
+#include "GameFiles.h"
+#include "Field.h"
 #include "ScriptedServices.h"
 #include "ResultsDialog.h"
 
@@ -17,13 +18,11 @@ const QString ClearQuestion = QStringLiteral("confirm:これまでの成績デ�
 class ResultsDialogTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    Records = std::make_unique<Results>();
     main.resize(250, 300);
-    dlg = new ResultsDialog(&main);
+    dlg = new ResultsDialog(&main, files);
     // These tests look at the controls also before the first showing.
     dlg->EnsureBuilt();
   }
-  void TearDown() override { Records.reset(); }
 
   int Shown() const { return dlg->lvwRecord->model()->rowCount(); }
   QStringList Row(int i) const {
@@ -34,15 +33,16 @@ protected:
   }
 
   ScriptedServices services;
+  GameFiles files;
   QWidget main;
   ResultsDialog* dlg = nullptr;  // owned by main
 };
 
 TEST_F(ResultsDialogTest, ListsTheStoreNumberedFromOneOldestFirst) {
-  Records->Add(Results::MakeRow(75, 12, 3, {5, 5}, "2026/12/15"));
+  files.Records()->Add(Results::MakeRow(75, 12, 3, {5, 5}, "2026/12/15"));
   // What an unreadable time and pattern in the results file come back as.
-  Records->Add(Results::MakeRow(2147483647, 0, 0, {20, 3}, "2026/12/16"));
-  Records->Add(Results::MakeRow(3599, 7, 6, {12, 20}, "2027/01/02"));
+  files.Records()->Add(Results::MakeRow(2147483647, 0, 0, {20, 3}, "2026/12/16"));
+  files.Records()->Add(Results::MakeRow(3599, 7, 6, {12, 20}, "2027/01/02"));
   dlg->show();
 
   const QAbstractItemModel* model = dlg->lvwRecord->model();
@@ -64,7 +64,7 @@ TEST_F(ResultsDialogTest, ListsTheStoreNumberedFromOneOldestFirst) {
 
   // Every showing starts afresh from the store: a game won since shows last.
   dlg->hide();
-  Records->Add(Results::MakeRow(1, 1, 2, {3, 3}, "2027/01/03"));
+  files.Records()->Add(Results::MakeRow(1, 1, 2, {3, 3}, "2027/01/03"));
   dlg->show();
   ASSERT_EQ(Shown(), 4);
   EXPECT_EQ(Row(3), (QStringList{"4", "00:00:01", "1", "×", " 3 x  3", "2027/01/03"}));
@@ -73,9 +73,9 @@ TEST_F(ResultsDialogTest, ListsTheStoreNumberedFromOneOldestFirst) {
 TEST_F(ResultsDialogTest, ClearAsksFirstAndEmptiesListAndStoreOnlyOnYes) {
   for (const bool yes : {false, true}) {
     SCOPED_TRACE(yes);
-    Records->Clear();
-    Records->Add(Results::MakeRow(10, 5, 1, {5, 5}, "2026/12/15"));
-    Records->Add(Results::MakeRow(20, 6, 2, {6, 6}, "2026/12/16"));
+    files.Records()->Clear();
+    files.Records()->Add(Results::MakeRow(10, 5, 1, {5, 5}, "2026/12/15"));
+    files.Records()->Add(Results::MakeRow(20, 6, 2, {6, 6}, "2026/12/16"));
     services.shown.clear();
     dlg->show();
     services.answers = {yes};
@@ -83,7 +83,7 @@ TEST_F(ResultsDialogTest, ClearAsksFirstAndEmptiesListAndStoreOnlyOnYes) {
     EXPECT_EQ(services.shown, QStringList{ClearQuestion});
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_EQ(Shown(), yes ? 0 : 2);
-    EXPECT_EQ(Records->Count(), yes ? 0 : 2);
+    EXPECT_EQ(files.Records()->Count(), yes ? 0 : 2);
     // The next showing agrees with the store.
     dlg->hide();
     dlg->show();
@@ -97,12 +97,12 @@ TEST_F(ResultsDialogTest, ClearOnAnEmptyStoreStillAsks) {
   services.answers = {true};
   dlg->btnClear->click();
   EXPECT_EQ(services.shown, QStringList{ClearQuestion});
-  EXPECT_EQ(Records->Count(), 0);
+  EXPECT_EQ(files.Records()->Count(), 0);
   EXPECT_EQ(Shown(), 0);
 }
 
 TEST_F(ResultsDialogTest, OnlyOkClosesItAndEnterPressesOk) {
-  Records->Add(Results::MakeRow(10, 5, 1, {5, 5}, "2026/12/15"));
+  files.Records()->Add(Results::MakeRow(10, 5, 1, {5, 5}, "2026/12/15"));
   for (const bool byEnter : {false, true}) {
     SCOPED_TRACE(byEnter);
     bool openAfterEscape = false;
@@ -116,7 +116,7 @@ TEST_F(ResultsDialogTest, OnlyOkClosesItAndEnterPressesOk) {
     });
     EXPECT_EQ(dlg->exec(), mrOK);
     EXPECT_TRUE(openAfterEscape);
-    EXPECT_EQ(Records->Count(), 1);
+    EXPECT_EQ(files.Records()->Count(), 1);
   }
 }
 

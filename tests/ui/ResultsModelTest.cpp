@@ -9,7 +9,8 @@
 #include <QTableView>
 #include <QTest>
 
-#include "Common.h"
+#include "GameFiles.h"
+#include "Field.h"
 #include "ResultsModel.h"
 #include "ScriptedServices.h"
 #include "ResultsDialog.h"
@@ -159,12 +160,10 @@ TEST(ResultsModel, MarksTheBestTimeOfEachPatternAndSizeIncludingTies) {
 class RecordListTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    Records = std::make_unique<Results>();
     main.resize(250, 300);
-    dlg = new ResultsDialog(&main);
+    dlg = new ResultsDialog(&main, files);
   }
   void TearDown() override {
-    Records.reset();
     QLocale::setDefault(locale);
   }
   void ClickCaption(int column) {
@@ -176,12 +175,13 @@ protected:
 
   ScriptedServices services;
   const QLocale locale;  // the default before a test changes it
+  GameFiles files;
   QWidget main;
   ResultsDialog* dlg = nullptr;  // owned by main
 };
 
 TEST_F(RecordListTest, CaptionClicksSortAndReverseAndEachShowingStartsInFileOrder) {
-  *Records = SortFixture();
+  *files.Records() = SortFixture();
   dlg->show();
   EXPECT_EQ(Numbers(Model()), (QStringList{"1", "2", "3", "4", "5"}));
   // The player's row stays selected while the list is sorted under it.
@@ -203,7 +203,7 @@ TEST_F(RecordListTest, CaptionClicksSortAndReverseAndEachShowingStartsInFileOrde
 
   ClickCaption(Col::colDate);
   dlg->hide();
-  Records->Add(Results::MakeRow(1, 1, 1, {3, 3}, "2020/01/01"));
+  files.Records()->Add(Results::MakeRow(1, 1, 1, {3, 3}, "2020/01/01"));
   dlg->show();
   EXPECT_EQ(Numbers(Model()), (QStringList{"1", "2", "3", "4", "5", "6"}));
   EXPECT_EQ(dlg->lvwRecord->horizontalHeader()->sortIndicatorSection(), -1);
@@ -224,10 +224,10 @@ TEST_F(RecordListTest, NoTextIsCutAndWideColumnsScrollSideways) {
   const QDate day(2026, 12, 16);
   const std::string ukShort = QLocale().toString(day, QLocale::ShortFormat).toStdString();
   const std::string ukLong = QLocale().toString(day, QLocale::LongFormat).toStdString();
-  Records->Add(Results::MakeRow(83, 21, 1, {5, 5}, "2008/01/23"));
-  Records->Add(Results::MakeRow(2147483647, 2147483647, 4, {20, 20}, ukShort));
-  Records->Add(Results::MakeRow(-2147483647 - 1, -2147483647 - 1, 6, {-1, 50}, "16 Dec 2026"));
-  Records->Add(Results::MakeRow(100, 3, 5, {12, 7}, ukLong));
+  files.Records()->Add(Results::MakeRow(83, 21, 1, {5, 5}, "2008/01/23"));
+  files.Records()->Add(Results::MakeRow(2147483647, 2147483647, 4, {20, 20}, ukShort));
+  files.Records()->Add(Results::MakeRow(-2147483647 - 1, -2147483647 - 1, 6, {-1, 50}, "16 Dec 2026"));
+  files.Records()->Add(Results::MakeRow(100, 3, 5, {12, 7}, ukLong));
   dlg->show();
 
   const QTableView& view = *dlg->lvwRecord;
@@ -252,8 +252,8 @@ TEST_F(RecordListTest, NoTextIsCutAndWideColumnsScrollSideways) {
 
   // Back to rows that fit: the designed share, and no sideways scrolling.
   dlg->hide();
-  Records->Clear();
-  Records->Add(Results::MakeRow(83, 21, 1, {5, 5}, "2008/01/23"));
+  files.Records()->Clear();
+  files.Records()->Add(Results::MakeRow(83, 21, 1, {5, 5}, "2008/01/23"));
   dlg->show();
   for (int c = 0; c < 6; ++c) EXPECT_EQ(view.columnWidth(c), 75) << c;
   EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
@@ -262,16 +262,17 @@ TEST_F(RecordListTest, NoTextIsCutAndWideColumnsScrollSideways) {
 // A session that ends closes the main window, which frees the store, while
 // the list may still be open; nothing may read the store after that.
 TEST_F(RecordListTest, LetsGoOfTheStoreWhenTheMainWindowClosesOrItHides) {
-  *Records = SortFixture();
+  *files.Records() = SortFixture();
   dlg->show();
   ASSERT_EQ(Model().rowCount(), 5);
   main.close();
   EXPECT_EQ(Model().rowCount(), 0);
-  Records.reset();
+  files.Free();
   dlg->lvwRecord->viewport()->repaint();
 
   dlg->hide();
-  Records = std::make_unique<Results>(SortFixture());
+  files = GameFiles();
+  *files.Records() = SortFixture();
   dlg->show();
   EXPECT_EQ(Model().rowCount(), 5);
   dlg->hide();

@@ -8,9 +8,11 @@
 #include <QTest>
 #include <vector>
 
-#include "Common.h"
+#include "GameFiles.h"
+#include "Field.h"
 #include "FieldImage.h"
 #include "FieldPaint.h"
+#include "GameAccess.h"
 #include "ScriptedServices.h"
 #include "TempDir.h"
 #include "Field.h"
@@ -24,9 +26,9 @@ qreal AskedScale() {
   return ok ? s : 1.0;
 }
 
-std::vector<bool> LampsNow() {
+std::vector<bool> LampsNow(MainWindow& main) {
   std::vector<bool> v;
-  for (int32_t i = 0; i < Lamps.Length(); ++i) v.push_back(Lamps[i]);
+  for (int32_t i = 0; i < Lamps(main).Length(); ++i) v.push_back(Lamps(main)[i]);
   return v;
 }
 
@@ -39,8 +41,6 @@ QImage Rgb32(const QImage& image) {
 class ScaleTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    FieldSize = {5, 5};
-    PatternType = 1;
     main = CreateForms(QString::fromStdString(dir.File("lumo")));
     main->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
@@ -49,15 +49,12 @@ protected:
   void TearDown() override {
     main->close();
     main.reset();
-    FieldSize = {5, 5};
   }
   // A field no single press can solve: two crosses in opposite corners.
   void StartOnKnownField() {
     main->mnuStart->trigger();
-    NewField();
-    PressAt({0, 0});
-    PressAt({4 * 36, 4 * 36});
-    PaintField(*main->imgField);
+    Arrange(*main, {{0, 0}, {4 * 36, 4 * 36}});
+    PaintField(*main->imgField, main->Model().Board());
   }
   QImage Shot() const { return Rgb32(main->imgField->grab().toImage()); }
   QImage ShotCell(const QImage& shot, int x, int y) const { return shot.copy(x * cell, y * cell, cell, cell); }
@@ -88,15 +85,15 @@ TEST_F(ScaleTest, EveryPressLandsInTheCellUnderIt) {
         const QPoint at = QPoint(cx * 36, cy * 36) + offset;
         // QTest reads (0, 0) as "the widget's centre".
         if (at.isNull()) continue;
-        const auto before = LampsNow();
-        const int32_t clicks = ClickCount;
+        const auto before = LampsNow(*main);
+        const int32_t clicks = main->Model().Clicks();
         QTest::mouseClick(main->imgField, Qt::LeftButton, {}, at);
-        ASSERT_EQ(ClickCount, clicks + 1);
-        ASSERT_TRUE(IsPlaying);
+        ASSERT_EQ(main->Model().Clicks(), clicks + 1);
+        ASSERT_TRUE(IsPlaying(*main));
         // A cross is its own undo: pressing the intended cell again must
         // bring back the field as it was.
-        PressAt({cx * 36 + 18, cy * 36 + 18});
-        ASSERT_EQ(LampsNow(), before);
+        PressByRules(*main, {cx * 36 + 18, cy * 36 + 18});
+        ASSERT_EQ(LampsNow(*main), before);
       }
 }
 
@@ -124,21 +121,21 @@ TEST_F(ScaleTest, TheFieldShowsLampsDrawnForTheScreen) {
   ASSERT_EQ(shot.size(), QSize(5 * cell, 5 * cell));
   for (int y = 0; y < 5; ++y)
     for (int x = 0; x < 5; ++x)
-      ASSERT_EQ(ShotCell(shot, x, y), Rgb32(LampImage(Lamps[y * 5 + x] ? "LUMO_ON" : "LUMO_OFF", cell)))
+      ASSERT_EQ(ShotCell(shot, x, y), Rgb32(LampImage(Lamps(*main)[y * 5 + x] ? "LUMO_ON" : "LUMO_OFF", cell)))
           << x << "," << y;
 
   // No lamp on the screen is what the player would see if the 36-pixel
   // lamp were simply blown up.
   for (int y = 0; y < 5; ++y)
     for (int x = 0; x < 5; ++x) {
-      const QImage& one = LoadLampImage(Lamps[y * 5 + x] ? "LUMO_ON" : "LUMO_OFF");
+      const QImage& one = LoadLampImage(Lamps(*main)[y * 5 + x] ? "LUMO_ON" : "LUMO_OFF");
       if (cell == 36) {
         ASSERT_EQ(ShotCell(shot, x, y), Rgb32(one)) << x << "," << y;
       } else {
         ASSERT_NE(ShotCell(shot, x, y), Rgb32(one.scaled(cell, cell))) << x << "," << y;
       }
     }
-  ASSERT_TRUE(Lamps[0]);
+  ASSERT_TRUE(Lamps(*main)[0]);
   if (cell == 72) {
     EXPECT_EQ(ShotCell(shot, 0, 0), Rgb32(QImage(QStringLiteral(":/res/LUMO_ON@2x.bmp"))));
   }
@@ -146,12 +143,9 @@ TEST_F(ScaleTest, TheFieldShowsLampsDrawnForTheScreen) {
 
 TEST_F(ScaleTest, BlinkFramesAreDrawnForTheScreen) {
   StartOnKnownField();
-  for (int32_t i = 0; i < Answer.Length(); ++i) Answer.Set(i, i == 6);  // (1, 1), dark
   std::vector<QImage> frames;
   services.onSleep = [&](int) { frames.push_back(ShotCell(Shot(), 1, 1)); };
-  TPoint P;
-  ASSERT_TRUE(BlinkNextAnswer(*main->imgField, P));
-  EXPECT_EQ(P, (TPoint{36, 36}));  // logical, whatever the scale
+  BlinkAnswerCell(*main->imgField, main->Model().Board(), {1, 1});  // dark; the cell is logical, whatever the scale
   ASSERT_EQ(frames.size(), 6u);
   for (std::size_t i = 0; i < 6; ++i)
     EXPECT_EQ(frames[i], Rgb32(LampImage(i % 2 == 0 ? "LUMO_OFF_ANS" : "LUMO_OFF", cell))) << i;

@@ -7,9 +7,11 @@
 #include <QTest>
 #include <QWindow>
 
-#include "Common.h"
+#include "GameFiles.h"
+#include "Field.h"
 #include "FieldImage.h"
 #include "FieldPaint.h"
+#include "GameAccess.h"
 #include "ScriptedServices.h"
 #include "TempDir.h"
 #include "Field.h"
@@ -37,14 +39,12 @@ TEST(ScreenMoveTest, AFieldMovedToAScreenOfAnotherRatioIsRedrawnForIt) {
 
   TempDir dir;
   ScriptedServices services;
-  FieldSize = {5, 5};
-  PatternType = 1;
   auto main = CreateForms(QString::fromStdString(dir.File("lumo")));
   main->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
   ASSERT_EQ(main->imgField->CellDevicePixels(), 36);
-  PressAt({2 * 36, 2 * 36});  // a lit cross in the middle
-  PaintField(*main->imgField);
+  Arrange(*main, {{2 * 36, 2 * 36}});  // a lit cross in the middle
+  PaintField(*main->imgField, main->Model().Board());
 
   main->windowHandle()->setScreen(hidpi);
   main->move(hidpi->geometry().topLeft() + QPoint(100, 100));
@@ -56,11 +56,9 @@ TEST(ScreenMoveTest, AFieldMovedToAScreenOfAnotherRatioIsRedrawnForIt) {
   ASSERT_EQ(shot.size(), QSize(360, 360));
   for (int y = 0; y < 5; ++y)
     for (int x = 0; x < 5; ++x)
-      ASSERT_EQ(Cell(shot, x, y, 72), Plain(LampImage(Lamps[y * 5 + x] ? "LUMO_ON" : "LUMO_OFF", 72))) << x << "," << y;
+      ASSERT_EQ(Cell(shot, x, y, 72), Plain(LampImage(Lamps(*main)[y * 5 + x] ? "LUMO_ON" : "LUMO_OFF", 72))) << x << "," << y;
 
   main->close();
-  FieldSize = {5, 5};
-  NewField();
 }
 
 }  // namespace

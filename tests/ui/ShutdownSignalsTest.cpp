@@ -6,7 +6,9 @@
 #include <QTimer>
 #include <csignal>
 
-#include "Common.h"
+#include "GameFiles.h"
+#include "Field.h"
+#include "GameAccess.h"
 #include "FieldImage.h"
 #include "ScriptedServices.h"
 #include "ShutdownSignals.h"
@@ -38,8 +40,6 @@ protected:
     // not by the next test's callback.
     QCoreApplication::processEvents();
     main.reset();
-    FieldSize = {5, 5};
-    PatternType = 1;
   }
   bool Saved() const {
     return TempDir::Read(dir.File("lumo.ini")) == "[Field]\r\nWidth=5\r\nHeight=5\r\n[Pattern]\r\nType=1\r\n" &&
@@ -100,8 +100,7 @@ TEST_F(ShutdownSignalsTest, ASignalDuringTheWinBoxStillRecordsTheWin) {
   ScriptedServices services;
   std::filesystem::create_directory(dir.File("lumo.ini"));  // the settings cannot be saved
   main->mnuStart->trigger();
-  NewField();
-  PressAt({36, 36});
+  Arrange(*main, {{36, 36}});
   services.onInform = [&](const QString&) {
     ::raise(SIGTERM);
     QCoreApplication::processEvents();

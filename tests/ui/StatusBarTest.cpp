@@ -11,7 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "Common.h"
+#include "GameFiles.h"
+#include "Field.h"
 #include "ScriptedServices.h"
 #include "StatusPanels.h"
 #include "TempDir.h"
@@ -29,14 +30,10 @@ int TextIndent(const QLabel& label) {
 class StatusBarTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    FieldSize = {5, 5};
-    PatternType = 1;
   }
   void TearDown() override {
     if (main) main->close();
     main.reset();
-    FieldSize = {5, 5};
-    PatternType = 1;
   }
 
   void Open(int width) {
@@ -49,20 +46,18 @@ protected:
   }
   // Through the field size dialog, as the player does it.
   void ChangeFieldWidth(int width) {
-    QTimer::singleShot(0, [width] {
-      frmSetField->txtFieldX->setPlainText(QString::number(width));
-      frmSetField->btnOK->click();
+    QTimer::singleShot(0, [this, width] {
+      main->fieldSizeDialog->txtFieldX->setPlainText(QString::number(width));
+      main->fieldSizeDialog->btnOK->click();
     });
-    main->mnuFieldClick();
+    main->ChooseFieldSize();
     QApplication::processEvents();
   }
   // The longest clock the panel must show: 99:59:59 and 9999 clicks.
   void LongestClock() {
     main->mnuStart->trigger();
-    ElapsedSeconds = 99 * 3600 + 59 * 60 + 58;
-    TickCount = 9;
-    ClickCount = 9999;
-    main->timGameTimer();
+    main->Model().SetClockAndClicks(99 * 3600 + 59 * 60 + 58, 9, 9999);
+    main->TickClock();
     QApplication::processEvents();
   }
   const QLabel& State() const { return *main->panel[0]; }

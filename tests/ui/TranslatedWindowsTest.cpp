@@ -26,12 +26,14 @@
 #include <functional>
 
 #include "CommandLine.h"
-#include "Common.h"
+#include "GameFiles.h"
+#include "Field.h"
 #include "FieldImage.h"
 #include "FileIO.h"
 #include "JapaneseText.h"
 #include "Language.h"
 #include "SaveReport.h"
+#include "GameAccess.h"
 #include "ScriptedServices.h"
 #include "TempDir.h"
 #include "Field.h"
@@ -182,23 +184,19 @@ class TranslatedWindowsTest : public ::testing::TestWithParam<const char*> {
 protected:
   void SetUp() override {
     InstallTranslation(QString::fromLatin1(GetParam()));
-    FieldSize = {5, 5};
-    PatternType = 1;
   }
   void TearDown() override {
     if (main) main->close();
     main.reset();
     InstallTranslation(QString::fromLatin1(SourceLanguage));
-    FieldSize = {5, 5};
-    PatternType = 1;
   }
 
   void Open() {
     main = CreateForms(QString::fromStdString(dir.File("lumo")));
     main->show();
-    Records->Clear();
+    main->Files().Records()->Clear();
     // One row of each pattern, so that every short name is in the list.
-    for (int32_t p = 1; p <= 6; ++p) Records->Add(Results::MakeRow(60 * p + 5, 10 + p, p, {p + 2, 20}, "2026/12/15"));
+    for (int32_t p = 1; p <= 6; ++p) main->Files().Records()->Add(Results::MakeRow(60 * p + 5, 10 + p, p, {p + 2, 20}, "2026/12/15"));
   }
   void Add(const TShownList& shown) { texts.insert(texts.end(), shown.begin(), shown.end()); }
   void AddBoxes() {
@@ -216,8 +214,8 @@ bool English() { return InstalledLanguage() == QLatin1String("en"); }
 
 TEST_P(TranslatedWindowsTest, EveryWindowDialogMenuTooltipAndBoxIsInTheLanguage) {
   Open();
-  for (unsigned kind = skWaiting; kind <= skAnswering; ++kind) {
-    main->SetStatus(kind);
+  for (const TStateRow& row : StateTable()) {
+    main->ShowStatus(row.State);
     Add(ShownTexts(*main));
     texts.push_back({QStringLiteral("status hint"), main->barStatus->toolTip()});
   }
@@ -228,38 +226,37 @@ TEST_P(TranslatedWindowsTest, EveryWindowDialogMenuTooltipAndBoxIsInTheLanguage)
   main->mnuPause->trigger();
   Add(ShownTexts(*main));
   main->mnuPause->trigger();
-  NewField();
-  PressAt({2 * CellPixels, 2 * CellPixels});
+  Arrange(*main, {{2 * CellPixels, 2 * CellPixels}});
   QTest::mouseClick(main->imgField, Qt::LeftButton, {}, QPoint(2 * CellPixels + 5, 2 * CellPixels + 5));
-  ASSERT_EQ(main->StatusKind(), skWaiting);
+  ASSERT_EQ(main->Model().State(), TState::Waiting);
   main->mnuStart->trigger();
   services.answers = {true, true};
   main->mnuGiveUp->trigger();
   AddBoxes();
 
   WhileOpen(
-      *frmSetField, [&] { main->mnuField->trigger(); },
+      *main->fieldSizeDialog, [&] { main->mnuField->trigger(); },
       [&] {
-        Add(ShownTexts(*frmSetField));
-        Shot(*frmSetField, "field");
+        Add(ShownTexts(*main->fieldSizeDialog));
+        Shot(*main->fieldSizeDialog, "field");
       },
-      [&] { frmSetField->Button1->click(); });
+      [&] { main->fieldSizeDialog->Button1->click(); });
   WhileOpen(
-      *frmRecord, [&] { main->mnuShowRank->trigger(); },
+      *main->resultsDialog, [&] { main->mnuShowRank->trigger(); },
       [&] {
-        Add(ShownTexts(*frmRecord));
-        Shot(*frmRecord, "results");
+        Add(ShownTexts(*main->resultsDialog));
+        Shot(*main->resultsDialog, "results");
         services.answers = {false};
-        frmRecord->btnClear->click();
+        main->resultsDialog->btnClear->click();
       },
-      [&] { frmRecord->btnOK->click(); });
+      [&] { main->resultsDialog->btnOK->click(); });
   WhileOpen(
-      *frmAbout, [&] { main->mnuAbout->trigger(); },
+      *main->aboutDialog, [&] { main->mnuAbout->trigger(); },
       [&] {
-        Add(ShownTexts(*frmAbout));
-        Shot(*frmAbout, "about");
+        Add(ShownTexts(*main->aboutDialog));
+        Shot(*main->aboutDialog, "about");
       },
-      [&] { frmAbout->btnOK->click(); });
+      [&] { main->aboutDialog->btnOK->click(); });
   AddBoxes();
 
   main->mnuHelp->trigger();
@@ -301,9 +298,9 @@ TEST_P(TranslatedWindowsTest, EveryWindowDialogMenuTooltipAndBoxIsInTheLanguage)
 
 TEST_P(TranslatedWindowsTest, EveryCaptionFitsItsControl) {
   Open();
-  for (unsigned kind = skWaiting; kind <= skAnswering; ++kind) {
-    SCOPED_TRACE(kind);
-    main->SetStatus(kind);
+  for (const TStateRow& row : StateTable()) {
+    SCOPED_TRACE(row.StatusText);
+    main->ShowStatus(row.State);
     ExpectTextsFit(*main);
   }
   main->mnuStart->trigger();
@@ -312,14 +309,14 @@ TEST_P(TranslatedWindowsTest, EveryCaptionFitsItsControl) {
   services.answers = {true, false};
   main->mnuGiveUp->trigger();
   WhileOpen(
-      *frmSetField, [&] { main->mnuField->trigger(); }, [&] { ExpectTextsFit(*frmSetField); },
-      [&] { frmSetField->Button1->click(); });
+      *main->fieldSizeDialog, [&] { main->mnuField->trigger(); }, [&] { ExpectTextsFit(*main->fieldSizeDialog); },
+      [&] { main->fieldSizeDialog->Button1->click(); });
   WhileOpen(
-      *frmRecord, [&] { main->mnuShowRank->trigger(); }, [&] { ExpectTextsFit(*frmRecord); },
-      [&] { frmRecord->btnOK->click(); });
+      *main->resultsDialog, [&] { main->mnuShowRank->trigger(); }, [&] { ExpectTextsFit(*main->resultsDialog); },
+      [&] { main->resultsDialog->btnOK->click(); });
   WhileOpen(
-      *frmAbout, [&] { main->mnuAbout->trigger(); }, [&] { ExpectTextsFit(*frmAbout); },
-      [&] { frmAbout->btnOK->click(); });
+      *main->aboutDialog, [&] { main->mnuAbout->trigger(); }, [&] { ExpectTextsFit(*main->aboutDialog); },
+      [&] { main->aboutDialog->btnOK->click(); });
   main->mnuHelp->trigger();
   auto* help = main->findChild<HelpWindow*>();
   ASSERT_NE(help, nullptr);
@@ -418,30 +415,29 @@ TEST(GrowToFitTest, DialogsGrowForLongerCaptionsAndKeepTheirSizeInJapaneseAndEng
     InstallTranslation(QString::fromLatin1(c.language));
     TLongCaptions longer;
     if (c.longer) QCoreApplication::installTranslator(&longer);
-    FieldSize = {5, 5};
     auto main = CreateForms(QString::fromStdString(dir.File("lumo")));
     main->show();
     int fieldWidth = 0, resultsWidth = 0;
     WhileOpen(
-        *frmSetField, [&] { main->mnuField->trigger(); },
+        *main->fieldSizeDialog, [&] { main->mnuField->trigger(); },
         [&] {
-          ExpectTextsFit(*frmSetField);
-          if (c.longer) Shot(*frmSetField, "field-longer-captions");
-          fieldWidth = frmSetField->width();
+          ExpectTextsFit(*main->fieldSizeDialog);
+          if (c.longer) Shot(*main->fieldSizeDialog, "field-longer-captions");
+          fieldWidth = main->fieldSizeDialog->width();
           // Each row still reads label, entry, spinner from left to right.
-          EXPECT_LT(frmSetField->lblFieldX->geometry().right(), frmSetField->txtFieldX->x());
-          EXPECT_EQ(frmSetField->txtFieldX->x(), frmSetField->txtFieldY->x());
-          EXPECT_EQ(frmSetField->udbFieldX->x(), frmSetField->txtFieldX->geometry().right() + 1);
+          EXPECT_LT(main->fieldSizeDialog->lblFieldX->geometry().right(), main->fieldSizeDialog->txtFieldX->x());
+          EXPECT_EQ(main->fieldSizeDialog->txtFieldX->x(), main->fieldSizeDialog->txtFieldY->x());
+          EXPECT_EQ(main->fieldSizeDialog->udbFieldX->x(), main->fieldSizeDialog->txtFieldX->geometry().right() + 1);
         },
-        [&] { frmSetField->Button1->click(); });
+        [&] { main->fieldSizeDialog->Button1->click(); });
     WhileOpen(
-        *frmRecord, [&] { main->mnuShowRank->trigger(); },
+        *main->resultsDialog, [&] { main->mnuShowRank->trigger(); },
         [&] {
-          ExpectTextsFit(*frmRecord);
-          if (c.longer) Shot(*frmRecord, "results-longer-captions");
-          resultsWidth = frmRecord->width();
+          ExpectTextsFit(*main->resultsDialog);
+          if (c.longer) Shot(*main->resultsDialog, "results-longer-captions");
+          resultsWidth = main->resultsDialog->width();
         },
-        [&] { frmRecord->btnOK->click(); });
+        [&] { main->resultsDialog->btnOK->click(); });
     if (c.longer) {
       EXPECT_GT(fieldWidth, 181);
       EXPECT_GT(resultsWidth, 474);
@@ -454,7 +450,6 @@ TEST(GrowToFitTest, DialogsGrowForLongerCaptionsAndKeepTheirSizeInJapaneseAndEng
     QCoreApplication::removeTranslator(&longer);
   }
   InstallTranslation(QString::fromLatin1(SourceLanguage));
-  FieldSize = {5, 5};
 }
 
 }  // namespace
@@ -468,24 +463,19 @@ TEST(FilesInEveryLanguageTest, AWonGameWritesTheSameFilesInJapaneseAndEnglish) {
     InstallTranslation(QString::fromLatin1(language));
     TempDir dir;
     ScriptedServices services;
-    FieldSize = {5, 5};
-    PatternType = 1;
     auto main = CreateForms(QString::fromStdString(dir.File("lumo")));
     main->show();
     main->mnuPattern[3]->trigger();
     main->mnuStart->trigger();
     // One press from solved: the hollow cross at (1, 1).
-    NewField();
-    PressAt({CellPixels, CellPixels});
+    Arrange(*main, {{CellPixels, CellPixels}});
     QTest::mouseClick(main->imgField, Qt::LeftButton, {}, QPoint(CellPixels + 5, CellPixels + 5));
-    ASSERT_EQ(Records->Count(), 1);
+    ASSERT_EQ(main->Files().Records()->Count(), 1);
     main->mnuExit->trigger();
     files[language] = {TempDir::Read(dir.File("lumo.ini")), TempDir::Read(dir.File("lumo.rnk"))};
     main.reset();
   }
   InstallTranslation(QString::fromLatin1(SourceLanguage));
-  FieldSize = {5, 5};
-  PatternType = 1;
   EXPECT_EQ(files["ja"].first, "[Field]\r\nWidth=5\r\nHeight=5\r\n[Pattern]\r\nType=4\r\n");
   EXPECT_EQ(files["en"].first, files["ja"].first);
   // The row names the pattern by its number and the date as the system

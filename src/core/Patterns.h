@@ -1,0 +1,88 @@
+// The press patterns, one row each: everything the game knows of a pattern.
+// The menu, the results list, the status hint, the help window and the tests
+// all read these rows; adding a pattern is adding a row here and its names in
+// the translations.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
+// A cell relative to the pressed one: DX across, DY down.
+struct TOffset {
+  int32_t DX = 0;
+  int32_t DY = 0;
+};
+
+struct TPattern {
+  // The number the settings and results files store.
+  int32_t Number;
+  // What code and tests call it.
+  const char* Key;
+  // Whether a press toggles the pressed lamp itself.
+  bool TogglesPressed;
+  // The other lamps a press toggles; those off the field are left out.
+  std::span<const TOffset> Neighbours;
+  // Its names, in the game's own language (Japanese); each is translated in
+  // the context named beside it. The short name is the results list's and the
+  // status hint's ("Pattern"), the caption the menu's ("MainWindow"), the
+  // sentence the help window's ("HelpWindow").
+  const char* ShortName;
+  const char* MenuCaption;
+  const char* HelpSentence;
+};
+
+namespace PatternOffsets {
+inline constexpr TOffset Cross[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+inline constexpr TOffset Diagonal[] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
+inline constexpr TOffset Square[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
+}  // namespace PatternOffsets
+
+// In menu order; the first is the default and stands in for any number the
+// table does not have.
+inline constexpr TPattern PatternTable[] = {
+    {1, "cross", true, PatternOffsets::Cross,
+     //: Short name of the cross pattern (a plus sign), in the results list and the status hint.
+     QT_TRANSLATE_NOOP("Pattern", "＋"), QT_TRANSLATE_NOOP("MainWindow", "十字(&1)"),
+     QT_TRANSLATE_NOOP("HelpWindow", "十字: 押したランプと、その上下左右のランプ。")},
+    {2, "diagonal", true, PatternOffsets::Diagonal,
+     //: Short name of the diagonal cross pattern.
+     QT_TRANSLATE_NOOP("Pattern", "×"), QT_TRANSLATE_NOOP("MainWindow", "×字(&2)"),
+     QT_TRANSLATE_NOOP("HelpWindow", "×字: 押したランプと、その斜めの四つのランプ。")},
+    {3, "square", true, PatternOffsets::Square,
+     //: Short name of the 3 by 3 square pattern.
+     QT_TRANSLATE_NOOP("Pattern", "□"), QT_TRANSLATE_NOOP("MainWindow", "□字(&3)"),
+     QT_TRANSLATE_NOOP("HelpWindow", "□字: 押したランプと、それを囲む八つのランプ。")},
+    {4, "hollow cross", false, PatternOffsets::Cross,
+     //: Short name of the cross without the pressed lamp.
+     QT_TRANSLATE_NOOP("Pattern", "＋抜"), QT_TRANSLATE_NOOP("MainWindow", "十字中抜き(&4)"),
+     QT_TRANSLATE_NOOP("HelpWindow", "十字中抜き: 上下左右の四つのランプ。押したランプ自体は変わりません。")},
+    {5, "hollow diagonal", false, PatternOffsets::Diagonal,
+     //: Short name of the diagonal cross without the pressed lamp.
+     QT_TRANSLATE_NOOP("Pattern", "×抜"), QT_TRANSLATE_NOOP("MainWindow", "×字中抜き(&5)"),
+     QT_TRANSLATE_NOOP("HelpWindow", "×字中抜き: 斜めの四つのランプ。押したランプ自体は変わりません。")},
+    {6, "hollow square", false, PatternOffsets::Square,
+     //: Short name of the square without the pressed lamp.
+     QT_TRANSLATE_NOOP("Pattern", "□抜"), QT_TRANSLATE_NOOP("MainWindow", "□字中抜き(&6)"),
+     QT_TRANSLATE_NOOP("HelpWindow", "□字中抜き: まわりの八つのランプ。押したランプ自体は変わりません。")},
+};
+
+inline constexpr std::span<const TPattern> Patterns{PatternTable};
+
+// The most lamps one press of any pattern toggles.
+inline constexpr int32_t MaxToggledLamps = [] {
+  std::size_t most = 0;
+  for (const TPattern& p : PatternTable) most = std::max(most, p.Neighbours.size() + (p.TogglesPressed ? 1 : 0));
+  return static_cast<int32_t>(most);
+}();
+
+// The row with this file number, or null.
+const TPattern* FindPattern(int32_t number);
+
+// The row with this file number, or the first row for a number the table does
+// not have.
+const TPattern& PatternOrFirst(int32_t number);
