@@ -21,6 +21,10 @@ LUMO_TEST_PACKAGES+=(orca speech-dispatcher xdotool)
 # What scripts/windows-core.sh needs on top: the cross compiler, Wine, and the
 # tools that unpack and patch Debian's source package of Google Benchmark.
 LUMO_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 libgtest-dev patch xz-utils debian-archive-keyring)
+# What scripts/windows-game.sh needs on top: Debian's tools to unpack Qt's
+# source package, the installer and zip makers, and Xvfb, ImageMagick and
+# Python for the tests of the game under Wine.
+LUMO_WINDOWS_GAME_PACKAGES=(dpkg-dev nsis zip xvfb xauth imagemagick python3)
 # What bench/startup.sh needs on top: callgrind, GNU time and an X server.
 LUMO_BENCH_PACKAGES=(valgrind time xvfb xauth)
 

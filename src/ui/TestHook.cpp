@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPoint>
+#include <QRect>
 #include <QSocketNotifier>
 #include <QString>
 #include <QStringList>
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "FieldImage.h"
 #include "GameFiles.h"
 #include "Services.h"
 #include "TextHelpers.h"
@@ -17,6 +20,11 @@
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#include <QMetaObject>
+#include <QPointer>
+#include <thread>
 #endif
 
 namespace {
@@ -97,6 +105,10 @@ void Run(MainWindow& main, const QString& line) {
     Say(QStringLiteral("stall ") + QString::number(StallWatch().Longest()));
   } else if (command == QStringLiteral("close")) {
     main.close();
+  } else if (command == QStringLiteral("field") && main.imgField) {
+    // Where a screenshot finds the lamps, in screen pixels.
+    const QRect r(main.imgField->mapToGlobal(QPoint(0, 0)), main.imgField->size());
+    Say(QStringLiteral("field %1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
   } else {
     Say(QStringLiteral("unknown ") + line);
     return;
@@ -104,13 +116,36 @@ void Run(MainWindow& main, const QString& line) {
   Say(QStringLiteral("ok ") + line);
 }
 
+#ifdef Q_OS_WIN
+// Windows has no notifier for a pipe (QSocketNotifier takes sockets only),
+// so a thread of its own waits on standard input and hands each line to the
+// GUI thread. It is never joined: it blocks in a read until the pipe closes,
+// and the process ends without waiting for it.
+void ReadLinesOnAThread(MainWindow& main) {
+  QPointer<MainWindow> window(&main);
+  std::thread([window] {
+    char line[1024];
+    while (std::fgets(line, sizeof line, stdin)) {
+      const QString text = QString::fromUtf8(line).trimmed();
+      QCoreApplication* app = QCoreApplication::instance();
+      if (!app) return;
+      // The pointer is read on the GUI thread only, where the window dies.
+      QMetaObject::invokeMethod(app, [window, text] {
+        if (window) Guarded([&] { Run(*window, text); });
+      }, Qt::QueuedConnection);
+    }
+  }).detach();
+}
+#endif
+
 }  // namespace
 
 bool InstallTestHook(MainWindow& main) {
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_UNIX) || defined(Q_OS_WIN)
   if (qEnvironmentVariable("LUMO_TEST_HOOK") != QStringLiteral("1")) return false;
   static THookServices services(Services());
   SetServices(&services);
+#ifdef Q_OS_UNIX
   auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &main);
   auto buffer = std::make_shared<QByteArray>();
   QObject::connect(input, &QSocketNotifier::activated, &main, [&main, input, buffer] {
@@ -127,6 +162,9 @@ bool InstallTestHook(MainWindow& main) {
       Guarded([&] { Run(main, line); });
     }
   });
+#else
+  ReadLinesOnAThread(main);
+#endif
   QTimer::singleShot(0, &main, [] { Say(QStringLiteral("ready")); });
   return true;
 #else

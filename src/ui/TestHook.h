@@ -1,7 +1,8 @@
 // A way for the process tests to drive a real game: with LUMO_TEST_HOOK=1 in
 // the environment, the game reads commands from its standard input, one a
-// line, and answers each on its standard output. Without the variable none
-// of this exists in the running game.
+// line, and answers each on its standard output (on Windows too, where a
+// thread reads the lines). Without the variable none of this exists in the
+// running game.
 //
 //   win <seconds> <clicks> <date>   wins as a game won on the field does, its
 //                                   box and its save included
@@ -9,6 +10,8 @@
 //   session                         saves as when the desktop session asks for the
 //                                   game's data (commitDataRequest)
 //   close                           closes the main window as its close button does
+//   field                           answers "field <x> <y> <width> <height>", where
+//                                   the lamps are on the screen, for screenshots
 //
 // Each command is answered "ok <command>" once done. Boxes are not shown but
 // written to standard output as "inform:<text>" or "warn:<text>", CR LF as "\n".
