@@ -40,10 +40,12 @@ echo "== Building lumo.exe"
 # lrelease, and loads ours for the compiler. The game links the C++ runtime
 # as DLLs, the same ones Qt's DLLs use, so there is one runtime in the process.
 game=$out/game
+# -O2 as the Linux build: mingw's GCC 12 at -O3 sees a string copy overlap
+# that cannot happen (a false -Wrestrict), which -Werror makes an error.
 cmake -S . -B "$game" -G Ninja -Wno-dev \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXE_LINKER_FLAGS="" \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_EXE_LINKER_FLAGS="" \
   -DLUMO_BUILD_TESTS=OFF -DLUMO_BUILD_BENCH=OFF "${launcher[@]}" >"$out/game-configure.log" 2>&1 \
   || { cat "$out/game-configure.log" >&2; exit 1; }
 cmake --build "$game" --target lumo -j 2
