@@ -1,12 +1,11 @@
 #include "Announcements.h"
 
-#include "FieldAccessible.h"
 
 namespace {
 QString Lamp(const TLampState& lamp) {
   //: A lamp and its state in a screen reader's summary of a press: %1 the lamp ("Row 2, column 3"), %2 its state.
-  return TAnnouncements::tr("%1 %2").arg(TFieldAccess::LampName(lamp.Row, lamp.Column),
-                                         TFieldAccess::LampStateText(lamp.Lit));
+  return TAnnouncements::tr("%1 %2").arg(TAnnouncements::LampName(lamp.Row, lamp.Column),
+                                         TAnnouncements::LampStateText(lamp.Lit));
 }
 }  // namespace
 
@@ -15,8 +14,8 @@ QString TAnnouncements::Press(const TLampState& pressed, bool pressedChanged, co
       pressedChanged ? Lamp(pressed)
                      //: A press of a hollow pattern leaves the pressed lamp as it was; %1 the lamp, %2 its state.
                      : tr("%1 を押しました (%2のまま)")
-                           .arg(TFieldAccess::LampName(pressed.Row, pressed.Column),
-                                TFieldAccess::LampStateText(pressed.Lit));
+                           .arg(TAnnouncements::LampName(pressed.Row, pressed.Column),
+                                TAnnouncements::LampStateText(pressed.Lit));
   if (others.empty()) return head;
   QString tail;
   if (others.size() <= ListedLamps) {
@@ -73,5 +72,17 @@ QString TAnnouncements::Won(int clicks) {
 
 QString TAnnouncements::ReplayStep(int row, int column) {
   //: The answer replay is about to press this lamp; %1 the lamp.
-  return tr("答え: %1 を押します").arg(TFieldAccess::LampName(row, column));
+  return tr("答え: %1 を押します").arg(TAnnouncements::LampName(row, column));
+}
+
+// The lamp words keep the field's translation context: a reader hears the
+// same words whether the field or an announcement says them.
+QString TAnnouncements::LampName(int row, int column) {
+  //: A lamp of the field as a screen reader names it; %1 is its row, %2 its column, both counted from 1.
+  return QCoreApplication::translate("TFieldAccess", "%1行目 %2列目").arg(row + 1).arg(column + 1);
+}
+
+QString TAnnouncements::LampStateText(bool lit) {
+  //: Said by a screen reader after a lamp's name.
+  return lit ? QCoreApplication::translate("TFieldAccess", "点灯") : QCoreApplication::translate("TFieldAccess", "消灯");
 }

@@ -24,6 +24,9 @@ public:
   // lamp changed (the hollow patterns leave it), and the other lamps that
   // changed, in reading order, with their new states.
   static QString Press(const TLampState& pressed, bool pressedChanged, const std::vector<TLampState>& others);
+  // A lamp's name ("row, column") and its state, as the field says them.
+  static QString LampName(int row, int column);
+  static QString LampStateText(bool lit);
 
   // Why a press did nothing.
   enum class TIgnored { NoGame, Paused, Replaying };

@@ -298,15 +298,9 @@ int TFieldAccess::CursorIndex() const {
   return cell.Y * columns_ + cell.X;
 }
 
-QString TFieldAccess::LampName(int row, int column) {
-  //: A lamp of the field as a screen reader names it; %1 is its row, %2 its column, both counted from 1.
-  return tr("%1行目 %2列目").arg(row + 1).arg(column + 1);
-}
+QString TFieldAccess::LampName(int row, int column) { return TAnnouncements::LampName(row, column); }
 
-QString TFieldAccess::LampStateText(bool lit) {
-  //: Said by a screen reader after a lamp's name.
-  return lit ? tr("点灯") : tr("消灯");
-}
+QString TFieldAccess::LampStateText(bool lit) { return TAnnouncements::LampStateText(lit); }
 
 bool TFieldAccess::eventFilter(QObject* watched, QEvent* event) {
   // The window announces the field itself on focus; its lamp comes after.
