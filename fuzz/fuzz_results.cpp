@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "FuzzCheck.h"
 #include "TextHelpers.h"
@@ -21,9 +22,14 @@ Results ReferenceLoad(const std::string& text) {
   Results store;
   // A byte-order mark in front of the first line is not part of its time.
   const std::string body = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? text.substr(3) : text;
-  for (const std::string& line : SplitLines(body)) {
-    const TSplits f = SplitText(line, ",");
+  // A last line with no end after it may be a write cut short: without its
+  // date it is no row.
+  const bool lastLineUnended = !body.empty() && body.back() != '\r' && body.back() != '\n' && body.back() != '\0';
+  const std::vector<std::string> lines = SplitLines(body);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const TSplits f = SplitText(lines[i], ",");
     if (f.size() != 6) continue;
+    if (lastLineUnended && i + 1 == lines.size() && f[5].empty()) continue;
     store.Add(Results::MakeRow(StrToIntDef(f[0], Unreadable), StrToIntDef(f[1], Unreadable), StrToIntDef(f[2], 0),
                                {StrToIntDef(f[3], 3), StrToIntDef(f[4], 3)}, f[5]));
   }
