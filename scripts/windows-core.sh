@@ -44,23 +44,14 @@ dep_build() {
 dep_build googletest /usr/src/googletest -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON
 
 # Debian ships Google Benchmark only as Linux binaries, so its source package
-# is fetched with apt from Debian's own archive (signed like any package) and
-# Debian's patches are applied. A private apt state keeps the machine's own
-# sources and lists untouched, and works without root.
+# is fetched through the machine's own package sources (signed like any
+# package) and Debian's patches are applied.
+source scripts/apt-sources.sh
 fetch_benchmark_source() {
   local apt=$out/apt
-  mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/parts" "$apt/src"
-  local release
-  release=$( . /etc/os-release 2>/dev/null; echo "${VERSION_CODENAME:-bookworm}")
-  printf '%s\n' "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian $release main" \
-    >"$apt/sources.list"
-  local opts=(-o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts="$apt/parts"
-              -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache"
-              -o Debug::NoLocking=1 -o APT::Sandbox::User="$(id -un)")
   if ! ls "$apt/src"/benchmark_*.orig.tar.* >/dev/null 2>&1; then
     echo "== Fetching Debian's source package of Google Benchmark"
-    apt-get "${opts[@]}" -qq update
-    (cd "$apt/src" && apt-get "${opts[@]}" -qq source --download-only benchmark)
+    lumo_fetch_source "$apt" "$apt/src" benchmark
   fi
   rm -rf "$out/src/benchmark"
   mkdir -p "$out/src/benchmark"

@@ -62,23 +62,10 @@ lumo_windows_qt() {
   local src=$cache/qt6-base-$version.src
   if [ ! -f "$src/.complete" ]; then
     echo "== Fetching Debian's source package of Qt ($version)" >&2
-    # A private apt state keeps the machine's own sources and lists
-    # untouched, and works without root. The files come from Debian's
-    # archive, signed like any package, and dpkg-source checks them.
-    local apt=$cache/apt release
-    release=$( . /etc/os-release 2>/dev/null; echo "${VERSION_CODENAME:-bookworm}")
-    mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/parts"
-    printf '%s\n' "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian $release main" \
-                  "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian-security $release-security main" \
-                  "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian $release-updates main" \
-      >"$apt/sources.list"
-    local opts=(-o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts="$apt/parts"
-                -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache"
-                -o Debug::NoLocking=1 -o APT::Sandbox::User="$(id -un)")
+    # Fetched through the machine's own package sources (scripts/apt-sources.sh).
+    source "$root/scripts/apt-sources.sh"
     rm -rf "$src.fetch"
-    mkdir -p "$src.fetch"
-    apt-get "${opts[@]}" -qq update >&2
-    (cd "$src.fetch" && apt-get "${opts[@]}" -qq source --download-only "qt6-base=$full_version" >&2)
+    lumo_fetch_source "$cache/apt" "$src.fetch" "qt6-base=$full_version"
     # Debian's patches applied, as Debian builds it.
     (cd "$src.fetch" && dpkg-source -x --no-copy ./*.dsc tree >&2)
     rm -rf "$src"
