@@ -44,13 +44,14 @@ lumo_source_entries() {
 
 # lumo_fetch_source WORKDIR DEST PACKAGE[=VERSION]: downloads the source
 # package's files into DEST with a private apt state kept in WORKDIR, which
-# keeps the machine's own lists untouched and works without root. The files
+# keeps the machine's own lists untouched and works without root. The entries
+# come from LUMO_APT_ETC when set (for tests), else /etc/apt. The files
 # are signed like any package, and dpkg-source checks them when unpacked.
 lumo_fetch_source() {
   local apt=$1 dest=$2 package=$3
   mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/parts" "$dest"
   : >"$apt/sources.list"
-  lumo_source_entries "$apt/parts"
+  lumo_source_entries "$apt/parts" "${LUMO_APT_ETC:-/etc/apt}"
   local opts=(-o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts="$apt/parts"
               -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache"
               -o Debug::NoLocking=1 -o APT::Sandbox::User="$(id -un)")
