@@ -85,12 +85,14 @@ cp "$core/web/binding/lumo-core.mjs" "$core/web/binding/lumo-core.wasm" "$site.n
 # The lamps as the desktop draws them (res/, drawn by tools/drawlamps), only
 # turned into PNG: lamp-on.png, lamp-on@2x.png, ... lamp-off-ans@3x.png.
 mkdir -p "$site.new/images" "$site.new/icons" "$site.new/i18n"
+lamps=()
 for lamp in ON OFF ON_ANS OFF_ANS; do
   name=lamp-$(echo "$lamp" | tr 'A-Z_' 'a-z-')
   for scale in '' @2x @3x; do
-    python3 web/tools/bmp_to_png.py "res/LUMO_$lamp$scale.bmp" "$site.new/images/$name$scale.png"
+    lamps+=("res/LUMO_$lamp$scale.bmp" "$site.new/images/$name$scale.png")
   done
 done
+python3 web/tools/bmp_to_png.py "${lamps[@]}"
 for size in 192 512; do
   rsvg-convert -w "$size" -h "$size" res/icons/lumo.svg -o "$site.new/icons/icon-$size.png"
 done

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Converts the game's BMP files (res/) to PNG for the web page, pixel for pixel.
 
-usage: bmp_to_png.py IN.bmp OUT.png
+usage: bmp_to_png.py IN.bmp OUT.png [IN.bmp OUT.png ...]
 
 Reads uncompressed BMPs of 8 bits with a palette (what tools/drawlamps
 writes), or 24 or 32 bits, bottom-up or top-down, and writes an 8-bit RGB
@@ -54,10 +54,11 @@ def write_png(path, width, height, rows):
 
 
 def main(argv):
-    if len(argv) != 3:
+    if len(argv) < 3 or len(argv) % 2 != 1:
         sys.stderr.write(__doc__)
         return 2
-    write_png(argv[2], *read_bmp(argv[1]))
+    for source, target in zip(argv[1::2], argv[2::2]):
+        write_png(target, *read_bmp(source))
     return 0
 
 
