@@ -8,9 +8,10 @@
 namespace {
 
 // The generator draws each press as a point on a grid this many steps to a
-// cell and presses the cell the point lies in. The steps are a cell's 36
-// pixels in the game this one follows: the draws' ranges decide which numbers
-// come out, so they stay, and a seed keeps making the same puzzle.
+// cell and presses the cell the point lies in. The steps were a cell's 36
+// screen pixels when the rules still took pixels; the draws' ranges decide
+// which numbers come out, so they stay, and a seed keeps making the same
+// puzzle.
 constexpr int32_t PuzzleDrawStepsPerCell = 36;
 
 }  // namespace
