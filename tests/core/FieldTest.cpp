@@ -144,8 +144,8 @@ TEST_F(FieldTest, EveryPixelOfACellPressesThatCell) {
 
 TEST_F(FieldTest, PointsOffTheFieldChangeNothing) {
   const TPoint outside[] = {{-1, 0}, {0, -1}, {-35, 10}, {5 * 36, 0}, {0, 4 * 36}, {5 * 36 + 40, 3 * 36}, {INT32_MAX, INT32_MAX}, {INT32_MIN, 0}};
-  for (int32_t number = 1; number <= 6; ++number) {
-    Start(5, 4, number);
+  for (const TPattern& row : Patterns) {
+    Start(5, 4, row.Number);
     PressAt(CellPoint(2, 2));
     const std::string lamps = Board(Lamps), answer = Board(Answer);
     for (const TPoint& p : outside) {
@@ -203,9 +203,9 @@ TEST(PatternTable, NumbersNamesAndLookUp) {
 
 TEST_F(FieldTest, PressingTheMarkedCellsUndoesAnySeriesOfPresses) {
   std::mt19937 rng(42);
-  for (int32_t number = 1; number <= 6; ++number) {
+  for (const TPattern& row : Patterns) {
     for (TPoint size : {TPoint{3, 3}, TPoint{5, 5}, TPoint{7, 4}, TPoint{20, 20}}) {
-      Start(size.X, size.Y, number);
+      Start(size.X, size.Y, row.Number);
       for (int n = 0; n < 60; ++n) {
         PressAt({static_cast<int32_t>(rng() % static_cast<uint32_t>(size.X * 36)),
                  static_cast<int32_t>(rng() % static_cast<uint32_t>(size.Y * 36))});
@@ -215,8 +215,8 @@ TEST_F(FieldTest, PressingTheMarkedCellsUndoesAnySeriesOfPresses) {
         if (Answer[i]) marked.push_back(i);
       std::shuffle(marked.begin(), marked.end(), rng);
       for (int32_t i : marked) PressAt(CellPoint(i % size.X, i / size.X));
-      EXPECT_EQ(Lamps.CountTrue(), 0) << "pattern " << number;
-      EXPECT_EQ(Answer.CountTrue(), 0) << "pattern " << number;
+      EXPECT_EQ(Lamps.CountTrue(), 0) << "pattern " << row.Key;
+      EXPECT_EQ(Answer.CountTrue(), 0) << "pattern " << row.Key;
     }
   }
 }

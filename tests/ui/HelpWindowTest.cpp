@@ -9,6 +9,7 @@
 #include <QAccessible>
 
 #include "Field.h"
+#include "Patterns.h"
 #include "GameFiles.h"
 #include "Language.h"
 #include "LampImages.h"
