@@ -121,10 +121,14 @@ TEST(TranslationFilesTest, EnglishIsFinishedAndEveryFinishedTextKeepsPlaceholder
     const bool english = language == QLatin1String(FallbackLanguage);
     for (const TMessage& m : messages) {
       SCOPED_TRACE((m.context + QStringLiteral(" / ") + m.source).toStdString());
-      if (english) EXPECT_TRUE(m.type.isEmpty()) << "translation is " << m.type.toStdString();
+      if (english) {
+        EXPECT_TRUE(m.type.isEmpty()) << "translation is " << m.type.toStdString();
+      }
       if (!m.type.isEmpty()) continue;  // left out of the build
       ASSERT_FALSE(m.forms.isEmpty());
-      if (m.numerus) EXPECT_EQ(m.forms.size(), PluralForms(language));
+      if (m.numerus) {
+        EXPECT_EQ(m.forms.size(), PluralForms(language));
+      }
       for (const QString& form : m.forms) {
         EXPECT_FALSE(form.isEmpty());
         EXPECT_EQ(Placeholders(form), Placeholders(m.source)) << form.toStdString();
