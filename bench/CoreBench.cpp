@@ -6,6 +6,7 @@
 #include "IniFile.h"
 #include "RandomSource.h"
 #include "Field.h"
+#include "Patterns.h"
 #include "Results.h"
 
 namespace {

@@ -33,17 +33,17 @@
 オプション:
   -h, --help         この説明を表示して終わります。
   -v, --version      バージョンを表示して終わります。
-  --lang &lt;コード&gt;    表示の言語を選びます (ja: 日本語、en: 英語)。
+  --lang &lt;コード&gt;    表示の言語を選びます (%2)。
                      環境変数 LUMO_LANG でも選べます。
 </source>
-        <extracomment>The whole text of &quot;lumo --help&quot;. %1 is the program&apos;s name. Keep the option names as they are; align the descriptions as you like.</extracomment>
+        <extracomment>The whole text of &quot;lumo --help&quot;. %1 is the program&apos;s name, %2 the codes of the languages (&quot;ja, de, en&quot;). Keep the option names as they are; align the descriptions as you like.</extracomment>
         <translation>Usage: %1 [options]
 A lamp puzzle: press lamps until every lamp is lit, or every lamp is dark.
 
 Options:
   -h, --help         Show this help and exit.
   -v, --version      Show the version and exit.
-  --lang &lt;code&gt;      Play in this language (ja: Japanese, en: English).
+  --lang &lt;code&gt;      Play in this language (%2).
                      The LUMO_LANG environment variable does the same.
 </translation>
     </message>

@@ -4,7 +4,7 @@
 # What the game needs to build and run (run.sh).
 LUMO_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev
                qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-               fonts-ipafont-gothic fonts-wine fonts-dejavu-core)
+               fonts-ipafont-gothic fonts-noto-cjk fonts-wine fonts-dejavu-core)
 # What the tests and benchmarks need on top (test.sh): GoogleTest, Google
 # Benchmark, the image tool's zlib, the validators of what is installed, the
 # SVG renderers, and the Debian package's build, lintian and hardening-check,

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Checked.h"
-#include "Patterns.h"
+#include "Pattern.h"
 #include "Point.h"
 
 constexpr int32_t MinFieldSide = 3;

@@ -8,33 +8,11 @@
 #include <cstdint>
 #include <span>
 
+#include "Pattern.h"
+
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(context, text) text
 #endif
-
-// A cell relative to the pressed one: DX across, DY down.
-struct TOffset {
-  int32_t DX = 0;
-  int32_t DY = 0;
-};
-
-struct TPattern {
-  // The number the settings and results files store.
-  int32_t Number;
-  // What code and tests call it.
-  const char* Key;
-  // Whether a press toggles the pressed lamp itself.
-  bool TogglesPressed;
-  // The other lamps a press toggles; those off the field are left out.
-  std::span<const TOffset> Neighbours;
-  // Its names, in the game's own language (Japanese); each is translated in
-  // the context named beside it. The short name is the results list's and the
-  // status hint's ("Pattern"), the caption the menu's ("MainWindow"), the
-  // sentence the help window's ("HelpWindow").
-  const char* ShortName;
-  const char* MenuCaption;
-  const char* HelpSentence;
-};
 
 namespace PatternOffsets {
 inline constexpr TOffset Cross[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
@@ -73,12 +51,12 @@ inline constexpr TPattern PatternTable[] = {
 
 inline constexpr std::span<const TPattern> Patterns{PatternTable};
 
-// The most lamps one press of any pattern toggles.
-inline constexpr int32_t MaxToggledLamps = [] {
-  std::size_t most = 0;
-  for (const TPattern& p : PatternTable) most = std::max(most, p.Neighbours.size() + (p.TogglesPressed ? 1 : 0));
-  return static_cast<int32_t>(most);
-}();
+// No row may toggle more lamps than a press can report.
+static_assert([] {
+  for (const TPattern& p : PatternTable)
+    if (p.Neighbours.size() + (p.TogglesPressed ? 1 : 0) > static_cast<std::size_t>(MaxToggledLamps)) return false;
+  return true;
+}());
 
 // The row with this file number, or null.
 const TPattern* FindPattern(int32_t number);

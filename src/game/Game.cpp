@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Checked.h"
+#include "Patterns.h"
 #include "TextHelpers.h"
 
 Game::Game() : Game(TRandomSource()) {}

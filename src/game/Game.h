@@ -11,7 +11,7 @@
 
 #include "Field.h"
 #include "GameStates.h"
-#include "Patterns.h"
+#include "Pattern.h"
 #include "Point.h"
 #include "RandomSource.h"
 #include "Results.h"

@@ -75,8 +75,13 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
 }
 
 QString UsageText() {
-  //: The whole text of "lumo --help". %1 is the program's name. Keep the
-  //: option names as they are; align the descriptions as you like.
+  // The codes come from the translations built in, so a new language lists
+  // itself.
+  QStringList codes = AvailableTranslations();
+  codes.prepend(QString::fromLatin1(SourceLanguage));
+  //: The whole text of "lumo --help". %1 is the program's name, %2 the
+  //: codes of the languages ("ja, de, en"). Keep the option names as they
+  //: are; align the descriptions as you like.
   return QCoreApplication::translate("CommandLine",
                                      "使い方: %1 [オプション]\n"
                                      "ランプを押して、すべてのランプを点けるか消すかしてそろえるパズルです。\n"
@@ -84,9 +89,9 @@ QString UsageText() {
                                      "オプション:\n"
                                      "  -h, --help         この説明を表示して終わります。\n"
                                      "  -v, --version      バージョンを表示して終わります。\n"
-                                     "  --lang <コード>    表示の言語を選びます (ja: 日本語、en: 英語)。\n"
+                                     "  --lang <コード>    表示の言語を選びます (%2)。\n"
                                      "                     環境変数 LUMO_LANG でも選べます。\n")
-      .arg(QString::fromLatin1(ProgramName));
+      .arg(QString::fromLatin1(ProgramName), codes.join(QStringLiteral(", ")));
 }
 
 QString VersionText() { return QString::fromLatin1(ProgramName) + QLatin1Char(' ') + QStringLiteral(LUMO_VERSION); }

@@ -1,6 +1,7 @@
 #include "Language.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
 #include <QTranslator>
 
@@ -22,6 +23,15 @@ QString Normalized(QString tag) {
   return tag.replace(QLatin1Char('_'), QLatin1Char('-')).toLower();
 }
 
+// English lies beneath every other language: a text that language has not
+// finished (the build leaves unfinished ones out of its .qm) falls through
+// to English, never to the Japanese source.
+QTranslator& EnglishTranslator() {
+  static QTranslator translator;
+  return translator;
+}
+
+// The chosen language over English; Qt asks the last installed first.
 QTranslator& Translator() {
   static QTranslator translator;
   return translator;
@@ -79,9 +89,17 @@ QStringList DesktopLanguages() {
 void InstallTranslation(const QString& code) {
   SetTextTranslator(&TranslateFileText);
   QCoreApplication::removeTranslator(&Translator());
+  QCoreApplication::removeTranslator(&EnglishTranslator());
   Installed() = QString::fromLatin1(SourceLanguage);
   if (code == QLatin1String(SourceLanguage)) return;
-  if (!Translator().load(QStringLiteral("lumo_") + code, QString::fromLatin1(TranslationFolder))) return;
+  const QString folder = QString::fromLatin1(TranslationFolder);
+  const QString english = QString::fromLatin1(FallbackLanguage);
+  if (!QFile::exists(folder + QStringLiteral("/lumo_") + code + QStringLiteral(".qm"))) return;
+  if (!EnglishTranslator().load(QStringLiteral("lumo_") + english, folder)) return;
+  QCoreApplication::installTranslator(&EnglishTranslator());
+  Installed() = english;
+  if (code == english) return;
+  if (!Translator().load(QStringLiteral("lumo_") + code, folder)) return;
   QCoreApplication::installTranslator(&Translator());
   Installed() = code;
 }

@@ -30,9 +30,10 @@ QStringList AvailableTranslations();
 // whatever LANGUAGE says, as gettext reads it.
 QStringList DesktopLanguages();
 
-// Loads the translation of `code` into the running application, replacing
-// one loaded before; Japanese (or any code without a translation) removes
-// it. Call again for each new application object.
+// Loads the translation of `code` into the running application over the
+// English one, replacing those loaded before, so that a text `code` leaves
+// unfinished shows in English; Japanese (or any code without a translation)
+// removes them. Call again for each new application object.
 void InstallTranslation(const QString& code);
 // The code last installed; "ja" when none.
 QString InstalledLanguage();

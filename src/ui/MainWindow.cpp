@@ -29,6 +29,7 @@
 #include "TextHelpers.h"
 #include "Field.h"
 #include "PatternText.h"
+#include "Patterns.h"
 #include "AboutDialog.h"
 #include "HelpWindow.h"
 #include "ResultsDialog.h"

@@ -13,6 +13,7 @@
 
 #include "Checked.h"
 #include "PatternText.h"
+#include "Patterns.h"
 #include "TextHelpers.h"
 
 namespace {
@@ -29,8 +30,11 @@ constexpr const char* Captions[ResultsModel::ColumnCount] = {
     QT_TRANSLATE_NOOP("ResultsModel", "フィールド"),
     QT_TRANSLATE_NOOP("ResultsModel", "日付")};
 
-// The pattern a row shows: PatternName reads every unknown type as the first.
-int32_t ShownPattern(int32_t pattern) { return pattern >= 1 && pattern <= 6 ? pattern : 1; }
+// The row of the pattern table a result shows, by its place in the table:
+// PatternName reads every unknown type as the first.
+std::size_t ShownPattern(int32_t pattern) {
+  return static_cast<std::size_t>(&PatternOrFirst(pattern) - Patterns.data());
+}
 
 // A date text as a day number, where one of the short date forms reads it.
 bool ReadDate(std::string_view text, int64_t& day) {
@@ -85,19 +89,6 @@ void SortStable(std::vector<Entry>& entries) {
 
 }  // namespace
 
-std::size_t ResultsModel::GroupHash::operator()(const GroupKey& k) const noexcept {
-  uint64_t h = static_cast<uint32_t>(k.pattern);
-  h = h * 0x9E3779B97F4A7C15ull + k.x;
-  h = h * 0x9E3779B97F4A7C15ull + k.y;
-  return static_cast<std::size_t>(h ^ (h >> 29));
-}
-
-ResultsModel::GroupKey ResultsModel::KeyOf(const ResultRow& row) {
-  // Rows are grouped as the player sees them: by the shown pattern name and
-  // the shown (unsigned) field size.
-  return {ShownPattern(row.Pattern), static_cast<uint32_t>(row.Size.X), static_cast<uint32_t>(row.Size.Y)};
-}
-
 ResultsModel::ResultsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ResultsModel::Refresh(const Results* store) {
@@ -105,18 +96,7 @@ void ResultsModel::Refresh(const Results* store) {
   store_ = store;
   order_.clear();
   order_.shrink_to_fit();
-  best_.clear();
-  if (store_) {
-    // Histories grow game by game in runs of one pattern and size, so the
-    // last group looked up is usually the next one too.
-    auto last = best_.end();
-    for (int32_t i = 0; i < store_->Count(); ++i) {
-      const ResultRow& row = store_->RowAt(i);
-      const GroupKey key = KeyOf(row);
-      if (last == best_.end() || !(last->first == key)) last = best_.try_emplace(key, row.Seconds).first;
-      last->second = std::min(last->second, row.Seconds);
-    }
-  }
+  best_ = store_ ? TBestTimes(*store_) : TBestTimes();
   endResetModel();
 }
 
@@ -135,11 +115,7 @@ int32_t ResultsModel::StoreRow(int row) const {
   return order_[static_cast<std::size_t>(row)];
 }
 
-bool ResultsModel::IsBest(int32_t storeRow) const {
-  const ResultRow& row = store_->RowAt(storeRow);
-  const auto it = best_.find(KeyOf(row));
-  return it != best_.end() && it->second == row.Seconds;
-}
+bool ResultsModel::IsBest(int32_t storeRow) const { return best_.IsBest(store_->RowAt(storeRow)); }
 
 QString ResultsModel::CellText(const ResultRow& row, int32_t storeRow, int column) {
   switch (column) {
@@ -279,7 +255,7 @@ std::array<TColumnForms, ResultsModel::ColumnCount> ColumnForms(const Results& s
   // Numbers: the longest text of a column comes from its extreme values.
   uint32_t hours = 0, minutes = 0, seconds = 0, width = 0, height = 0;
   int32_t minClicks = std::numeric_limits<int32_t>::max(), maxClicks = std::numeric_limits<int32_t>::min();
-  bool patterns[7] = {};
+  std::vector<bool> patterns(Patterns.size());
   // Dates: one form per way of writing them, which is a handful in any real
   // history; a damaged file could hold a million, so the listing stops.
   constexpr std::size_t MaxDateForms = 4096;
@@ -318,8 +294,8 @@ std::array<TColumnForms, ResultsModel::ColumnCount> ColumnForms(const Results& s
                                           Zeros(std::max(DecimalDigits(minutes), 2)) + QLatin1Char(':') +
                                           Zeros(std::max(DecimalDigits(seconds), 2));
   out[ResultsModel::colClicks].forms << Utf8(FormOf(IntToStr(minClicks))) << Utf8(FormOf(IntToStr(maxClicks)));
-  for (int32_t p = 1; p <= 6; ++p)
-    if (patterns[p]) out[ResultsModel::colPattern].forms << PatternShownName(p);
+  for (std::size_t p = 0; p < Patterns.size(); ++p)
+    if (patterns[p]) out[ResultsModel::colPattern].forms << PatternShownName(Patterns[p].Number);
   // "%2u": a single digit is padded with a blank, never wider than a digit.
   out[ResultsModel::colField].forms << Zeros(std::max(DecimalDigits(width), 2)) + QStringLiteral(" x ") +
                                            Zeros(std::max(DecimalDigits(height), 2));

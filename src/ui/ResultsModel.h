@@ -8,9 +8,9 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
+#include "BestTimes.h"
 #include "Results.h"
 
 class ResultsModel : public QAbstractTableModel {
@@ -43,15 +43,6 @@ public:
   static QString CellText(const ResultRow& row, int32_t storeRow, int column);
 
 private:
-  struct GroupKey {
-    int32_t pattern;
-    uint32_t x, y;
-    friend bool operator==(const GroupKey&, const GroupKey&) = default;
-  };
-  struct GroupHash {
-    std::size_t operator()(const GroupKey& k) const noexcept;
-  };
-  static GroupKey KeyOf(const ResultRow& row);
   // The key of a date that no form reads: after every day.
   static constexpr uint64_t UnreadableDate = ~uint64_t{0};
   std::vector<uint64_t> DateKeys() const;
@@ -59,7 +50,7 @@ private:
   const Results* store_ = nullptr;
   // View row -> store row; empty while the list is in file order.
   std::vector<int32_t> order_;
-  std::unordered_map<GroupKey, int32_t, GroupHash> best_;
+  TBestTimes best_;
 };
 
 // Every form the texts of one column take, with each digit written as "0":

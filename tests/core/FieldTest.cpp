@@ -128,8 +128,8 @@ TEST_F(FieldTest, SquareAtTheCentreOfThreeByThreeSolves) {
 
 TEST_F(FieldTest, CellsOffTheFieldChangeNothing) {
   const TPoint outside[] = {{-1, 0}, {0, -1}, {-1, 2}, {5, 0}, {0, 4}, {6, 3}, {INT32_MAX, INT32_MAX}, {INT32_MIN, 0}};
-  for (int32_t number = 1; number <= 6; ++number) {
-    Start(5, 4, number);
+  for (const TPattern& row : Patterns) {
+    Start(5, 4, row.Number);
     Press({2, 2});
     const std::string lamps = Board(Lamps), answer = Board(Answer);
     for (const TPoint& p : outside) {
@@ -187,9 +187,9 @@ TEST(PatternTable, NumbersNamesAndLookUp) {
 
 TEST_F(FieldTest, PressingTheMarkedCellsUndoesAnySeriesOfPresses) {
   std::mt19937 rng(42);
-  for (int32_t number = 1; number <= 6; ++number) {
+  for (const TPattern& row : Patterns) {
     for (TPoint size : {TPoint{3, 3}, TPoint{5, 5}, TPoint{7, 4}, TPoint{20, 20}}) {
-      Start(size.X, size.Y, number);
+      Start(size.X, size.Y, row.Number);
       for (int n = 0; n < 60; ++n) {
         Press({static_cast<int32_t>(rng() % static_cast<uint32_t>(size.X)),
                static_cast<int32_t>(rng() % static_cast<uint32_t>(size.Y))});
@@ -199,8 +199,8 @@ TEST_F(FieldTest, PressingTheMarkedCellsUndoesAnySeriesOfPresses) {
         if (Answer[i]) marked.push_back(i);
       std::shuffle(marked.begin(), marked.end(), rng);
       for (int32_t i : marked) Press({i % size.X, i / size.X});
-      EXPECT_EQ(Lamps.CountTrue(), 0) << "pattern " << number;
-      EXPECT_EQ(Answer.CountTrue(), 0) << "pattern " << number;
+      EXPECT_EQ(Lamps.CountTrue(), 0) << "pattern " << row.Key;
+      EXPECT_EQ(Answer.CountTrue(), 0) << "pattern " << row.Key;
     }
   }
 }

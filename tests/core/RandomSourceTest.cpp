@@ -123,10 +123,10 @@ TEST_F(MakePuzzleTest, ZeroStatePressesTheFirstCellNineTimes) {
 }
 
 TEST_F(MakePuzzleTest, NeverSolvedAndNeverPressesTheLastColumnOrRow) {
-  for (int32_t pattern = 1; pattern <= 6; ++pattern) {
+  for (const TPattern& row : Patterns) {
     for (TPoint size : {TPoint{3, 3}, TPoint{5, 5}, TPoint{3, 20}, TPoint{20, 20}}) {
       for (uint32_t seed = 1; seed <= 40; ++seed) {
-        Generate(seed * 2654435761u, size.X, size.Y, pattern);
+        Generate(seed * 2654435761u, size.X, size.Y, row.Number);
         ASSERT_FALSE(IsSolved());
         for (int32_t y = 0; y < size.Y; ++y) ASSERT_FALSE(Answer[y * size.X + size.X - 1]);
         for (int32_t x = 0; x < size.X; ++x) ASSERT_FALSE(Answer[(size.Y - 1) * size.X + x]);

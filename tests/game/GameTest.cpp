@@ -6,6 +6,7 @@
 
 #include "BoardText.h"
 #include "Game.h"
+#include "Patterns.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "CellPixels.h"
 #include "Field.h"
+#include "Patterns.h"
 #include "GameFiles.h"
 #include "Language.h"
 #include "LampImages.h"

@@ -15,3 +15,14 @@ inline QString JapaneseIn(const QString& text) {
   }
   return found;
 }
+
+// The characters of `text` that could only be left-over Japanese in a text
+// of `language`: Chinese shares the ideographs and the full-width
+// punctuation, so only kana give Japanese away there.
+inline QString JapaneseLeftIn(const QString& text, const QString& language) {
+  if (!language.startsWith(QLatin1String("zh"))) return JapaneseIn(text);
+  QString found;
+  for (const QChar c : text)
+    if (c.unicode() >= 0x3040 && c.unicode() <= 0x30FF) found += c;
+  return found;
+}

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 
 #include "Language.h"
 
@@ -84,6 +85,41 @@ TEST(LanguageTest, EnglishIsBuiltInAndInstallingItTranslatesUntilJapaneseComesBa
   InstallTranslation(QStringLiteral("xx"));
   EXPECT_EQ(InstalledLanguage(), QStringLiteral("ja"));
   EXPECT_EQ(QCoreApplication::translate("MainWindow", "ゲーム(&G)"), QStringLiteral("ゲーム(&G)"));
+}
+
+TEST(LanguageTest, EachShippedLanguageServesTheDesktopsThatSpeakIt) {
+  const struct {
+    const char* locale;
+    const char* expected;
+  } cases[] = {
+      {"de_DE.UTF-8", "de"}, {"de_AT.UTF-8", "de"}, {"fr_FR.UTF-8", "fr"}, {"fr_CA.UTF-8", "fr"},
+      {"es_ES.UTF-8", "es"}, {"es_MX.UTF-8", "es"}, {"zh_CN.UTF-8", "zh_CN"}, {"ko_KR.UTF-8", "ko"},
+      // Traditional Chinese is not the Simplified translation's to serve.
+      {"zh_TW.UTF-8", "en"}, {"ja_JP.UTF-8", "ja"}, {"en_GB.UTF-8", "en"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale);
+    // As LANG or LUMO_LANG name it, and as Qt lists a desktop in that locale.
+    EXPECT_EQ(PickLanguage({QString::fromLatin1(c.locale)}, AvailableTranslations()), QString::fromLatin1(c.expected));
+    const QStringList desktop = QLocale(QString::fromLatin1(c.locale)).uiLanguages();
+    EXPECT_EQ(PickLanguage(desktop, AvailableTranslations()), QString::fromLatin1(c.expected))
+        << desktop.join(QLatin1Char(',')).toStdString();
+  }
+}
+
+TEST(LanguageTest, ATextALanguageLeavesUnfinishedShowsInEnglish) {
+  // The fixture finishes "ゲーム(&G)" only; "スタート(&S)" has an unfinished
+  // German text and "解答中" an empty one.
+  InstallTranslation(QStringLiteral("de_unfinished"));
+  EXPECT_EQ(InstalledLanguage(), QStringLiteral("de_unfinished"));
+  EXPECT_EQ(QCoreApplication::translate("MainWindow", "ゲーム(&G)"), QStringLiteral("&Spiel"));
+  EXPECT_EQ(QCoreApplication::translate("MainWindow", "スタート(&S)"), QStringLiteral("&Start"));
+  EXPECT_EQ(QCoreApplication::translate("MainWindow", "解答中"), QStringLiteral("Solving"));
+  // A text the fixture lacks altogether shows in English too.
+  EXPECT_EQ(QCoreApplication::translate("MainWindow", "休憩(&P)"), QStringLiteral("&Pause"));
+  // Back to Japanese, neither layer is left.
+  InstallTranslation(QStringLiteral("ja"));
+  EXPECT_EQ(QCoreApplication::translate("MainWindow", "スタート(&S)"), QStringLiteral("スタート(&S)"));
 }
 
 }  // namespace

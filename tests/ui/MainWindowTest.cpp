@@ -16,6 +16,7 @@
 
 #include "GameFiles.h"
 #include "Field.h"
+#include "Patterns.h"
 #include "GameAccess.h"
 #include "FieldImage.h"
 #include "ScriptedServices.h"

@@ -4,6 +4,7 @@
 
 #include "GameFiles.h"
 #include "Field.h"
+#include "Patterns.h"
 #include "FieldImage.h"
 #include "FieldPaint.h"
 #include "ScriptedServices.h"

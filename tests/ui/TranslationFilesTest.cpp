@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
+#include <map>
 
 #include "JapaneseText.h"
 #include "Language.h"
@@ -90,7 +92,20 @@ QString TsFolder() {
   return overridden.isEmpty() ? QStringLiteral(LUMO_I18N_DIR) : overridden;
 }
 
-TEST(TranslationFilesTest, EveryShippedTranslationIsFinishedAndKeepsPlaceholdersAndAccessKeys) {
+// How many plural forms each shipped language has (as lrelease counts
+// them): one for the languages that do not inflect for number.
+int PluralForms(const QString& language) {
+  static const std::map<QString, int> forms = {{QStringLiteral("en"), 2}, {QStringLiteral("de"), 2},
+                                               {QStringLiteral("fr"), 2}, {QStringLiteral("es"), 2},
+                                               {QStringLiteral("zh_CN"), 1}, {QStringLiteral("ko"), 1}};
+  const auto it = forms.find(language);
+  return it == forms.end() ? 0 : it->second;
+}
+
+// English is every translator's starting point and what shows beneath every
+// other language, so it must be finished; the others may leave texts
+// unfinished (they show in English), but what they finish must be sound.
+TEST(TranslationFilesTest, EnglishIsFinishedAndEveryFinishedTextKeepsPlaceholdersPluralsAndAccessKeys) {
   const QStringList files = QDir(TsFolder()).entryList({QStringLiteral("lumo_*.ts")}, QDir::Files);
   ASSERT_FALSE(files.isEmpty());
   EXPECT_TRUE(files.contains(QStringLiteral("lumo_en.ts")));
@@ -101,20 +116,56 @@ TEST(TranslationFilesTest, EveryShippedTranslationIsFinishedAndKeepsPlaceholders
     EXPECT_EQ(QStringLiteral("lumo_") + language + QStringLiteral(".ts"), name);
     // What the build compiles is what the game offers.
     EXPECT_TRUE(AvailableTranslations().contains(language));
+    EXPECT_GT(PluralForms(language), 0) << "give the number of plural forms of " << language.toStdString();
     EXPECT_FALSE(messages.empty());
+    const bool english = language == QLatin1String(FallbackLanguage);
     for (const TMessage& m : messages) {
       SCOPED_TRACE((m.context + QStringLiteral(" / ") + m.source).toStdString());
-      EXPECT_TRUE(m.type.isEmpty()) << "translation is " << m.type.toStdString();
+      if (english) {
+        EXPECT_TRUE(m.type.isEmpty()) << "translation is " << m.type.toStdString();
+      }
+      if (!m.type.isEmpty()) continue;  // left out of the build
       ASSERT_FALSE(m.forms.isEmpty());
+      if (m.numerus) {
+        EXPECT_EQ(m.forms.size(), PluralForms(language));
+      }
       for (const QString& form : m.forms) {
         EXPECT_FALSE(form.isEmpty());
         EXPECT_EQ(Placeholders(form), Placeholders(m.source)) << form.toStdString();
         EXPECT_EQ(AccessKeys(form), AccessKeys(m.source)) << form.toStdString();
-        if (language != QLatin1String(SourceLanguage)) {
-          EXPECT_EQ(JapaneseIn(form), QString()) << form.toStdString();
+        EXPECT_EQ(JapaneseLeftIn(form, language), QString()) << form.toStdString();
+        // The newer languages write their own quotation marks and the
+        // ellipsis character, as their typesetting does.
+        if (!english) {
+          EXPECT_FALSE(form.contains(QLatin1Char('"'))) << form.toStdString();
+          EXPECT_FALSE(form.contains(QStringLiteral("..."))) << form.toStdString();
         }
       }
     }
+  }
+}
+
+// The README and the package description name the languages in words, which
+// the build cannot write for them: they must name each translation there is.
+TEST(TranslationFilesTest, TheReadmeAndThePackageDescriptionNameEveryLanguage) {
+  const auto read = [](const char* path) {
+    QFile file(QDir(QStringLiteral(LUMO_SOURCE_DIR)).filePath(QString::fromLatin1(path)));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    return QString::fromUtf8(file.readAll());
+  };
+  const QString readme = read("README.md");
+  const qsizetype section = readme.indexOf(QStringLiteral("### Languages\n"));
+  ASSERT_GE(section, 0);
+  // Its first paragraph.
+  const QString languages = readme.mid(section).section(QStringLiteral("\n\n"), 1, 1).simplified();
+  const QString control = read("debian/control");
+  const QString description = control.mid(control.indexOf(QStringLiteral("Description:"))).simplified();
+  QStringList codes = AvailableTranslations();
+  codes << QString::fromLatin1(SourceLanguage);
+  for (const QString& code : codes) {
+    const QString name = QLocale::languageToString(QLocale(code).language());
+    EXPECT_TRUE(languages.contains(name)) << name.toStdString() << " in the README: " << languages.toStdString();
+    EXPECT_TRUE(description.contains(name)) << name.toStdString() << " in debian/control";
   }
 }
 
