@@ -538,8 +538,9 @@ TEST_F(AccessibilityTest, WhatHappensIsToldAsANotification) {
   };
   const auto expectTold = [&](const QStringList& texts, int line) {
     SCOPED_TRACE(line);
-    EXPECT_EQ(announced, texts);
-    EXPECT_EQ(notices(), texts);
+    // Joined, so that a failure shows the words.
+    EXPECT_EQ(announced.join(QLatin1Char('|')).toStdString(), texts.join(QLatin1Char('|')).toStdString());
+    EXPECT_EQ(notices().join(QLatin1Char('|')).toStdString(), texts.join(QLatin1Char('|')).toStdString());
     announced.clear();
     told.clear();
   };
@@ -596,7 +597,7 @@ TEST_F(AccessibilityTest, WhatHappensIsToldAsANotification) {
     ASSERT_EQ(main->Model().State(), TState::Answering);
     announced.clear();
     Press(4);
-    EXPECT_EQ(announced, QStringList{"答えの再生中はランプを押せません。"});
+    EXPECT_EQ(announced.join(QLatin1Char('|')).toStdString(), "答えの再生中はランプを押せません。");
   };
   main->mnuGiveUp->trigger();
   EXPECT_TRUE(pressed);

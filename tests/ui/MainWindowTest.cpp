@@ -206,9 +206,9 @@ TEST_F(MainWindowTest, TheClocksTimerFiresTenTimesForEachSecondOfTheClock) {
   EXPECT_EQ(main->Model().Ticks(), ticksPerSecond - 1);
   timeouts(1);
   EXPECT_EQ(main->Model().Seconds(), 1);
-  EXPECT_EQ(Panel(1), QStringLiteral("00:00:01#0"));
+  EXPECT_EQ(Panel(1).toStdString(), "00:00:01#0");
   timeouts(59 * ticksPerSecond);
-  EXPECT_EQ(Panel(1), QStringLiteral("00:01:00#0"));
+  EXPECT_EQ(Panel(1).toStdString(), "00:01:00#0");
 }
 
 TEST_F(MainWindowTest, AWinReportsTheClicksAndAppendsARow) {

@@ -331,5 +331,8 @@ TEST(ReadHistoryDate, EachFormReadsItsDayAndTwoDigitYearsAreThisCentury) {
       {"1.1.70", {1970, 1, 1}},       {"31-12-69", {2069, 12, 31}},   {"70-1-1", {1970, 1, 1}},
       {"69/12/31", {2069, 12, 31}},   {"1/1/00", {2000, 1, 1}},
   };
-  for (const auto& c : cases) EXPECT_EQ(ReadHistoryDate(QString::fromUtf8(c.text)), c.day) << c.text;
+  for (const auto& c : cases)
+    EXPECT_EQ(ReadHistoryDate(QString::fromUtf8(c.text)).toString(Qt::ISODate).toStdString(),
+              c.day.toString(Qt::ISODate).toStdString())
+        << c.text;
 }
