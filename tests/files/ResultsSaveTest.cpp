@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cerrno>
 #include <fstream>
+#include <optional>
 #include <random>
 
 #include "RefusingFolder.h"
@@ -93,10 +94,17 @@ protected:
   TPath Rank() const { return dir.Path() / "lumo.rnk"; }
   TResultsFiles Files() const { return {Rank(), Rank(), dir.Path() / "data", "20261216-031500"}; }
 
-  void Run(const Case& c) {
+  // `refusing`: the folder takes no new file while the case runs, so a save
+  // can only rewrite the file in place, keeping its inode.
+  void Run(const Case& c, bool refusing = false) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove(Rank());
     TempDir::Write(Rank(), Text(c.start));
+    std::optional<RefusingFolder> refusal;
+    if (refusing) {
+      refusal.emplace(dir.Path());
+      ASSERT_TRUE(refusal->Active());
+    }
     Results copies[2];
     TRecoveryState recovery[2];
     for (const Step& step : c.steps) {
@@ -185,6 +193,43 @@ TEST_F(IdenticalRowsTest, AClearTakesOffOnlyTheRowsItsCopyShowed) {
        "a"},
   };
   for (const Case& c : cases) Run(c);
+}
+
+// Where the folder takes no new file, a clear can only empty the file in
+// place and a win only add to its end: the file keeps its inode through
+// every save, and the lock file's generation alone tells a row's place in
+// the file a copy read from the same place in the file as rewritten since.
+// The lock file is there already, as after any earlier save.
+TEST_F(IdenticalRowsTest, WhereTheFileKeepsItsInodeTheGenerationTellsTheRowsApart) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no folder refuses new files here while its files stay writable (RefusingFolder.h)";
+#else
+  {
+    TempDir::Write(Rank(), "");
+    const TSaveLock lock(LockFileOf(Rank()));
+    const RefusingFolder probe(dir.Path());
+    if (!probe.Active()) GTEST_SKIP() << "root without the immutable flag: no folder refuses this process";
+  }
+  ASSERT_TRUE(std::filesystem::exists(LockFileOf(Rank())));
+  const Case cases[] = {
+      {"one copy empties the file and wins an equal row; the other's clear keeps it",
+       "a",
+       {{'A', "load", ""}, {'B', "load", ""}, {'B', "clear", ""}, {'B', "win", "a"}, {'A', "clear", ""}},
+       "a"},
+      {"the same with two equal wins after the emptying",
+       "a",
+       {{'A', "load", ""}, {'B', "load", ""}, {'B', "clear", ""}, {'B', "win", "a"}, {'B', "win", "a"},
+        {'A', "clear", ""}, {'A', "close", ""}},
+       "aa"},
+      {"both clear, one after the other", "aa",
+       {{'A', "load", ""}, {'B', "load", ""}, {'A', "clear", ""}, {'B', "clear", ""}}, ""},
+      {"an equal win after the copy's own clear stays",
+       "a",
+       {{'A', "load", ""}, {'A', "clear", ""}, {'A', "win", "a"}, {'A', "close", ""}},
+       "a"},
+  };
+  for (const Case& c : cases) Run(c, true);
+#endif
 }
 
 TEST(ResultsSave, OneWindowAloneHoldsWhatTheFileRulesRead) {

@@ -149,8 +149,40 @@ TEST(SaveLock, AHeldLockSendsTheWinAsideAndTheNextSaveBringsItHome) {
   EXPECT_EQ(TempDir::Read(files.Rank), "");
 }
 
+// A save with nothing to store (no win, no clear, nothing aside) touches no
+// file: it makes no lock file beside a history that has none, and it does not
+// wait for a lock another copy holds, nor fail for it.
+TEST(SaveLock, ASaveWithNothingToStoreTakesNoLock) {
+  using TSave = TResultsSaveOutcome (*)(Results&, const TResultsFiles&, TRecoveryState&);
+  const std::pair<const char*, TSave> saves[] = {{"win", SaveWins}, {"close", SaveResults}};
+  for (const auto& [name, save] : saves) {
+    SCOPED_TRACE(name);
+    TempDir dir;
+    const TResultsFiles files{dir.File("lumo.rnk"), dir.File("lumo.rnk"), dir.File("recovery"), "20261216-031500"};
+    TempDir::Write(files.Rank, "1,1,1,5,5,read\r\n");
+    Results records;
+    records.LoadFromFile(files.Rank);
+    TRecoveryState recovery;
+
+    TResultsSaveOutcome outcome = save(records, files, recovery);
+    EXPECT_EQ(outcome.Status, TResultsSaveOutcome::TStatus::Saved);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("lumo.rnk.lock"))) << "the lock file was made";
+
+    OtherWindowsLock other(dir.File("lumo.rnk.lock"));
+    ASSERT_TRUE(other.Held());
+    outcome = save(records, files, recovery);
+    EXPECT_EQ(outcome.Status, TResultsSaveOutcome::TStatus::Saved);
+    EXPECT_FALSE(outcome.LockFailed) << "the save went for the lock";
+    EXPECT_TRUE(recovery.File.empty());
+    EXPECT_EQ(TempDir::Read(files.Rank), "1,1,1,5,5,read\r\n");
+    EXPECT_FALSE(std::filesystem::exists(files.RecoveryFolder));
+  }
+}
+
 // A recovery file the player changed meanwhile is theirs: never brought
-// home, never added to; the next win that needs one gets a new file.
+// home, never removed, never added to; the next win that needs one gets a new
+// file. The save that finds it changed is the one that would bring it home,
+// with the lock free: nothing else has put it aside by then.
 TEST(SaveLock, ARecoveryFileThePlayerChangedIsLeftAlone) {
   TempDir dir;
   const TResultsFiles files{dir.File("lumo.rnk"), dir.File("lumo.rnk"), dir.File("recovery"), "20261216-031500"};
@@ -159,10 +191,24 @@ TEST(SaveLock, ARecoveryFileThePlayerChangedIsLeftAlone) {
   records.LoadFromFile(files.Rank);
   TRecoveryState recovery;
   auto other = std::make_unique<OtherWindowsLock>(dir.File("lumo.rnk.lock"));
+  ASSERT_TRUE(other->Held());
   records.Add(Results::MakeRow(2, 2, 1, {5, 5}, "mine"));
   SaveWins(records, files, recovery);
   const TPath kept = recovery.File;
+  ASSERT_FALSE(kept.empty());
   std::ofstream(kept, std::ios::binary | std::ios::app) << "9,9,1,5,5,edited\r\n";
+  const std::string edited = "2,2,1,5,5,mine\r\n9,9,1,5,5,edited\r\n";
+  ASSERT_EQ(TempDir::Read(kept), edited);
+
+  other.reset();
+  const TResultsSaveOutcome close = SaveResults(records, files, recovery);
+  EXPECT_EQ(close.Status, TResultsSaveOutcome::TStatus::Saved);
+  EXPECT_EQ(close.BroughtHome, 0);
+  EXPECT_EQ(TempDir::Read(kept), edited);
+  EXPECT_EQ(TempDir::Read(files.Rank), "");
+
+  other = std::make_unique<OtherWindowsLock>(dir.File("lumo.rnk.lock"));
+  ASSERT_TRUE(other->Held());
   records.Add(Results::MakeRow(3, 3, 1, {5, 5}, "mine"));
   const TResultsSaveOutcome second = SaveWins(records, files, recovery);
   EXPECT_NE(second.Recovery, kept);
@@ -170,7 +216,7 @@ TEST(SaveLock, ARecoveryFileThePlayerChangedIsLeftAlone) {
   other.reset();
   EXPECT_EQ(SaveResults(records, files, recovery).BroughtHome, 1);
   EXPECT_EQ(TempDir::Read(files.Rank), "3,3,1,5,5,mine\r\n");
-  EXPECT_EQ(TempDir::Read(kept), "2,2,1,5,5,mine\r\n9,9,1,5,5,edited\r\n");
+  EXPECT_EQ(TempDir::Read(kept), edited);
 }
 
 }  // namespace

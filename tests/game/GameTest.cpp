@@ -156,6 +156,53 @@ TEST_F(GameTest, ASixHundredTickGameIsFiftyNineSeconds) {
   EXPECT_EQ(won.Win->Seconds, 59);
 }
 
+// A new game starts its clock from nothing: the tenths of the last game do
+// not carry into it, wherever that game ended.
+TEST_F(GameTest, StartZeroesTheClockToTheTenth) {
+  game.Start();
+  for (int i = 0; i < 17; ++i) game.Tick();
+  ASSERT_FALSE(game.PressAt(PixelOf({2, 2})).Win.has_value());
+  ASSERT_EQ(game.Ticks(), 7);
+  game.GiveUp();
+  game.Surrender();
+  game.SkipAnswer();
+
+  ASSERT_TRUE(game.Start().Clock);
+  EXPECT_EQ(game.Seconds(), 0);
+  EXPECT_EQ(game.Ticks(), 0);
+  EXPECT_EQ(game.Clicks(), 0);
+  // Nine tenths are not yet a second; the tenth is.
+  for (int i = 0; i < 9; ++i) game.Tick();
+  EXPECT_EQ(game.Seconds(), 0);
+  game.Tick();
+  EXPECT_EQ(game.Seconds(), 1);
+  EXPECT_EQ(game.Ticks(), 0);
+}
+
+// A press off the field lights nothing but is a click, as it always was; the
+// points lie just past each edge. Cells are turned into pixels here, so that
+// a point off the field is one cell beyond it.
+TEST_F(GameTest, APressOffTheFieldIsAClickThatChangesNoLamp) {
+  game.Start();
+  const std::string lamps = LampsText(game.Board());
+  const std::string marks = MarksText(game.Board());
+  const TPoint offField[] = {{-1, 0}, {0, -1}, {5, 0}, {0, 5}, {5, 5}};
+  int32_t clicks = 0;
+  for (const TPoint& cell : offField) {
+    SCOPED_TRACE(std::to_string(cell.X) + "," + std::to_string(cell.Y));
+    const TChange change = game.PressAt(PixelOf(cell));
+    EXPECT_TRUE(change.Taken);
+    ASSERT_TRUE(change.Press.has_value());
+    EXPECT_FALSE(change.Press->Hit());
+    EXPECT_EQ(change.Press->ToggledCount, 0);
+    EXPECT_TRUE(change.Clock);  // the click count shown is new
+    EXPECT_EQ(game.Clicks(), ++clicks);
+  }
+  EXPECT_EQ(LampsText(game.Board()), lamps);
+  EXPECT_EQ(MarksText(game.Board()), marks);
+  EXPECT_EQ(game.ClockText(), "00:00:00#5");
+}
+
 TEST_F(GameTest, GiveUpAndTheReplayToTheSolvedField) {
   game.Start();
   game.PressCell({4, 4});  // a mark in the last row, which no puzzle has
@@ -215,6 +262,21 @@ TEST_F(GameTest, AStoppedReplayEndsWhereItIsAndADeclinedOneLeavesTheField) {
   EXPECT_FALSE(game.NextAnswerCell().has_value());
   EXPECT_FALSE(game.AnswerStep().Taken);
   EXPECT_EQ(LampsText(game.Board()), stepped);
+
+  // The stop was for that replay only: the next one runs to the solved field.
+  EXPECT_EQ(game.EndAnswer().State, S::Waiting);
+  game.Start();
+  game.GiveUp();
+  game.Surrender();
+  game.ShowAnswer();
+  EXPECT_FALSE(game.AnswerStopped());
+  int steps = 0;
+  while (game.NextAnswerCell()) {
+    ASSERT_TRUE(game.AnswerStep().Taken);
+    ASSERT_LT(++steps, 25);
+  }
+  EXPECT_GT(steps, 0) << "a replay after a stopped one ended at once";
+  EXPECT_TRUE(game.Board().IsSolved());
 
   // An unsolved field without marks has nothing to replay.
   game.EndAnswer();

@@ -538,8 +538,9 @@ TEST_F(AccessibilityTest, WhatHappensIsToldAsANotification) {
   };
   const auto expectTold = [&](const QStringList& texts, int line) {
     SCOPED_TRACE(line);
-    EXPECT_EQ(announced, texts);
-    EXPECT_EQ(notices(), texts);
+    // Joined, so that a failure shows the words.
+    EXPECT_EQ(announced.join(QLatin1Char('|')).toStdString(), texts.join(QLatin1Char('|')).toStdString());
+    EXPECT_EQ(notices().join(QLatin1Char('|')).toStdString(), texts.join(QLatin1Char('|')).toStdString());
     announced.clear();
     told.clear();
   };
@@ -559,6 +560,10 @@ TEST_F(AccessibilityTest, WhatHappensIsToldAsANotification) {
   expectTold({"2行目 2列目 点灯。ほかに 4 個が変わり、うち 4 個が点灯"}, __LINE__);
   Press(0);
   expectTold({"1行目 1列目 点灯。ほかに変わったランプ: 1行目 2列目 消灯、2行目 1列目 消灯"}, __LINE__);
+  // The centre again: of the four others it changes, two light and two go
+  // dark; the count is of the changed ones, the lit ones among them apart.
+  Press(4);
+  expectTold({"2行目 2列目 消灯。ほかに 4 個が変わり、うち 2 個が点灯"}, __LINE__);
 
   main->mnuPause->trigger();
   Press(4);
@@ -580,6 +585,23 @@ TEST_F(AccessibilityTest, WhatHappensIsToldAsANotification) {
               "全部そろいました。クリック 1 回。"},
              __LINE__);
   EXPECT_EQ(main->Model().State(), TState::Waiting);
+
+  // A press while the answer is replayed is ignored, and said to be so for
+  // the replay: not as a pause, nor as no game.
+  main->mnuStart->trigger();
+  services.answers = {true, true};
+  bool pressed = false;
+  services.onSleep = [&](int) {
+    if (pressed) return;
+    pressed = true;
+    ASSERT_EQ(main->Model().State(), TState::Answering);
+    announced.clear();
+    Press(4);
+    EXPECT_EQ(announced.join(QLatin1Char('|')).toStdString(), "答えの再生中はランプを押せません。");
+  };
+  main->mnuGiveUp->trigger();
+  EXPECT_TRUE(pressed);
+  EXPECT_EQ(main->Model().Clicks(), 0);
 }
 
 // The replay moves the reader's focus to each lamp before it blinks, the

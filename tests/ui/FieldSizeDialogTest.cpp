@@ -123,6 +123,16 @@ TEST_F(FieldSizeDialogTest, EnterPressesOkAndEscapeCancelFromEitherEntry) {
   for (const auto& c : cases) {
     SCOPED_TRACE(QKeySequence(c.key | c.mods).toString().toStdString() + (c.height ? " in height" : " in width"));
     dlg->SetFieldSize({7, 12});
+    // A key that does not close the dialog would leave exec() waiting for
+    // ever; the guard closes it then, and the case is named. It starts once
+    // the key has been handled, which closes the dialog there and then.
+    bool guardClosed = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, dlg, [&] {
+      guardClosed = true;
+      dlg->done(-1);
+    });
     QTimer::singleShot(0, dlg, [&] {
       TFieldEntry* entry = c.height ? dlg->txtFieldY : dlg->txtFieldX;
       entry->setFocus();
@@ -130,8 +140,12 @@ TEST_F(FieldSizeDialogTest, EnterPressesOkAndEscapeCancelFromEitherEntry) {
       QTest::keyClick(entry, c.key, c.mods);
       // Never typed as a line break, whatever happened to the dialog.
       EXPECT_EQ(entry->toPlainText(), QStringLiteral("9"));
+      guard.start(5000);
     });
-    EXPECT_EQ(dlg->exec(), c.result);
+    const int result = dlg->exec();
+    guard.stop();
+    EXPECT_FALSE(guardClosed) << "the key left the dialog open";
+    EXPECT_EQ(result, c.result);
     EXPECT_EQ(dlg->FieldSize(), c.stored);
   }
 }

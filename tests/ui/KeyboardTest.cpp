@@ -309,9 +309,15 @@ TEST_F(KeyboardTest, EscapeDuringTheReplayEndsItAtOnceAndLeavesTheField) {
   const QImage shown = main->imgField->Canvas().copy();
   PaintField(*main->imgField, main->Model().Board());
   EXPECT_EQ(shown, main->imgField->Canvas());
-  // The next game starts as usual.
+  // The next game starts as usual, and its replay, the stop being for the
+  // last one only, runs to the solved field.
   Key(Qt::Key_F2);
   EXPECT_TRUE(IsPlaying(*main));
+  services.onSleep = nullptr;
+  services.answers = {true, true};
+  main->mnuGiveUp->trigger();
+  EXPECT_TRUE(IsSolved(*main)) << "the replay after a stopped one ended at once";
+  EXPECT_TRUE(services.shown.contains(QStringLiteral("inform:以上です。\r\n次回も頑張ってください。")));
 }
 
 TEST_F(KeyboardTest, EscapeOutsideTheReplayDoesNothing) {

@@ -185,6 +185,33 @@ TEST_F(MainWindowTest, TheClockRunsAtTheSpeedOfRealTime) {
   EXPECT_EQ(Panel(1), QStringLiteral("00:00:01#0"));
 }
 
+// The same by the timer's own events: it fires every 100 ms, ten times a
+// second, and each of its timeouts is a tick of the model's clock, so ten of
+// them make the clock's second. A timer set slower or faster, or a tick that
+// counts for more or less, fails here without any clock being read.
+TEST_F(MainWindowTest, TheClocksTimerFiresTenTimesForEachSecondOfTheClock) {
+  Open();
+  EXPECT_EQ(main->timGame->interval(), 100);
+  EXPECT_FALSE(main->timGame->isSingleShot());
+  EXPECT_NE(main->timGame->timerType(), Qt::VeryCoarseTimer);  // whole seconds only, which would lose tenths
+  main->mnuStart->trigger();
+  ASSERT_TRUE(main->timGame->isActive());
+  // The real timer's own timeouts come only from the event loop, which this
+  // test does not enter: only the timeouts sent here count.
+  const auto timeouts = [&](int n) {
+    for (int i = 0; i < n; ++i) ASSERT_TRUE(QMetaObject::invokeMethod(main->timGame, "timeout"));
+  };
+  const int ticksPerSecond = 1000 / main->timGame->interval();
+  timeouts(ticksPerSecond - 1);
+  EXPECT_EQ(main->Model().Seconds(), 0);
+  EXPECT_EQ(main->Model().Ticks(), ticksPerSecond - 1);
+  timeouts(1);
+  EXPECT_EQ(main->Model().Seconds(), 1);
+  EXPECT_EQ(Panel(1).toStdString(), "00:00:01#0");
+  timeouts(59 * ticksPerSecond);
+  EXPECT_EQ(Panel(1).toStdString(), "00:01:00#0");
+}
+
 TEST_F(MainWindowTest, AWinReportsTheClicksAndAppendsARow) {
   Open();
   main->mnuPattern[2]->trigger();  // square
@@ -454,4 +481,26 @@ TEST_F(MainWindowTest, TheGameMenuStaysOpenWhenItsAltComesLate) {
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return !QApplication::activePopupWidget(); }, 2000));
   }
+}
+
+// A menu opened with the mouse had no Alt held when it opened: the first
+// Alt press is the player's own and closes it, as a menu always does.
+TEST_F(MainWindowTest, AMenuOpenedWithTheMouseClosesOnAlt) {
+  Open();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+  main->activateWindow();
+  QApplication::setActiveWindow(main.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+  QWindow* window = main->windowHandle();
+  QMenuBar* bar = main->menuBar();
+  const QPoint game = bar->actionGeometry(main->mnuGame->menuAction()).center();
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, game);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return main->mnuGame->isVisible(); }, 2000));
+  ASSERT_EQ(QApplication::activePopupWidget(), main->mnuGame);
+  QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+  QTest::keyRelease(window, Qt::Key_Alt, Qt::NoModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !main->mnuGame->isVisible(); }, 2000))
+      << "the Alt press was taken for the Alt of an Alt+letter key";
+  if (QApplication::activePopupWidget()) QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !QApplication::activePopupWidget(); }, 2000));
 }

@@ -325,6 +325,14 @@ TEST(ReadHistoryDate, EachFormReadsItsDayAndTwoDigitYearsAreThisCentury) {
       {"16/12/2026", {2026, 12, 16}}, {"2026-12-16", {2026, 12, 16}}, {"1/23/08", {2008, 1, 23}},
       {"31.12.99", {1999, 12, 31}},   {"13/13/26", {}},               {"", {}},
       {"Dec 16", {}},
+      // The edge between the centuries: 69 is the last year of this one, 70
+      // the first of the last, in every two-digit form.
+      {"12/31/69", {2069, 12, 31}},   {"1/1/70", {1970, 1, 1}},       {"31.12.69", {2069, 12, 31}},
+      {"1.1.70", {1970, 1, 1}},       {"31-12-69", {2069, 12, 31}},   {"70-1-1", {1970, 1, 1}},
+      {"69/12/31", {2069, 12, 31}},   {"1/1/00", {2000, 1, 1}},
   };
-  for (const auto& c : cases) EXPECT_EQ(ReadHistoryDate(QString::fromUtf8(c.text)), c.day) << c.text;
+  for (const auto& c : cases)
+    EXPECT_EQ(ReadHistoryDate(QString::fromUtf8(c.text)).toString(Qt::ISODate).toStdString(),
+              c.day.toString(Qt::ISODate).toStdString())
+        << c.text;
 }
