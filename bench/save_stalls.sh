@@ -24,7 +24,7 @@ for f in "$exe" "$shim"; do
 done
 work=$(mktemp -d)
 holder=
-trap '[ -n "$holder" ] && kill "$holder" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'if [ -n "$holder" ]; then kill "$holder" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
 
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
@@ -34,66 +34,79 @@ fresh() {
   mkdir -p "$work/game" "$work/home"
   cp "$exe" "$work/game/lumo"
   local rows=${1:-2}
-  yes '83,21,1,5,5,2008/01/23' | head -n "$rows" | sed 's/$/\r/' > "$work/game/lumo.rnk"
+  awk -v n="$rows" 'BEGIN { for (i = 0; i < n; i++) printf "83,21,1,5,5,2008/01/23\r\n" }' > "$work/game/lumo.rnk"
 }
 
 # Starts the game driven through its test hook; extra environment in "$@".
+# The game before it has ended (finish), so one coprocess runs at a time.
 start() {
-  coproc GAME { env QT_QPA_PLATFORM=offscreen LUMO_TEST_HOOK=1 LUMO_LANG=ja HOME="$work/home" \
+  coproc GAME { exec env QT_QPA_PLATFORM=offscreen LUMO_TEST_HOOK=1 LUMO_LANG=ja HOME="$work/home" \
     XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data" "$@" "$work/game/lumo" 2>/dev/null; }
   game_pid=$GAME_PID
+  game_in=${GAME[1]}
+  game_out=${GAME[0]}
 }
-say() { echo "$1" >&"${GAME[1]}"; }
-# Reads the game's lines until one starts with $1, which it prints.
+say() { echo "$1" >&"$game_in"; }
+# Reads the game's lines until one starts with $1; the line is left in $said.
+# (Not in a command substitution: its subshell has not the coprocess's pipes.)
 wait_for() {
   local line
-  while IFS= read -r -t 300 line <&"${GAME[0]}"; do
+  while IFS= read -r -t 300 line <&"$game_out"; do
     if [[ $line == "$1"* ]]; then
-      echo "$line"
+      said=$line
       return 0
     fi
   done
   echo "the game never said \"$1\"" >&2
   return 1
 }
-# The longest event-loop gap, in ms, around the command $1.
+# The longest event-loop gap around the command $1, in ms, into $stall.
 stall_of() {
   say watch
-  wait_for "ok watch" >/dev/null
+  wait_for "ok watch"
   say "$1"
-  wait_for "ok $1" >/dev/null
-  say stall
-  wait_for "stall " | cut -d' ' -f2
+  wait_for "ok $1"
+  say "stall after $1"
+  wait_for "stall "
+  stall=${said#stall }
 }
-ended_after() {  # ms from $1 until the game's end
-  wait "$game_pid" 2>/dev/null || true
-  echo $(( $(now_ms) - $1 ))
+# Waits for the game's end; $ended is the ms since $1, $status how it ended.
+finish() {
+  status=0
+  wait "$game_pid" 2>/dev/null || status=$?
+  ended=$(( $(now_ms) - $1 ))
+  if [ "$status" -gt 128 ]; then status="killed by signal $((status - 128))"; else status="exit $status"; fi
 }
 
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg); flush delay ${delay} ms"
 
 fresh
 start LD_PRELOAD="$shim" LUMO_FSYNC_DELAY_MS="$delay"
-wait_for ready >/dev/null
-echo "slow flush: longest gap at a win: $(stall_of 'win 10 5 2026/12/16') ms"
-echo "slow flush: longest gap at a clear: $(stall_of clear) ms"
-say "win 11 5 2026/12/16"
-wait_for "ok win" >/dev/null
+wait_for ready
+stall_of "win 10 5 2026/12/16"
+echo "slow flush: longest gap at a win: $stall ms"
+stall_of clear
+echo "slow flush: longest gap at a clear: $stall ms"
+stall_of "win 11 5 2026/12/16"
+echo "slow flush: longest gap at a second win: $stall ms"
 t=$(now_ms)
 say close
-echo "slow flush: close with a win pending: $(ended_after "$t") ms to the end"
+finish "$t"
+echo "slow flush: close with nothing pending: $ended ms to the end ($status)"
 
 fresh
 start LD_PRELOAD="$shim" LUMO_FSYNC_DELAY_MS="$delay"
-wait_for ready >/dev/null
+wait_for ready
+say clear
 t=$(now_ms)
 say close
-echo "slow flush: close with nothing pending: $(ended_after "$t") ms to the end"
+finish "$t"
+echo "slow flush: close right after a clear was asked: $ended ms to the end ($status)"
 
 if command -v python3 >/dev/null; then
   fresh
   : > "$work/game/lumo.rnk.lock"
-  coproc HOLDER { python3 -c 'import fcntl, sys, time
+  coproc HOLDER { exec python3 -c 'import fcntl, sys, time
 f = open(sys.argv[1], "r+")
 fcntl.lockf(f, fcntl.LOCK_EX)
 print("held", flush=True)
@@ -101,12 +114,15 @@ time.sleep(600)' "$work/game/lumo.rnk.lock"; }
   holder=$HOLDER_PID
   read -r -t 60 _ <&"${HOLDER[0]}"
   start
-  wait_for ready >/dev/null
-  echo "held lock: longest gap at a win: $(stall_of 'win 10 5 2026/12/16') ms"
-  echo "held lock: longest gap at a clear: $(stall_of clear) ms"
+  wait_for ready
+  stall_of "win 10 5 2026/12/16"
+  echo "held lock: longest gap at a win: $stall ms"
+  stall_of clear
+  echo "held lock: longest gap at a clear: $stall ms"
   t=$(now_ms)
   kill -TERM "$game_pid"
-  echo "held lock: SIGTERM to the end: $(ended_after "$t") ms"
+  finish "$t"
+  echo "held lock: SIGTERM to the end: $ended ms ($status)"
   kill "$holder" 2>/dev/null || true
   wait "$holder" 2>/dev/null || true
   holder=
@@ -117,20 +133,25 @@ fi
 for phase in idle win clear; do
   fresh
   start LD_PRELOAD="$shim" LUMO_FSYNC_DELAY_MS="$delay"
-  wait_for ready >/dev/null
+  wait_for ready
   case $phase in
     win) say "win 10 5 2026/12/16" ;;
     clear) say clear ;;
   esac
+  # Into the save's slow flush (the save starts at once).
   sleep 0.5
   t=$(now_ms)
   kill -TERM "$game_pid"
-  echo "slow flush: SIGTERM during $phase: $(ended_after "$t") ms to the end"
+  finish "$t"
+  echo "slow flush: SIGTERM during $phase: $ended ms to the end ($status)"
 done
 
 fresh 3000000
 start
-sleep 0.5
+# The window is up once the history is read: a signal after "ready" meets the
+# game idle, one before it meets the start-up's load.
+sleep 1
 t=$(now_ms)
 kill -TERM "$game_pid"
-echo "3,000,000 rows: SIGTERM during the start-up: $(ended_after "$t") ms to the end"
+finish "$t"
+echo "3,000,000 rows: SIGTERM 1 s into the start-up: $ended ms to the end ($status)"
