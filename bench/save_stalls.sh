@@ -30,7 +30,7 @@ now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
 # A fresh game folder with a small history ($1 rows).
 fresh() {
-  rm -rf "$work/game" "$work/home"
+  rm -rf "${work:?}/game" "${work:?}/home"
   mkdir -p "$work/game" "$work/home"
   cp "$exe" "$work/game/lumo"
   local rows=${1:-2}
@@ -42,6 +42,7 @@ fresh() {
 start() {
   coproc GAME { exec env QT_QPA_PLATFORM=offscreen LUMO_TEST_HOOK=1 LUMO_LANG=ja HOME="$work/home" \
     XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data" "$@" "$work/game/lumo" 2>/dev/null; }
+  # shellcheck disable=SC2153 # set by coproc
   game_pid=$GAME_PID
   game_in=${GAME[1]}
   game_out=${GAME[0]}
