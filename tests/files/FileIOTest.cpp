@@ -603,16 +603,25 @@ TEST(TSaveLock, AnotherUsersLockNeverStallsTheGame) {
   // Another process holds flock on both, as the old game did and as any
   // reader may: the game's lock does not meet it.
   int held[2] = {::open(lock.c_str(), O_RDONLY), ::open(dir.Path().c_str(), O_RDONLY | O_DIRECTORY)};
+  // The holder says on a pipe when both locks are its own.
+  int locked[2];
+  ASSERT_EQ(::pipe2(locked, O_CLOEXEC), 0);
   const pid_t holder = ::fork();
   if (holder == 0) {
-    for (int fd : held) ::flock(fd, LOCK_EX);
+    char taken = 1;
+    for (int fd : held) taken = taken && ::flock(fd, LOCK_EX) == 0;
+    if (::write(locked[1], &taken, 1) != 1) ::_exit(1);
     ::pause();
     ::_exit(0);
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_NO_THROW(TSaveLock(lock, std::chrono::milliseconds(500)));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+  ::close(locked[1]);
+  char taken = 0;
+  ASSERT_EQ(::read(locked[0], &taken, 1), 1) << "the holder ended before it said";
+  ::close(locked[0]);
+  ASSERT_EQ(taken, 1) << "the holder could not take its flocks";
+  // Were the game's lock to meet a flock, it would wait the whole time and
+  // fail: the timeout only keeps a fault from hanging the test.
+  EXPECT_NO_THROW(TSaveLock(lock, std::chrono::seconds(10)));
   ::kill(holder, SIGKILL);
   ::waitpid(holder, nullptr, 0);
   for (int fd : held) ::close(fd);

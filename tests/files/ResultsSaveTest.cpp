@@ -681,21 +681,30 @@ TEST_F(SaveResultsTest, InPlaceOnlyWhereAKillLeavesOldOrNewRows) {
   }
 }
 
-// The in-place saves under kills at random moments: a copy clears its
-// history and wins again and again in a folder that takes no new file, and
-// is killed; the file then always holds whole rows of one save or the next.
+// The in-place saves under kills: a copy clears its history and wins again
+// and again in a folder that takes no new file, and is killed at one flush of
+// the results file after another (the flush is the seam: it comes right after
+// each step that changes the file, the emptying and the append). The file then
+// always holds whole rows of one save or the next: nothing, or one whole row.
 TEST_F(SaveResultsTest, KillsDuringInPlaceSavesLeaveOnlyWholeRows) {
 #ifdef _WIN32
-  GTEST_SKIP() << "killing a child process at a random moment is POSIX here";
+  GTEST_SKIP() << "killing a child process at a chosen step is POSIX here";
 #else
-  std::mt19937 random(12345);
+  int caughtEmptied = 0;
   int caughtAfterASave = 0;
-  for (int kill = 0; kill < 20; ++kill) {
+  for (int killAt = 1; killAt <= 6; ++killAt) {
+    SCOPED_TRACE(killAt);
     TempDir::Write(Rank(), Text("abc"));
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       FileHooks().CanWrite = [&](const TPath& p) { return !std::filesystem::equivalent(p, root); };
+      int flushes = 0;
+      FileHooks().Sync = [&](std::intptr_t fd, const TPath& file) {
+        std::error_code error;
+        if (std::filesystem::equivalent(file, Rank(), error) && ++flushes == killAt) ::raise(SIGKILL);
+        return ::fsync(static_cast<int>(fd)) == 0;
+      };
       for (int32_t round = 0;; ++round) {
         Results store;
         store.LoadFromFile(Rank());
@@ -705,20 +714,24 @@ TEST_F(SaveResultsTest, KillsDuringInPlaceSavesLeaveOnlyWholeRows) {
         if (SaveResults(store, Files(), own).Status != TResultsSaveOutcome::TStatus::Saved) ::_exit(3);
       }
     }
-    ::usleep(static_cast<useconds_t>(2000 + random() % 30000));
-    ::kill(child, SIGKILL);
     int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the saves failed: " << status;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saves failed: " << status;
     const std::string text = TempDir::Read(Rank());
-    if (text == Text("abc") || text.empty()) continue;
+    if (text.empty()) {
+      ++caughtEmptied;
+      continue;
+    }
     Results rows;
     rows.LoadFromText(text);
     ASSERT_EQ(rows.Count(), 1) << text;
     EXPECT_EQ(rows.SaveToText(), text) << "a torn or changed row";
     ++caughtAfterASave;
   }
-  EXPECT_GT(caughtAfterASave, 0) << "no kill came after a save: the test saw nothing";
+  // Both steps were caught: a kill between the emptying and the append, and
+  // one after a whole save.
+  EXPECT_GT(caughtEmptied, 0);
+  EXPECT_GT(caughtAfterASave, 0);
 #endif
 }
 

@@ -20,6 +20,12 @@ extern char** environ;
 
 class GameProcess {
 public:
+  // How long a wait for the game may take before the test calls it a hang:
+  // only a guard, never a limit the game is held to; wide enough for a start
+  // on a long history under the sanitizers on a loaded two-core machine, and
+  // within CTest's limit for a process test.
+  static constexpr int HangGuardMilliseconds = 120000;
+
   GameProcess() = default;
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;
@@ -147,7 +153,7 @@ private:
   void WaitFor(const std::string& line) {
     while (seen_.find(line + "\n") == std::string::npos) {
       pollfd p{out_, POLLIN, 0};
-      ASSERT_GT(::poll(&p, 1, 20000), 0) << "waited in vain for \"" << line << "\"; the game said: " << seen_;
+      ASSERT_GT(::poll(&p, 1, HangGuardMilliseconds), 0) << "waited in vain for \"" << line << "\"; the game said: " << seen_;
       ASSERT_TRUE(ReadSome()) << "the game ended before \"" << line << "\": " << seen_;
     }
   }
@@ -161,7 +167,7 @@ private:
   int Wait() {
     for (;;) {
       pollfd p{out_, POLLIN, 0};
-      if (::poll(&p, 1, 30000) <= 0) {
+      if (::poll(&p, 1, HangGuardMilliseconds) <= 0) {
         ADD_FAILURE() << "the game did not end; it said: " << seen_;
         ::kill(pid_, SIGKILL);
         break;

@@ -11,7 +11,6 @@
 #include <memory>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -336,9 +335,12 @@ std::string ToldRecoveryFile(const std::string& output) {
 }
 
 // Another process (another user, when the tests run as root) holds the save
-// lock the whole time: the window, watched by a 10 ms timer inside the game,
-// never stands still longer than 100 ms for a win or a clear, and the win
-// goes to a recovery file its box names.
+// lock the whole time: the window still does each win and each clear, and
+// answers the next command, while the lock stays held; the win goes to a
+// recovery file its box names, the clear is told as not done, and nothing is
+// written under the other's lock. How long the window stood still is only
+// printed (a 10 ms timer inside the game measures it); the limit is the
+// benchmark's (bench/save_stalls.sh), since a loaded machine stretches it.
 TEST_F(SaveFailures, AHeldLockNeverFreezesTheWindow) {
   const fs::path folder = dir.Path() / "game";
   const fs::path exe = Place(folder);
@@ -355,29 +357,29 @@ TEST_F(SaveFailures, AHeldLockNeverFreezesTheWindow) {
 
   GameProcess game;
   Start(game, exe);
-  const auto longestStall = [&](const std::string& command) {
+  // What the game said in answer to `command`, and the longest stall it saw.
+  const auto run = [&](const std::string& command) {
     game.Send("watch");
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    game.Send(command);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const std::size_t from = game.Output().size();
+    game.Send(command);
     // A line of its own: the game's "ok" of an earlier one would answer too early.
     game.Send("stall after " + command);
     const std::string said = game.Output().substr(from);
     const std::size_t at = said.find("stall ");
-    EXPECT_NE(at, std::string::npos) << said;
-    return at == std::string::npos ? -1 : std::stol(said.substr(at + 6));
+    std::cout << "[ measured ] longest stall at " << command << ": "
+              << (at == std::string::npos ? std::string("?") : said.substr(at + 6, said.find('\n', at) - at - 6))
+              << " ms\n";
+    return said.substr(0, at);
   };
-  const long win = longestStall("win 10 5 2026/12/16");
-  const long clear = longestStall("clear");
-  std::cout << "[ measured ] longest stall: win " << win << " ms, clear " << clear << " ms\n";
-  EXPECT_GE(win, 0);
-  EXPECT_LE(win, 100);
-  EXPECT_GE(clear, 0);
-  EXPECT_LE(clear, 100);
-  const std::string told = ToldRecoveryFile(game.Output());
-  ASSERT_FALSE(told.empty()) << game.Output();
+  const std::string win = run("win 10 5 2026/12/16");
+  const std::string told = ToldRecoveryFile(win);
+  ASSERT_FALSE(told.empty()) << win;
   EXPECT_EQ(Read(told), kWin);
+  const std::string clear = run("clear");
+  EXPECT_NE(clear.find("warn:成績を保存できませんでした。\\n\\n" + (folder / "lumo.rnk").string()), std::string::npos)
+      << clear;
+  // The lock was held all along: had the window waited for it, no answer
+  // would have come.
   EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk) << "written under another's lock";
   ::close(held);
   EXPECT_EQ(game.Stop(SIGTERM), 0);

@@ -58,7 +58,7 @@ public:
     char buf[512];
     while (seen.find("LUMO_FIRST_PAINT") == std::string::npos) {
       pollfd p{out[0], POLLIN, 0};
-      ASSERT_GT(::poll(&p, 1, 20000), 0) << "the game did not paint its field: " << seen;
+      ASSERT_GT(::poll(&p, 1, 120000), 0) << "the game did not paint its field (a guard against a hang only): " << seen;
       const ssize_t n = ::read(out[0], buf, sizeof buf);
       ASSERT_GT(n, 0) << "the game ended early: " << seen;
       seen.append(buf, static_cast<std::size_t>(n));

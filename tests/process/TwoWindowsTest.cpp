@@ -122,9 +122,11 @@ TEST(TwoWindows, APathThroughThePlayersLinkMeetsTheSameLock) {
 }
 
 // Another copy stopped while it holds the lock, and a history of three
-// million rows: a win goes aside to a recovery file at once, and SIGTERM ends
-// the game within a second, the history untouched (a close that cannot have
+// million rows: the win is done and goes aside to a recovery file, and
+// SIGTERM ends the game, all while the stopped copy still holds the lock, so
+// neither waited for it; the history is untouched (a close that cannot have
 // the lock keeps what is pending in the recovery file, and writes nothing).
+// The times are printed as figures; their limits are the benchmark's.
 TEST(TwoWindows, AStoppedCopyHoldingTheLockNeitherFreezesAWinNorHoldsUpTheEnd) {
   Copy copy;
   std::string history;
@@ -154,14 +156,19 @@ TEST(TwoWindows, AStoppedCopyHoldingTheLockNeitherFreezesAWinNorHoldsUpTheEnd) {
   auto start = std::chrono::steady_clock::now();
   a.Send("win 10 5 2026/12/16");
   const auto win = std::chrono::steady_clock::now() - start;
-  EXPECT_LT(win, std::chrono::milliseconds(500)) << "the win waited on the lock";
-  EXPECT_NE(a.Reports().find("lumo-unsaved-"), std::string::npos) << a.Reports();
+  const std::string reports = a.Reports();
+  const std::size_t named = reports.find(copy.dir.File("home/data/lumo/lumo-unsaved-"));
+  ASSERT_NE(named, std::string::npos) << reports;
+  const std::string recovery = reports.substr(named, reports.find("\\n", named) - named);
+  EXPECT_EQ(TempDir::Read(recovery), Row("10,5"));
   start = std::chrono::steady_clock::now();
   const int end = a.Stop(SIGTERM);
   const auto took = std::chrono::steady_clock::now() - start;
   EXPECT_TRUE(WIFEXITED(end) && WEXITSTATUS(end) == 0) << end;
-  EXPECT_LT(took, std::chrono::seconds(1));
-  std::printf("win %lld ms, SIGTERM to exit %lld ms\n",
+  // The holder is still stopped with the lock: the end did not wait for it.
+  ASSERT_EQ(::waitpid(holder, &status, WNOHANG), 0);
+  EXPECT_EQ(TempDir::Read(recovery), Row("10,5"));
+  std::printf("[ measured ] win %lld ms, SIGTERM to exit %lld ms\n",
               static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(win).count()),
               static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
   ::kill(holder, SIGKILL);
