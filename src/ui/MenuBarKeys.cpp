@@ -31,8 +31,19 @@ protected:
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride &&
         type != QEvent::MouseButtonPress && type != QEvent::WindowDeactivate)
       return false;
+    // An Alt that closes a menu (the menu has the keys then) stays the
+    // menu's until it is let go.
+    const bool altKey = type != QEvent::MouseButtonPress && type != QEvent::WindowDeactivate &&
+                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt;
+    if (type == QEvent::KeyPress && altKey && QApplication::activePopupWidget()) closedMenu_ = true;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != bar_.window()) return false;
+    const bool ours = widget && widget->window() == bar_.window();
+    // Let go in a menu of its own window: the next Alt starts afresh.
+    if (type == QEvent::KeyRelease && altKey && widget && !ours) {
+      alone_ = false;
+      closedMenu_ = false;
+    }
+    if (!ours) return false;
     if (type == QEvent::MouseButtonPress || type == QEvent::WindowDeactivate) {
       alone_ = false;
       return false;
@@ -47,10 +58,13 @@ protected:
     if (type == QEvent::KeyPress) {
       // A key event goes up from the focus to the window: the first sight counts.
       if (key->isAutoRepeat()) return false;
-      alone_ = alt && !QApplication::activePopupWidget() && (key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
-    } else if (alt && alone_) {
+      // Whether the press itself counts among the modifiers differs by window system.
+      alone_ = alt && !closedMenu_ && (key->modifiers() & ~(Qt::KeypadModifier | Qt::AltModifier)) == Qt::NoModifier;
+    } else if (alt) {
+      const bool reach = alone_;
       alone_ = false;
-      Reach(bar_);
+      closedMenu_ = false;
+      if (reach) Reach(bar_);
     }
     return false;
   }
@@ -58,6 +72,7 @@ protected:
 private:
   QMenuBar& bar_;
   bool alone_ = false;
+  bool closedMenu_ = false;
 };
 
 }  // namespace

@@ -306,13 +306,17 @@ try:
     key("r", pause=1.0)
     wait_spoken("the results", start, r"Results")
     key("Right", pause=0.3)
+    time.sleep(1.0)
+    # One Down at a time, each waited for until Orca has read its row's time.
     for _ in range(5):
         start = len(spoken())
-        key("Down", pause=0.6)
-        if any("00:59:59" in said for said in spoken()[start:]):
+        key("Down", pause=0.1)
+        said = wait_spoken("the row after Down", start, r"^\d\d:\d\d:\d\d\.?$")
+        if "00:59:59" in said:
             break
     else:
         fail(f"Down never reached the row of 00:59:59; Orca said {spoken()[start:]}")
+    time.sleep(1.0)
     orders = [("ctrl+2", "Sorted by time, fastest first"), ("ctrl+2", "Sorted by time, slowest first"),
               ("ctrl+3", "Sorted by clicks, fewest first"), ("ctrl+3", "Sorted by clicks, most first"),
               ("ctrl+4", "Sorted by pattern, in menu order"), ("ctrl+4", "Sorted by pattern, in reverse menu order"),
