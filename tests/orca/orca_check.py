@@ -92,7 +92,7 @@ game = os.path.join(game_dir, "lumo")
 shutil.copy(LUMO, game)
 with open(os.path.join(game_dir, "lumo.ini"), "w") as f:
     f.write("[Field]\nWidth=3\nHeight=3\n[Pattern]\nType=1\n")
-# Three earlier wins to sort; the time 00:59:59 is the one row told by ear.
+# Three earlier wins to sort.
 with open(os.path.join(game_dir, "lumo.rnk"), "w") as f:
     f.write("75,12,3,5,5,2026/12/15\r\n9,30,1,20,3,2026/12/16\r\n3599,7,6,3,20,2025/01/02\r\n")
 
@@ -298,25 +298,20 @@ try:
     subprocess.run(["xdotool", "windowfocus", window[0]], env=env, check=True)
     time.sleep(0.5)
 
-    # The results from the keyboard. The focus goes to the row of 00:59:59
-    # (the third) and its time; after every sort Right and Left read that
-    # row's clicks and time again, so the row kept the focus.
+    # The results from the keyboard. Down takes the focus to a row, whose
+    # time Orca says; after every sort Right and Left read the row in focus
+    # again, which must be the same row.
     start = len(spoken())
     key("alt+g", pause=0.6)
     key("r", pause=1.0)
     wait_spoken("the results", start, r"Results")
-    key("Right", pause=0.3)
     time.sleep(1.0)
-    # One Down at a time, each waited for until Orca has read its row's time.
-    for _ in range(5):
-        start = len(spoken())
-        key("Down", pause=0.1)
-        said = wait_spoken("the row after Down", start, r"^\d\d:\d\d:\d\d\.?$")
-        if "00:59:59" in said:
-            break
-    else:
-        fail(f"Down never reached the row of 00:59:59; Orca said {spoken()[start:]}")
-    time.sleep(1.0)
+    start = len(spoken())
+    key("Down", pause=0.1)
+    wait_spoken("the row after Down", start, r"^\d\d:\d\d:\d\d\.?$")
+    time.sleep(1.5)
+    focused_time = [t for t in spoken()[start:] if re.match(r"^\d\d:\d\d:\d\d\.?$", t)][-1].rstrip(".")
+    print(f"results: the row in focus has the time {focused_time}")
     orders = [("ctrl+2", "Sorted by time, fastest first"), ("ctrl+2", "Sorted by time, slowest first"),
               ("ctrl+3", "Sorted by clicks, fewest first"), ("ctrl+3", "Sorted by clicks, most first"),
               ("ctrl+4", "Sorted by pattern, in menu order"), ("ctrl+4", "Sorted by pattern, in reverse menu order"),
@@ -331,7 +326,7 @@ try:
         start = len(spoken())
         key("Right", pause=0.3)
         key("Left", pause=0.1)
-        wait_spoken(f"the row in focus after {keys}", start, r"00:59:59")
+        wait_spoken(f"the row in focus after {keys}", start, re.escape(focused_time))
     print(f"results sorted by every column both ways, the row in focus kept")
     key("Escape", pause=0.8)
     if shown_game_windows() != 1:
@@ -345,9 +340,19 @@ try:
     wait_spoken("the help window", start, r"How to Play")
     time.sleep(0.5)
     start = len(spoken())
-    for _ in range(70):
-        key("Down", pause=0.12)
-    time.sleep(1.5)
+    # One line at a time: each Down waits for Orca to say its line, as a
+    # listener would, until Down says nothing more (the end of the text).
+    silent = 0
+    for _ in range(90):
+        before = len(spoken())
+        key("Down", pause=0.05)
+        end = time.monotonic() + 2.0
+        while time.monotonic() < end and len(spoken()) == before:
+            time.sleep(0.05)
+        silent = silent + 1 if len(spoken()) == before else 0
+        if silent == 2:
+            break
+    time.sleep(1.0)
     heard = " ".join(spoken()[start:])
     help_lines = ["Cross: the pressed lamp and the lamps above, below, left and right of it.",
                   "Diagonal cross: the pressed lamp and its four diagonal neighbours.",
