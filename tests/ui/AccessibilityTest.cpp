@@ -613,10 +613,13 @@ TEST_F(AccessibilityTest, AWholeFieldChangeIsOneEventForTheField) {
       if (e.type == QAccessible::TableModelChanged) ++n;
     return n;
   };
+  // Events of the lamps themselves; in a session Qt tells of its own widgets too.
   const auto lampEvents = [] {
     int n = 0;
     for (const TToldEvent& e : told)
-      if ((e.type == QAccessible::StateChanged && e.checkedChanged) || e.type == QAccessible::DescriptionChanged) ++n;
+      if (e.role == QAccessible::CheckBox && e.name.contains(QStringLiteral("行目")) &&
+          ((e.type == QAccessible::StateChanged && e.checkedChanged) || e.type == QAccessible::DescriptionChanged))
+        ++n;
     return n;
   };
   told.clear();
