@@ -130,14 +130,29 @@ Options:
         <translation>Shorter</translation>
     </message>
     <message>
-        <source>%1 から %2 までの数</source>
-        <extracomment>A screen reader&apos;s description of the width and height entries; %1 and %2 are the limits.</extracomment>
-        <translation>A number from %1 to %2</translation>
-    </message>
-    <message>
         <source>「%1」は入力できません。%2 から %3 までの数を数字で入力してください。</source>
         <extracomment>Said and shown when a character other than a digit is typed into an entry; %1 is that character, %2 and %3 the limits.</extracomment>
         <translation>“%1” cannot be typed here. Type a number from %2 to %3 in digits.</translation>
+    </message>
+    <message>
+        <source>たて幅、%1 から %2 までの数</source>
+        <extracomment>A screen reader&apos;s description of the height entry; %1 and %2 are the limits.</extracomment>
+        <translation>Height: a number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>よこ幅、%1 から %2 までの数</source>
+        <extracomment>A screen reader&apos;s description of the width entry; %1 and %2 are the limits.</extracomment>
+        <translation>Width: a number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 が最大です</source>
+        <extracomment>Said when a number is brought down to, or stays at, the largest side; %1 is it.</extracomment>
+        <translation>%1 is the largest</translation>
+    </message>
+    <message>
+        <source>%1 が最小です</source>
+        <extracomment>Said when a number is brought up to, or stays at, the smallest side; %1 is it.</extracomment>
+        <translation>%1 is the smallest</translation>
     </message>
 </context>
 <context>
@@ -364,6 +379,23 @@ Options:
         <source>閉じる(&amp;C)</source>
         <translation>&amp;Close</translation>
     </message>
+    <message>
+        <source>キーボードでは、Ctrl+1 から Ctrl+6 で左から数えてその番目の列で並べ替わり、同じキーをもう一度押すと逆の順になります。Esc キーで閉じます。</source>
+        <translation>From the keyboard, Ctrl+1 to Ctrl+6 sort by the first to the sixth column from the left, and the same key again reverses the order. Esc closes the list.</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <extracomment>A line of the keys in How to Play: %1 the key (in bold), %2 what it does.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>F10、Alt</source>
+        <translation>F10, Alt</translation>
+    </message>
+    <message>
+        <source>メニューバーへ移ります。</source>
+        <translation>Go to the menu bar.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -569,6 +601,60 @@ Better luck next time!</translation>
         <source>成績の一覧</source>
         <translation>List of results</translation>
     </message>
+    <message>
+        <source>番号順 (記録した順) に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by its number column.</extracomment>
+        <translation>Sorted by number, in the order recorded</translation>
+    </message>
+    <message>
+        <source>番号の大きい順 (新しい記録から) に並べ替えました</source>
+        <translation>Sorted by number, latest first</translation>
+    </message>
+    <message>
+        <source>時間の短い順に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by time.</extracomment>
+        <translation>Sorted by time, fastest first</translation>
+    </message>
+    <message>
+        <source>時間の長い順に並べ替えました</source>
+        <translation>Sorted by time, slowest first</translation>
+    </message>
+    <message>
+        <source>クリックの少ない順に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by clicks.</extracomment>
+        <translation>Sorted by clicks, fewest first</translation>
+    </message>
+    <message>
+        <source>クリックの多い順に並べ替えました</source>
+        <translation>Sorted by clicks, most first</translation>
+    </message>
+    <message>
+        <source>パターンのメニュー順に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by pattern (the order of the Pattern menu).</extracomment>
+        <translation>Sorted by pattern, in menu order</translation>
+    </message>
+    <message>
+        <source>パターンのメニューの逆順に並べ替えました</source>
+        <translation>Sorted by pattern, in reverse menu order</translation>
+    </message>
+    <message>
+        <source>フィールドの小さい順に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by field size (width first, then height).</extracomment>
+        <translation>Sorted by field size, smallest first</translation>
+    </message>
+    <message>
+        <source>フィールドの大きい順に並べ替えました</source>
+        <translation>Sorted by field size, largest first</translation>
+    </message>
+    <message>
+        <source>日付の古い順に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by date.</extracomment>
+        <translation>Sorted by date, oldest first</translation>
+    </message>
+    <message>
+        <source>日付の新しい順に並べ替えました</source>
+        <translation>Sorted by date, newest first</translation>
+    </message>
 </context>
 <context>
     <name>ResultsModel</name>
@@ -770,18 +856,28 @@ Better luck next time!</translation>
         <extracomment>The game goes on after a pause.</extracomment>
         <translation>Resumed.</translation>
     </message>
-    <message numerus="yes">
-        <source>全部そろいました。クリック %n 回。</source>
-        <extracomment>Every lamp is alike: the game is won with %n clicks.</extracomment>
-        <translation>
-            <numerusform>Solved with %n click.</numerusform>
-            <numerusform>Solved with %n clicks.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>答え: %1 を押します</source>
         <extracomment>The answer replay is about to press this lamp; %1 the lamp.</extracomment>
         <translation>Answer: pressing %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>全部そろいました。時間 %1、クリック %n 回。</source>
+        <extracomment>Every lamp is alike: the game is won in the time %1 (in words) with %n clicks.</extracomment>
+        <translation>
+            <numerusform>Solved with %n click in %1.</numerusform>
+            <numerusform>Solved with %n clicks in %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1時間%2分%3秒</source>
+        <extracomment>A time in words for a screen reader: %1 hours, %2 minutes, %3 seconds.</extracomment>
+        <translation>%1 hours %2 minutes %3 seconds</translation>
+    </message>
+    <message>
+        <source>フィールドを よこ %1、たて %2 にしました。ランプはすべて消灯しています。</source>
+        <extracomment>The field got a new size from the field size dialog: %1 lamps across, %2 down, all dark.</extracomment>
+        <translation>The field is now %1 lamps across and %2 down, every lamp dark.</translation>
     </message>
 </context>
 <context>

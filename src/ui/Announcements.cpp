@@ -1,13 +1,10 @@
 #include "Announcements.h"
 
 
-namespace {
-QString Lamp(const TLampState& lamp) {
+QString TAnnouncements::Lamp(const TLampState& lamp) {
   //: A lamp and its state in a screen reader's summary of a press: %1 the lamp ("Row 2, column 3"), %2 its state.
-  return TAnnouncements::tr("%1 %2").arg(TAnnouncements::LampName(lamp.Row, lamp.Column),
-                                         TAnnouncements::LampStateText(lamp.Lit));
+  return tr("%1 %2").arg(LampName(lamp.Row, lamp.Column), LampStateText(lamp.Lit));
 }
-}  // namespace
 
 QString TAnnouncements::Press(const TLampState& pressed, bool pressedChanged, const std::vector<TLampState>& others) {
   const QString head =
@@ -65,9 +62,19 @@ QString TAnnouncements::Resumed() {
   return tr("再開しました。");
 }
 
-QString TAnnouncements::Won(int clicks) {
-  //: Every lamp is alike: the game is won with %n clicks.
-  return tr("全部そろいました。クリック %n 回。", nullptr, clicks);
+QString TAnnouncements::Won(int clicks, int seconds) {
+  //: Every lamp is alike: the game is won in the time %1 (in words) with %n clicks.
+  return tr("全部そろいました。時間 %1、クリック %n 回。", nullptr, clicks).arg(Duration(seconds));
+}
+
+QString TAnnouncements::Duration(int seconds) {
+  //: A time in words for a screen reader: %1 hours, %2 minutes, %3 seconds.
+  return tr("%1時間%2分%3秒").arg(seconds / 3600).arg(seconds / 60 % 60).arg(seconds % 60);
+}
+
+QString TAnnouncements::NewField(int columns, int rows) {
+  //: The field got a new size from the field size dialog: %1 lamps across, %2 down, all dark.
+  return tr("フィールドを よこ %1、たて %2 にしました。ランプはすべて消灯しています。").arg(columns).arg(rows);
 }
 
 QString TAnnouncements::ReplayStep(int row, int column) {

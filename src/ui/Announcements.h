@@ -27,6 +27,8 @@ public:
   // A lamp's name ("row, column") and its state, as the field says them.
   static QString LampName(int row, int column);
   static QString LampStateText(bool lit);
+  // Both together ("Row 2, column 3 lit"), as a press summary names a lamp.
+  static QString Lamp(const TLampState& lamp);
 
   // Why a press did nothing.
   enum class TIgnored { NoGame, Paused, Replaying };
@@ -35,7 +37,12 @@ public:
   static QString Started(int lit, int lamps);
   static QString Paused();
   static QString Resumed();
-  static QString Won(int clicks);
+  // The win, with its time (seconds) and clicks.
+  static QString Won(int clicks, int seconds);
+  // A time in words, as a reader says it ("0 hours 1 minute 15 seconds").
+  static QString Duration(int seconds);
+  // The field size dialog gave the field a new size; every lamp is dark.
+  static QString NewField(int columns, int rows);
   // The replay is about to press this lamp.
   static QString ReplayStep(int row, int column);
 };

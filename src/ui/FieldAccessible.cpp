@@ -6,11 +6,13 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 #include "FieldImage.h"
 #include "Services.h"
 #include "Field.h"
 #include "Announcements.h"
+#include "ReaderNotice.h"
 
 namespace {
 
@@ -214,57 +216,13 @@ private:
   mutable std::vector<QAccessible::Id> lamps_;
 };
 
-// A notice the reader speaks as it appears: the announcements, which no
-// focus change carries. Orca and others speak a notification the moment it
-// shows; it has no place on the screen, and Qt 6.4 knows no announcement.
-class TNoticeAccessible : public QAccessibleInterface {
-public:
-  explicit TNoticeAccessible(TFieldImage& field) : field_(&field) {}
-  void SetText(const QString& text) { text_ = text; }
-
-  bool isValid() const override { return !field_.isNull(); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return field_ ? field_->window()->windowHandle() : nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* parent() const override {
-    return field_ ? QAccessible::queryAccessibleInterface(field_->window()) : nullptr;
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
-  void setText(QAccessible::Text, const QString&) override {}
-  QRect rect() const override { return {}; }
-  QAccessible::Role role() const override { return QAccessible::Notification; }
-  QAccessible::State state() const override { return {}; }
-
-private:
-  QPointer<TFieldImage> field_;
-  QString text_;
-};
-
 QAccessibleInterface* FieldFactory(const QString& className, QObject* object) {
   if (className == QLatin1String(TFieldImage::staticMetaObject.className()) && object && object->isWidgetType())
     return new TFieldAccessible(static_cast<TFieldImage*>(object));
   return nullptr;
 }
 
-TReaderObserver& Observer() {
-  static TReaderObserver observer;
-  return observer;
-}
-
-// Qt passes nothing on without an active bridge; an observer hears it all the same.
-bool ReaderListens() { return QAccessible::isActive() || Observer(); }
-
-void TellReader(QAccessibleEvent* event) {
-  if (Observer()) Observer()(event);
-  QAccessible::updateAccessibility(event);
-}
-
 }  // namespace
-
-void SetReaderObserver(TReaderObserver observer) { Observer() = std::move(observer); }
 
 void AttachFieldAccessibility(TFieldImage& image) {
   static const bool installed = [] {
@@ -280,7 +238,15 @@ TFieldAccess::TFieldAccess(TFieldImage& image) : QObject(&image), image_(image) 
   connect(&image, &TFieldImage::Redrawn, this, &TFieldAccess::TakeLamps);
   connect(&image, &TFieldImage::CursorChanged, this, [this] {
     const int index = FocusIndex();
-    if (index == focusIndex_) return;
+    const bool shown = image_.Cursor().Visible() && !cursorShown_;
+    cursorShown_ = image_.Cursor().Visible();
+    if (index == focusIndex_) {
+      // The first arrow shows the cursor where the focus already is: a
+      // reader says nothing for a focus that stays, so the lamp is told.
+      if (shown && index >= 0 && replayIndex_ < 0 && image_.hasFocus())
+        Announce(TAnnouncements::Lamp({index / columns_, index % columns_, Lit(index)}));
+      return;
+    }
     focusIndex_ = index;
     announcement_.clear();
     AnnounceFocus();
@@ -334,16 +300,38 @@ void TFieldAccess::TakeLamps() {
   // Qt passes nothing on without an active bridge, and a start can change
   // hundreds of lamps: no reader, no lamps made to tell it about.
   if (!ReaderListens()) return;
-  QAccessibleInterface* field = QAccessible::queryAccessibleInterface(&image_);
-  if (!field) return;
   if (reshaped) {
     QAccessibleTableModelChangeEvent event(&image_, QAccessibleTableModelChangeEvent::ModelReset);
     TellReader(&event);
     return;
   }
+  if (changed.empty()) return;
+  // One event for the whole change, however many lamps it took: a reader
+  // drowned in one event per lamp (Orca drops a deluge, the announcement of
+  // the start with it, and answers the next arrow seconds late). The lamps
+  // read the field afresh, and the announcement says what happened; only a
+  // player's own press tells its few lamps one by one (AnnouncePress).
+  int firstRow = Rows(), lastRow = -1, firstColumn = columns_, lastColumn = -1;
+  for (int i : changed) {
+    firstRow = std::min(firstRow, i / columns_);
+    lastRow = std::max(lastRow, i / columns_);
+    firstColumn = std::min(firstColumn, i % columns_);
+    lastColumn = std::max(lastColumn, i % columns_);
+  }
+  QAccessibleTableModelChangeEvent event(&image_, QAccessibleTableModelChangeEvent::DataChanged);
+  event.setFirstRow(firstRow);
+  event.setLastRow(lastRow);
+  event.setFirstColumn(firstColumn);
+  event.setLastColumn(lastColumn);
+  TellReader(&event);
+}
+
+void TFieldAccess::TellChangedLamps() {
+  QAccessibleInterface* field = QAccessible::queryAccessibleInterface(&image_);
+  if (!field) return;
   QAccessible::State checked;
   checked.checked = true;
-  for (int i : changed) {
+  for (int i : changed_) {
     QAccessibleInterface* lamp = field->child(i);
     if (!lamp) continue;
     QAccessibleStateChangeEvent state(lamp, checked);
@@ -366,23 +354,7 @@ void TFieldAccess::AnnounceFocus() {
 
 void TFieldAccess::Announce(const QString& text) {
   emit Announced(text);
-  if (!ReaderListens()) return;
-  // A notice of its own for each: a reader asks for the text when it gets
-  // round to the event, by which time the next announcement may have come.
-  // The last few stay for readers that are slow to ask.
-  auto* notice = new TNoticeAccessible(image_);
-  notice->SetText(text);
-  notices_.push_back(QAccessible::registerAccessibleInterface(notice));
-  QAccessibleEvent event(notice, QAccessible::ObjectShow);
-  TellReader(&event);
-  while (notices_.size() > KeptNotices) {
-    QAccessible::deleteAccessibleInterface(notices_.front());
-    notices_.erase(notices_.begin());
-  }
-}
-
-TFieldAccess::~TFieldAccess() {
-  for (QAccessible::Id id : notices_) QAccessible::deleteAccessibleInterface(id);
+  TellReaderAbout(image_, text);
 }
 
 void TFieldAccess::AnnouncePress(TPoint cell) {
@@ -397,6 +369,9 @@ void TFieldAccess::AnnouncePress(TPoint cell) {
     }
     others.push_back({i / columns_, i % columns_, Lit(i)});
   }
+  // The player's press changes a handful of lamps, each told as it changed;
+  // the replay's steps are told by the focus and the announcement alone.
+  if (replayIndex_ < 0 && ReaderListens()) TellChangedLamps();
   Announce(TAnnouncements::Press({cell.Y, cell.X, Lit(pressed)}, pressedChanged, others));
 }
 

@@ -3,7 +3,8 @@
 // press action presses the lamp as Space or Enter on the keyboard cursor
 // does, and the cell under the cursor is the focused one. The lamps are those
 // the game last showed (the field image's Redrawn), so the reader hears
-// exactly what a sighted player sees; every lamp that changed is announced.
+// exactly what a sighted player sees. A player's press tells each lamp it
+// changed; any other change of the field is one event for the whole table.
 #pragma once
 
 #include <QAccessible>
@@ -13,13 +14,10 @@
 #include <vector>
 
 #include "Point.h"
+#include "ReaderNotice.h"
 
 class TFieldImage;
 
-// Hears every event the field sends a screen reader, with or without a
-// bridge to one (tests; the offscreen platform has none). Empty: none.
-using TReaderObserver = std::function<void(QAccessibleEvent*)>;
-void SetReaderObserver(TReaderObserver observer);
 
 // Gives `image` its accessible lamps; installs the accessibility factory the
 // first time. Call once per image, from its constructor.
@@ -31,7 +29,6 @@ class TFieldAccess : public QObject {
   Q_OBJECT
 public:
   explicit TFieldAccess(TFieldImage& image);
-  ~TFieldAccess() override;
 
   // The one beside `image`, or nullptr.
   static TFieldAccess* Of(const TFieldImage& image);
@@ -57,9 +54,8 @@ public:
   // replay's step while it shows one, and an announcement while it is sent.
   QString Announcement() const { return announcement_; }
 
-  // Tells the reader `text` as a notification that appears (Qt 6.4 has no
-  // announcement of its own; readers speak a notification as it shows), and
-  // emits Announced whether or not a reader listens.
+  // Tells the reader `text` as a notification (ReaderNotice), and emits
+  // Announced whether or not a reader listens.
   void Announce(const QString& text);
   // After a press of `cell` (inside the lamps): the pressed lamp and what
   // else the last redraw changed.
@@ -78,6 +74,8 @@ protected:
 private:
   void TakeLamps();
   void AnnounceFocus();
+  // A state change for each lamp the last redraw changed.
+  void TellChangedLamps();
 
   TFieldImage& image_;
   int columns_ = 0;
@@ -85,9 +83,8 @@ private:
   std::vector<int> changed_;  // the lamps the last redraw changed
   int focusIndex_ = -1;
   int replayIndex_ = -1;
+  bool cursorShown_ = false;
   QString announcement_;
-  static constexpr std::size_t KeptNotices = 16;
-  std::vector<QAccessible::Id> notices_;
 };
 
 // The announcements a window makes, by way of the field's TFieldAccess.

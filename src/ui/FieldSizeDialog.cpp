@@ -16,6 +16,7 @@
 #include "FitText.h"
 #include "Fonts.h"
 #include "WindowPlacement.h"
+#include "ReaderNotice.h"
 #include "Services.h"
 #include "TextHelpers.h"
 
@@ -57,6 +58,13 @@ void TFieldEntry::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QPlainTextEdit::keyPressEvent(event);
+  if (OnKeyTyped) OnKeyTyped(*event);
+}
+
+void TFieldEntry::focusOutEvent(QFocusEvent* event) {
+  QPlainTextEdit::focusOutEvent(event);
+  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason && OnLeave)
+    OnLeave();
 }
 
 // The window coming back to the front, or a context menu closing, is no
@@ -128,6 +136,8 @@ void FieldSizeDialog::Build(QWidget* /*mainForm*/) {
     connect(entry, &QPlainTextEdit::textChanged, this, [this, entry] { Guarded([&] { txtFieldChange(*entry); }); });
     entry->OnKeyPress = [this, entry](QKeyEvent& key) { return txtFieldKeyPress(*entry, key); };
     entry->OnEnter = [this, entry] { Guarded([&] { txtFieldEnter(*entry); }); };
+    entry->OnKeyTyped = [this, entry](QKeyEvent& key) { Guarded([&] { txtFieldTyped(*entry, key); }); };
+    entry->OnLeave = [this, entry] { Guarded([&] { txtFieldLeave(*entry); }); };
     return entry;
   };
   const auto makeLabel = [this](const char* name, const QString& text, int top) {
@@ -148,10 +158,10 @@ void FieldSizeDialog::Build(QWidget* /*mainForm*/) {
   };
   txtFieldX = makeEntry("txtFieldX", 16);
   txtFieldX->setAccessibleName(tr("よこ幅"));
-  txtFieldX->setAccessibleDescription(RangeText());
+  txtFieldX->setAccessibleDescription(RangeText(false));
   txtFieldY = makeEntry("txtFieldY", 43);
   txtFieldY->setAccessibleName(tr("たて幅"));
-  txtFieldY->setAccessibleDescription(RangeText());
+  txtFieldY->setAccessibleDescription(RangeText(true));
   lblFieldX = makeLabel("lblFieldX", tr("よこ幅 (3 ~ 20)"), 19);
   lblFieldY = makeLabel("lblFieldY", tr("たて幅 (3 ~ 20)"), 46);
   udbFieldX = makeUpDown("udbFieldX", txtFieldX);
@@ -224,7 +234,14 @@ bool FieldSizeDialog::txtFieldKeyPress(QPlainTextEdit& sender, QKeyEvent& key) {
     case Qt::Key_Up:
     case Qt::Key_Down:
       if (mods != Qt::NoModifier) return false;
-      Guarded([&] { (&sender == txtFieldX ? udbFieldX : udbFieldY)->Step(key.key() == Qt::Key_Up ? 1 : -1); });
+      Guarded([&] {
+        TUpDown& upDown = *(&sender == txtFieldX ? udbFieldX : udbFieldY);
+        const QString before = sender.toPlainText();
+        upDown.Step(key.key() == Qt::Key_Up ? 1 : -1);
+        // A reader hears the new number each time, or that it stays at its limit.
+        const QString now = sender.toPlainText();
+        TellReaderAbout(*this, now != before ? now : LimitText(key.key() == Qt::Key_Up ? upDown.Max() : upDown.Min()));
+      });
       return true;
     case Qt::Key_Escape:
       // The default and cancel buttons take Enter and Escape before the entry
@@ -244,6 +261,8 @@ bool FieldSizeDialog::txtFieldKeyPress(QPlainTextEdit& sender, QKeyEvent& key) {
     default:
       break;
   }
+  // Select all, as in any text box.
+  if (key.matches(QKeySequence::SelectAll)) return false;
   const QString text = key.text();
   // Keys that type nothing (arrows, Home, End, Shift+Insert, ...) keep their
   // editing and moving.
@@ -257,9 +276,43 @@ bool FieldSizeDialog::txtFieldKeyPress(QPlainTextEdit& sender, QKeyEvent& key) {
   return true;
 }
 
-QString FieldSizeDialog::RangeText() {
-  //: A screen reader's description of the width and height entries; %1 and %2 are the limits.
-  return tr("%1 から %2 までの数").arg(MinFieldSide).arg(MaxFieldSide);
+QString FieldSizeDialog::RangeText(bool height) {
+  return height ?
+                //: A screen reader's description of the height entry; %1 and %2 are the limits.
+             tr("たて幅、%1 から %2 までの数").arg(MinFieldSide).arg(MaxFieldSide)
+                //: A screen reader's description of the width entry; %1 and %2 are the limits.
+                : tr("よこ幅、%1 から %2 までの数").arg(MinFieldSide).arg(MaxFieldSide);
+}
+
+QString FieldSizeDialog::LimitText(int32_t limit) {
+  return limit >= MaxFieldSide ?
+                               //: Said when a number is brought down to, or stays at, the largest side; %1 is it.
+             tr("%1 が最大です").arg(limit)
+                               //: Said when a number is brought up to, or stays at, the smallest side; %1 is it.
+                               : tr("%1 が最小です").arg(limit);
+}
+
+void FieldSizeDialog::SetEntry(QPlainTextEdit& entry, int32_t value) {
+  entry.setPlainText(Utf8(IntToStr(value)));
+  entry.selectAll();
+}
+
+void FieldSizeDialog::txtFieldTyped(QPlainTextEdit& sender, QKeyEvent& key) {
+  const QString text = key.text();
+  if (text.size() != 1 || text[0] < QLatin1Char('0') || text[0] > QLatin1Char('9')) return;
+  // More digits only make it larger: it is brought to the largest at once.
+  const int64_t typed = EntryNumber(sender, MinFieldSide);
+  if (typed <= MaxFieldSide) return;
+  SetEntry(sender, MaxFieldSide);
+  TellReaderAbout(*this, LimitText(MaxFieldSide));
+}
+
+void FieldSizeDialog::txtFieldLeave(QPlainTextEdit& sender) {
+  // Only a number can be too small; a text that is none is left for OK.
+  const QString text = sender.toPlainText();
+  if (text.isEmpty() || StrToIntDef(text.toStdString(), MinFieldSide) >= MinFieldSide) return;
+  SetEntry(sender, MinFieldSide);
+  TellReaderAbout(*this, LimitText(MinFieldSide));
 }
 
 QString FieldSizeDialog::RefusalText(const QString& typed) {
@@ -278,10 +331,13 @@ void FieldSizeDialog::TellRefused(QPlainTextEdit& entry, const QString& typed) {
   entry.setAccessibleDescription(QString());
   entry.setAccessibleDescription(refusal);
   lastRefusal_ = refusal;
+  // And said at once: a reader says a new description only when asked.
+  TellReaderAbout(*this, refusal);
 }
 
 void FieldSizeDialog::ClearRefusal(QPlainTextEdit& entry) {
-  if (entry.accessibleDescription() != RangeText()) entry.setAccessibleDescription(RangeText());
+  const QString range = RangeText(&entry == txtFieldY);
+  if (entry.accessibleDescription() != range) entry.setAccessibleDescription(range);
   QToolTip::hideText();
 }
 

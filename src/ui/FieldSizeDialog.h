@@ -23,11 +23,16 @@ public:
 
   // Returns true when it dealt with the key itself, which then goes no further.
   std::function<bool(QKeyEvent&)> OnKeyPress;
+  // After the entry itself dealt with a key that OnKeyPress let through.
+  std::function<void(QKeyEvent&)> OnKeyTyped;
   std::function<void()> OnEnter;
+  // The player leaves the entry for another control (not another window).
+  std::function<void()> OnLeave;
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 };
 
 // Up and down arrows bound to an entry: a step reads the entry's number,
@@ -80,8 +85,12 @@ public:
   void btnOKClick();
   void txtFieldEnter(QPlainTextEdit& sender);
 
-  // What each entry's accessible description says of its range.
-  static QString RangeText();
+  // What each entry's accessible description says of its range; the two
+  // share the group's accelerator, so the description names the side too.
+  static QString RangeText(bool height);
+  // What a reader hears when a number typed, stepped or left is brought to
+  // the nearer limit, or a step stays at it: "20 is the largest".
+  static QString LimitText(int32_t limit);
   // What is said and shown when `typed` is kept out of an entry.
   static QString RefusalText(const QString& typed);
   // The last refusal told, or empty.
@@ -108,6 +117,12 @@ protected:
 private:
   void TellRefused(QPlainTextEdit& entry, const QString& typed);
   void ClearRefusal(QPlainTextEdit& entry);
+  // A typed number above the largest becomes the largest, and is told.
+  void txtFieldTyped(QPlainTextEdit& sender, QKeyEvent& key);
+  // A number below the smallest left behind becomes the smallest, and is told.
+  void txtFieldLeave(QPlainTextEdit& sender);
+  // Writes `value` into the entry, its text selected as on entering it.
+  void SetEntry(QPlainTextEdit& entry, int32_t value);
 
   QString lastRefusal_;
   TPoint size_{5, 5};

@@ -3,8 +3,11 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
-#include <QUrl>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdlib>
@@ -18,7 +21,64 @@ namespace {
 
 constexpr int DrawingCellPixels = 18;
 
-QString PatternUrl(int32_t pattern) { return QStringLiteral("lumo-pattern:%1").arg(pattern); }
+// The block property that marks a pattern's sentence with its number.
+constexpr int PatternProperty = QTextFormat::UserProperty + 1;
+constexpr int DrawingGap = 8;
+
+// The help text: each pattern's drawing stands in the margin beside its
+// sentence rather than in the text. A picture in a text is one object
+// character, which a reader reads as "[OBJ]" on a line of its own; the
+// sentence is the drawing's meaning, and the reader reads it there.
+class THelpText : public QTextEdit {
+public:
+  explicit THelpText(QWidget* parent) : QTextEdit(parent) {
+    for (const TPattern& p : Patterns) drawings_.push_back({p.Number, PatternDrawing(p, DrawingCellPixels)});
+  }
+
+  // Gives each pattern's sentence its room and its mark; after every setHtml.
+  void MarkDrawings() {
+    QTextCursor cursor(document());
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+      for (const TPattern& p : Patterns) {
+        if (block.text() != HelpWindow::tr(p.HelpSentence)) continue;
+        const QImage& drawing = Drawing(p.Number);
+        QTextBlockFormat format = block.blockFormat();
+        format.setProperty(PatternProperty, p.Number);
+        format.setLeftMargin(drawing.width() + DrawingGap);
+        // Tall enough for the drawing, the sentence in the middle of it.
+        const qreal room = std::max(0.0, (drawing.height() - fontMetrics().lineSpacing()) / 2.0) + 3;
+        format.setTopMargin(room);
+        format.setBottomMargin(room);
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+      }
+    }
+  }
+
+protected:
+  void paintEvent(QPaintEvent* event) override {
+    QTextEdit::paintEvent(event);
+    QPainter painter(viewport());
+    painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    const qreal left = document()->documentMargin();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+      const int number = block.blockFormat().intProperty(PatternProperty);
+      if (number == 0 || !block.layout()) continue;
+      const QImage& drawing = Drawing(number);
+      const QRectF text = block.layout()->boundingRect().translated(block.layout()->position());
+      painter.drawImage(QPointF(left, text.center().y() - drawing.height() / 2.0), drawing);
+    }
+  }
+
+private:
+  const QImage& Drawing(int number) const {
+    for (const auto& [n, image] : drawings_)
+      if (n == number) return image;
+    return drawings_.front().second;
+  }
+
+  std::vector<std::pair<int, QImage>> drawings_;
+};
 
 QString Heading(const QString& text) { return QStringLiteral("<h3>") + text.toHtmlEscaped() + QStringLiteral("</h3>"); }
 QString Paragraph(const QString& text) { return QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>"); }
@@ -63,13 +123,8 @@ QString HelpWindow::HelpHtml(const GameFiles& files) {
   html += Paragraph(tr("パターンは、ゲームをしていない間に「ゲーム」→「パターン」で選べます。"
                        "図の真ん中が押したランプで、点いているランプが、一押しで切り替わるランプです。"
                        "盤面の端では、はみ出した分は何も起こりません。"));
-  html += QStringLiteral("<table cellspacing=\"6\">");
-  for (const TPattern& p : Patterns)
-    html += QStringLiteral("<tr><td><img src=\"%1\" width=\"%2\" height=\"%2\"></td><td valign=\"middle\">%3</td></tr>")
-                .arg(PatternUrl(p.Number))
-                .arg(PressShape(p).Side * DrawingCellPixels)
-                .arg(tr(p.HelpSentence).toHtmlEscaped());
-  html += QStringLiteral("</table>");
+  // Each sentence a paragraph of its own; the window draws its pattern beside it.
+  for (const TPattern& p : Patterns) html += Paragraph(tr(p.HelpSentence));
 
   html += Heading(tr("時間、クリック数、成績"));
   html += Paragraph(tr("「ゲーム」→「スタート」(F2) で盤面がばらばらになり、時計が動き出します。"
@@ -78,6 +133,8 @@ QString HelpWindow::HelpHtml(const GameFiles& files) {
   html += Paragraph(tr("そろえると、時間、クリック数、パターン、盤面の大きさ、日付が「これまでの成績」に加わります。"
                        "パターンと大きさごとに一番速い時間は太字です。"
                        "見出しをクリックするとその列で並べ替わり、「成績のクリア」ですべて消せます。"));
+  html += Paragraph(tr("キーボードでは、Ctrl+1 から Ctrl+6 で左から数えてその番目の列で並べ替わり、"
+                       "同じキーをもう一度押すと逆の順になります。Esc キーで閉じます。"));
 
   html += Heading(tr("休憩とギブアップ"));
   html += Paragraph(tr("「休憩」(P) で時計が止まり、その間はランプを押せません。同じ項目の「再開」で続けます。"));
@@ -97,12 +154,15 @@ QString HelpWindow::HelpHtml(const GameFiles& files) {
       {QT_TR_NOOP("P、Pause"), QT_TR_NOOP("休憩と再開")},
       {QT_TR_NOOP("Esc"), QT_TR_NOOP("答えの再生をすぐにやめます。盤面はそのままです。")},
       {QT_TR_NOOP("F1"), QT_TR_NOOP("この説明")},
+      {QT_TR_NOOP("F10、Alt"), QT_TR_NOOP("メニューバーへ移ります。")},
   };
-  html += QStringLiteral("<table cellspacing=\"4\">");
+  // A key and what it does on one line, as a reader reads it line by line.
   for (const auto& k : keys)
-    html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
-                .arg(tr(k.key).toHtmlEscaped(), tr(k.does).toHtmlEscaped());
-  html += QStringLiteral("</table>");
+    //: A line of the keys in How to Play: %1 the key (in bold), %2 what it does.
+    html += QStringLiteral("<p>") +
+            tr("%1：%2").arg(QStringLiteral("<b>") + tr(k.key).toHtmlEscaped() + QStringLiteral("</b>"),
+                            tr(k.does).toHtmlEscaped()) +
+            QStringLiteral("</p>");
 
   html += Heading(tr("ファイルの場所"));
   //: %1 is the settings file's path, %2 the results file's.
@@ -121,15 +181,12 @@ HelpWindow::HelpWindow(QWidget* mainForm) : QDialog(mainForm) {
   // A read-only text with a caret, not a browser: a screen reader takes a
   // browser for a label and says nothing of it, while it reads a text line
   // by line as the caret moves, and whole with Say All.
-  txtHelp = new QTextEdit(this);
+  txtHelp = new THelpText(this);
   txtHelp->setObjectName(QStringLiteral("txtHelp"));
   txtHelp->setReadOnly(true);
   txtHelp->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
   txtHelp->setTabChangesFocus(true);
   txtHelp->setAccessibleName(tr("遊び方"));
-  for (const TPattern& p : Patterns)
-    txtHelp->document()->addResource(QTextDocument::ImageResource, QUrl(PatternUrl(p.Number)),
-                                     PatternDrawing(p, DrawingCellPixels));
 
   btnClose = new QPushButton(tr("閉じる(&C)"), this);
   btnClose->setObjectName(QStringLiteral("btnClose"));
@@ -150,6 +207,7 @@ void ShowHelp(QWidget& mainForm, const GameFiles& files) {
   if (!help) help = new HelpWindow(&mainForm);
   // The paths and the language may have changed since it was last shown.
   help->txtHelp->setHtml(HelpWindow::HelpHtml(files));
+  static_cast<THelpText*>(help->txtHelp)->MarkDrawings();
   help->show();
   help->raise();
   help->activateWindow();

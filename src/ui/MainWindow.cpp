@@ -35,6 +35,7 @@
 #include "ResultsDialog.h"
 #include "FieldSizeDialog.h"
 #include "MenuAltGuard.h"
+#include "MenuBarKeys.h"
 #include "Announcements.h"
 #include "FieldAccessible.h"
 
@@ -160,6 +161,7 @@ void MainWindow::BuildMenu() {
   // The menus look as they always did, in the desktop's menu font.
   menuBar()->setFont(QApplication::font(menuBar()));
   for (QMenu* menu : {mnuGame, mnuPatterns, mnuOthers}) GuardAgainstLateAlt(*menu);
+  ReachMenuBarByKeys(*menuBar());
 
   actStopAnswer = new QAction(this);
   actStopAnswer->setObjectName(QStringLiteral("actStopAnswer"));
@@ -264,8 +266,10 @@ void MainWindow::ShowStatus(TState state) {
                            //: The field size in the status bar's tooltip: %1 lamps across, %2 down.
                            : tr("%1 × %2").arg(fieldSize.X).arg(fieldSize.Y);
   //: Tooltip of the status bar. %1 is the pattern's short name, %2 the field size ("5 × 5").
-  barStatusPanels->SetHint(
-      tr("Now Status\r\nPattern : %1, Field : %2").arg(PatternShownName(game_.Pattern().Number), size));
+  const QString hint = tr("Now Status\r\nPattern : %1, Field : %2");
+  // A reader hears the pattern's words where the screen shows its symbol.
+  barStatusPanels->SetHint(hint.arg(PatternShownName(game_.Pattern().Number), size),
+                           hint.arg(PatternSpokenName(game_.Pattern().Number), size));
 }
 
 void MainWindow::ShowClock() { panel[1]->setText(Utf8(game_.ClockText())); }
@@ -310,9 +314,11 @@ void MainWindow::Win(const TWin& win) {
   // from its display, while the box waits keeps it. What the save has to say
   // comes after the box.
   const QString report = RecordWin(win);
-  AnnounceOnField(*imgField, TAnnouncements::Won(win.Clicks));
+  const QString said = TAnnouncements::Won(win.Clicks, win.Seconds);
+  AnnounceOnField(*imgField, said);
+  // The box's text stays as it always was; a reader hears the time as well.
   //: The win message; %n is the number of clicks.
-  Services().Inform(tr("くりあ\r\n\r\nクリック : %n 回", nullptr, win.Clicks));
+  Services().InformDescribed(tr("くりあ\r\n\r\nクリック : %n 回", nullptr, win.Clicks), said);
   TellSaveReport(report, unattended_);
 }
 
@@ -398,12 +404,15 @@ void MainWindow::ChooseFieldSize() {
     SizeToField();
     PaintField(*imgField, game_.Board());
     CenterMainForm(*this);
+    AnnounceOnField(*imgField, TAnnouncements::NewField(game_.Size().X, game_.Size().Y));
   }
 }
 
 void MainWindow::ChoosePattern(QAction* item) {
   item->setChecked(true);
   game_.ChoosePattern(item->data().toInt());
+  // The hint names the pattern of now at once, not from the next start.
+  ShowState();
 }
 
 void MainWindow::ShowResults() { resultsDialog->exec(); }

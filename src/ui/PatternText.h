@@ -9,3 +9,6 @@
 // installed; in Japanese it is that name unchanged. A type the pattern table
 // does not have reads as the first, as the store's name does.
 QString PatternShownName(int32_t pattern);
+// The pattern in words, as a screen reader says it: the menu's caption in
+// the language installed, without its accelerator ("十字" for "十字(&1)").
+QString PatternSpokenName(int32_t pattern);

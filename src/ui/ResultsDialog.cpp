@@ -1,5 +1,6 @@
 #include "ResultsDialog.h"
 
+#include <QAction>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include "Fonts.h"
 #include "WindowPlacement.h"
 #include "GameFiles.h"
+#include "ReaderNotice.h"
 #include "ResultsModel.h"
 #include "Services.h"
 #include "TextHelpers.h"
@@ -143,8 +145,26 @@ void ResultsDialog::Build(QWidget* mainForm) {
   header->setSectionsClickable(true);
   header->setSortIndicatorShown(true);
   header->setSortIndicator(-1, Qt::AscendingOrder);
-  connect(header, &QHeaderView::sortIndicatorChanged, recordModel,
-          [this](int column, Qt::SortOrder order) { Guarded([&] { recordModel->sort(column, order); }); });
+  connect(header, &QHeaderView::sortIndicatorChanged, recordModel, [this](int column, Qt::SortOrder order) {
+    Guarded([&] {
+      recordModel->sort(column, order);
+      // The row in focus stays in focus, wherever the order put it, and a
+      // reader hears the new order (the showing's reset says nothing).
+      if (lvwRecord->currentIndex().isValid()) lvwRecord->scrollTo(lvwRecord->currentIndex());
+      if (column >= 0 && isVisible()) TellReaderAbout(*lvwRecord, SortedText(column, order));
+    });
+  });
+  // The keyboard's way to the captions: Ctrl+1 sorts by the first column,
+  // Ctrl+6 by the sixth; the same key again reverses the order, as a second
+  // click on a caption does.
+  for (int column = 0; column < ResultsModel::ColumnCount; ++column) {
+    auto* sortKey = new QAction(this);
+    sortKey->setObjectName(QStringLiteral("actSort%1").arg(column + 1));
+    sortKey->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + column)));
+    sortKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(sortKey, &QAction::triggered, this, [this, column] { Guarded([&] { SortByKey(column); }); });
+    addAction(sortKey);
+  }
 
   btnOK = new QPushButton(tr("OK"), this);
   btnOK->setObjectName(QStringLiteral("btnOK"));
@@ -214,14 +234,34 @@ void ResultsDialog::btnClearClick() {
   TellSaveReport(report, false);
 }
 
-// Without a cancel button Escape closes nothing; only a close request from
-// the window system ends the dialog other than by OK.
-void ResultsDialog::keyPressEvent(QKeyEvent* event) {
-  if (event->matches(QKeySequence::Cancel)) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+void ResultsDialog::SortByKey(int column) {
+  EnsureBuilt();
+  QHeaderView* header = lvwRecord->horizontalHeader();
+  const bool again = header->sortIndicatorSection() == column;
+  const Qt::SortOrder order =
+      again && header->sortIndicatorOrder() == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+  header->setSortIndicator(column, order);
+  lvwRecord->setFocus();
 }
 
+QString ResultsDialog::SortedText(int column, Qt::SortOrder order) {
+  const bool up = order == Qt::AscendingOrder;
+  switch (column) {
+    //: Said by a screen reader after the results list was sorted by its number column.
+    case ResultsModel::colNo: return up ? tr("番号順 (記録した順) に並べ替えました") : tr("番号の大きい順 (新しい記録から) に並べ替えました");
+    //: Said by a screen reader after the results list was sorted by time.
+    case ResultsModel::colTime: return up ? tr("時間の短い順に並べ替えました") : tr("時間の長い順に並べ替えました");
+    //: Said by a screen reader after the results list was sorted by clicks.
+    case ResultsModel::colClicks: return up ? tr("クリックの少ない順に並べ替えました") : tr("クリックの多い順に並べ替えました");
+    //: Said by a screen reader after the results list was sorted by pattern (the order of the Pattern menu).
+    case ResultsModel::colPattern: return up ? tr("パターンのメニュー順に並べ替えました") : tr("パターンのメニューの逆順に並べ替えました");
+    //: Said by a screen reader after the results list was sorted by field size (width first, then height).
+    case ResultsModel::colField: return up ? tr("フィールドの小さい順に並べ替えました") : tr("フィールドの大きい順に並べ替えました");
+    //: Said by a screen reader after the results list was sorted by date.
+    case ResultsModel::colDate: return up ? tr("日付の古い順に並べ替えました") : tr("日付の新しい順に並べ替えました");
+    default: return {};
+  }
+}
+
+// Escape leaves as in the field size dialog; the dialog's result is not used.
 void ResultsDialog::reject() { done(mrCancel); }

@@ -24,6 +24,10 @@ public:
   void FormShow();
   // Asks before emptying the list and the store; the dialog stays open.
   void btnClearClick();
+  // Ctrl+1 .. Ctrl+6: sorts by `column` (0..5) as a click on its caption does.
+  void SortByKey(int column);
+  // What a reader hears after the list was sorted by `column` in `order`.
+  static QString SortedText(int column, Qt::SortOrder order);
 
   // Null until the dialog is built (EnsureBuilt).
   QTableView* lvwRecord = nullptr;
@@ -39,7 +43,6 @@ protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
 private:
   GameFiles& files_;

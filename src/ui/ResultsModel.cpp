@@ -134,6 +134,10 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const {
   const int32_t storeRow = StoreRow(index.row());
   switch (role) {
     case Qt::DisplayRole: return CellText(store_->RowAt(storeRow), storeRow, index.column());
+    // A reader says the pattern in the menu's words, not its symbol.
+    case Qt::AccessibleTextRole:
+      if (index.column() == colPattern) return PatternSpokenName(store_->RowAt(storeRow).Pattern);
+      return CellText(store_->RowAt(storeRow), storeRow, index.column());
     case Qt::FontRole:
       // The time is what is best; the other texts keep their plain look.
       if (index.column() == colTime && IsBest(storeRow)) {

@@ -32,10 +32,13 @@ public:
     return box.clickedButton() == yes;
   }
 
-  void Inform(const QString& text) override {
+  void Inform(const QString& text) override { InformDescribed(text, QString()); }
+
+  void InformDescribed(const QString& text, const QString& description) override {
     QMessageBox box(QMessageBox::Information, QCoreApplication::translate("Services", "情報"), text, QMessageBox::NoButton,
                     QApplication::activeWindow());
     box.addButton(QCoreApplication::translate("Services", "OK"), QMessageBox::AcceptRole);
+    if (!description.isEmpty()) box.setAccessibleDescription(description);
     CenterOnScreen(box);
     box.exec();
   }

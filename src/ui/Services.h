@@ -16,6 +16,12 @@ public:
   virtual bool Confirm(const QString& text) = 0;
   // Information box "情報" with "OK".
   virtual void Inform(const QString& text) = 0;
+  // The same box, with `description` as what a screen reader says of it
+  // besides its text; the text on the screen stays exactly `text`.
+  virtual void InformDescribed(const QString& text, const QString& description) {
+    (void)description;
+    Inform(text);
+  }
   // Warning box "警告" with "OK", for what the player loses unless they act
   // (wins that could not be saved). Tests that do not tell it apart see Inform.
   virtual void Warn(const QString& text) { Inform(text); }

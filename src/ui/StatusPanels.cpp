@@ -84,8 +84,9 @@ int TStatusPanels::TextWidth(const QLabel& panel, const QString& text) {
 
 bool TStatusPanels::StateShown() const { return !state_.isHidden(); }
 
-void TStatusPanels::SetHint(const QString& hint) {
+void TStatusPanels::SetHint(const QString& hint, const QString& spoken) {
   hint_ = hint;
+  spokenHint_ = spoken;
   ShowHint();
 }
 
@@ -114,6 +115,9 @@ QString TStatusPanels::ClockSpeech(const QString& clock) {
 
 void TStatusPanels::ShowHint() {
   bar_.setToolTip(StateShown() ? hint_ : NarrowHint(hint_, state_.text()));
+  bar_.setAccessibleDescription(spokenHint_.isEmpty()  ? QString()
+                                : StateShown()         ? spokenHint_
+                                                       : NarrowHint(spokenHint_, state_.text()));
 }
 
 bool TStatusPanels::eventFilter(QObject* watched, QEvent* event) {

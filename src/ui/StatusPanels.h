@@ -25,7 +25,10 @@ public:
 
   // The bar's hint as the game words it. It is shown as given while the state
   // panel is shown; otherwise the state text joins its first line.
-  void SetHint(const QString& hint);
+  // `spoken` is the same hint as a screen reader says it (the pattern in
+  // words rather than its symbol): the bar's accessible description, joined
+  // by the state as the hint is. Empty: the reader reads the hint itself.
+  void SetHint(const QString& hint, const QString& spoken = QString());
   bool StateShown() const;
   // The width the clock panel needs to show LongestClock whole.
   int ClockWidth() const;
@@ -55,4 +58,5 @@ private:
   QLabel& clock_;
   int clockMinimumWidth_;
   QString hint_;
+  QString spokenHint_;
 };

@@ -18,7 +18,17 @@ Checked, in English:
     other lamps it changed;
   - the lamps are read by ear (arrow keys, Orca's words), a 3 by 3 game is
     solved from them, and the win box is spoken;
-  - How to Play is read: Orca speaks its text as the caret moves.
+  - the first arrow after the start speaks its lamp and state;
+  - the win is told with its time;
+  - the results, sorted by every column from the keyboard (Ctrl+1 ..
+    Ctrl+6, each twice): the order is said and the row in focus keeps it;
+    Escape closes them;
+  - How to Play read by Down from the top speaks every pattern's rule and
+    every key's meaning, and never "[OBJ]";
+  - the field size dialog says a refused character and a number brought
+    to its limit;
+  - on 20 by 20 the start is spoken 10 times of 10, and an arrow pressed
+    1 s after F2 is spoken; the delays are printed.
 
 Exits 0 when all holds, 77 when Orca cannot run here (said why), 1 on failure.
 """
@@ -82,6 +92,9 @@ game = os.path.join(game_dir, "lumo")
 shutil.copy(LUMO, game)
 with open(os.path.join(game_dir, "lumo.ini"), "w") as f:
     f.write("[Field]\nWidth=3\nHeight=3\n[Pattern]\nType=1\n")
+# Three earlier wins to sort.
+with open(os.path.join(game_dir, "lumo.rnk"), "w") as f:
+    f.write("75,12,3,5,5,2026/12/15\r\n9,30,1,20,3,2026/12/16\r\n3599,7,6,3,20,2025/01/02\r\n")
 
 env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=config, XDG_DATA_HOME=os.path.join(scratch, "data"),
            XDG_CACHE_HOME=os.path.join(scratch, "cache"), LUMO_LANG="en", LANGUAGE="en", LC_ALL="C.UTF-8")
@@ -211,9 +224,13 @@ try:
     key("F2", pause=0.3)
     wait_spoken("the start", start, r"Game started: \d of 9 lamps are lit")
     lit = {}
-    # The first arrow shows the cursor; the rest visit every lamp, (0, 0) last.
+    # The first arrow shows the cursor where the focus already is, and says
+    # that lamp; the rest visit every lamp, (0, 0) last.
     path = ["Right", "Right", "Down", "Left", "Left", "Down", "Right", "Right", "Up", "Up", "Home"]
-    key("Right", pause=0.4)
+    start = len(spoken())
+    key("Right", pause=0.1)
+    said = wait_spoken("the first arrow's lamp", start, r"Row 1, column 1 (lit|dark)")
+    print(f"first arrow: {said}")
     for k in path:
         start = len(spoken())
         key(k, pause=0.1)
@@ -271,7 +288,8 @@ try:
                                re.escape(name) + r" (lit|dark); also changed: ")
             print(f"press: {said}")
         else:
-            said = wait_spoken("the win", start, r"Solved with " + str(len(answer)) + r" click")
+            said = wait_spoken("the win", start, r"Solved with " + str(len(answer)) +
+                               r" clicks? in \d+ hours \d+ minutes \d+ seconds")
             print(f"win: {said}")
             said = wait_spoken("the win box", start, r"Cleared!\s+Solved in " + str(len(answer)) + " click")
             print(f"win box: {said!r}")
@@ -280,16 +298,146 @@ try:
     subprocess.run(["xdotool", "windowfocus", window[0]], env=env, check=True)
     time.sleep(0.5)
 
-    # How to Play, read as the caret moves through it.
+    # The results from the keyboard. Down takes the focus to a row, whose
+    # time Orca says; after every sort Right and Left read the row in focus
+    # again, which must be the same row.
+    start = len(spoken())
+    key("alt+g", pause=0.6)
+    key("r", pause=1.0)
+    wait_spoken("the results", start, r"Results")
+    time.sleep(1.0)
+    start = len(spoken())
+    key("Down", pause=0.1)
+    wait_spoken("the row after Down", start, r"^\d\d:\d\d:\d\d\.?$")
+    time.sleep(1.5)
+    focused_time = [t for t in spoken()[start:] if re.match(r"^\d\d:\d\d:\d\d\.?$", t)][-1].rstrip(".")
+    print(f"results: the row in focus has the time {focused_time}")
+    orders = [("ctrl+2", "Sorted by time, fastest first"), ("ctrl+2", "Sorted by time, slowest first"),
+              ("ctrl+3", "Sorted by clicks, fewest first"), ("ctrl+3", "Sorted by clicks, most first"),
+              ("ctrl+4", "Sorted by pattern, in menu order"), ("ctrl+4", "Sorted by pattern, in reverse menu order"),
+              ("ctrl+5", "Sorted by field size, smallest first"), ("ctrl+5", "Sorted by field size, largest first"),
+              ("ctrl+6", "Sorted by date, oldest first"), ("ctrl+6", "Sorted by date, newest first"),
+              ("ctrl+1", "Sorted by number, in the order recorded"), ("ctrl+1", "Sorted by number, latest first")]
+    for keys, order in orders:
+        start = len(spoken())
+        key(keys, pause=0.2)
+        wait_spoken(f"the order after {keys}", start, re.escape(order))
+        time.sleep(0.3)
+        start = len(spoken())
+        key("Right", pause=0.3)
+        key("Left", pause=0.1)
+        wait_spoken(f"the row in focus after {keys}", start, re.escape(focused_time))
+    print(f"results sorted by every column both ways, the row in focus kept")
+    key("Escape", pause=0.8)
+    if shown_game_windows() != 1:
+        fail(f"Escape left the results open ({shown_game_windows()} windows shown)")
+    subprocess.run(["xdotool", "windowfocus", window[0]], env=env, check=True)
+    time.sleep(0.5)
+
+    # How to Play, read by Down from the top as the caret moves through it.
     start = len(spoken())
     key("F1", pause=1.0)
     wait_spoken("the help window", start, r"How to Play")
+    time.sleep(0.5)
     start = len(spoken())
-    for _ in range(3):
-        key("Down", pause=0.4)
-    said = wait_spoken("a line of the help", start, r"[A-Za-z]{4,} [a-z]+ [a-z]+")
-    print(f"help: {said}")
-    key("Escape", pause=0.4)
+    # One line at a time: each Down waits for Orca to say its line, as a
+    # listener would, until Down says nothing more (the end of the text).
+    silent = 0
+    for _ in range(90):
+        before = len(spoken())
+        key("Down", pause=0.05)
+        end = time.monotonic() + 2.0
+        while time.monotonic() < end and len(spoken()) == before:
+            time.sleep(0.05)
+        silent = silent + 1 if len(spoken()) == before else 0
+        if silent == 2:
+            break
+    time.sleep(1.0)
+    heard = " ".join(spoken()[start:])
+    help_lines = ["Cross: the pressed lamp and the lamps above, below, left and right of it.",
+                  "Diagonal cross: the pressed lamp and its four diagonal neighbours.",
+                  "Square: the pressed lamp and all eight lamps around it.",
+                  "Hollow cross: the four lamps above, below, left and right.",
+                  "Hollow diagonal cross: the four diagonal neighbours.",
+                  "Hollow square: the eight lamps around it.",
+                  "The first press shows the cursor", "Jump to the first or last lamp in the row.",
+                  "Press the lamp under the cursor, just like a click.", "Start a game", "Pause and resume",
+                  "Stop the answer replay at once", "This help", "Go to the menu bar."]
+    missing = [line for line in help_lines if line not in heard]
+    if missing:
+        fail(f"How to Play read by Down never said {missing}; it said: {spoken()[start:]}")
+    if "[OBJ]" in heard or "\ufffc" in heard:
+        fail(f"How to Play read a picture as an object: {spoken()[start:]}")
+    print(f"help: every pattern rule and key meaning heard in {len(spoken()) - start} utterances, no [OBJ]")
+    key("Escape", pause=0.6)
+    subprocess.run(["xdotool", "windowfocus", window[0]], env=env, check=True)
+    time.sleep(0.5)
+
+    # The field size dialog: a refused letter, a number brought to 20, and
+    # then a field of 20 by 20.
+    start = len(spoken())
+    key("alt+g", pause=0.6)
+    key("f", pause=1.0)
+    wait_spoken("the field size dialog", start, r"Field Size")
+    time.sleep(0.5)
+    start = len(spoken())
+    key("a", pause=0.2)
+    said = wait_spoken("the refused letter", start, r"“a” cannot be typed here")
+    print(f"refused: {said}")
+    start = len(spoken())
+    key("2", "5", pause=0.2)
+    said = wait_spoken("the number brought to 20", start, r"20 is the largest")
+    print(f"clamped: {said}")
+    key("Tab", pause=0.3)
+    key("2", "0", pause=0.3)
+    start = len(spoken())
+    key("Return", pause=1.0)
+    wait_spoken("the new size", start, r"The field is now 20 lamps across and 20 down")
+    subprocess.run(["xdotool", "windowfocus", window[0]], env=env, check=True)
+    time.sleep(1.0)
+
+    # 20 by 20: the start, and an arrow 1 s after it, 10 times; each game is
+    # given up without its replay.
+    started = 0
+    delays = []
+    for attempt in range(10):
+        start = len(spoken())
+        key("F2", pause=0.0)
+        f2 = time.monotonic()
+        end = f2 + 6
+        heard_start = False
+        while time.monotonic() < end and not heard_start:
+            heard_start = any(re.search(r"Game started: \d+ of 400 lamps", s) for s in spoken()[start:])
+            time.sleep(0.02)
+        started += heard_start
+        time.sleep(max(0.0, f2 + 1.0 - time.monotonic()))
+        arrow_from = len(spoken())
+        arrow = "Right" if attempt % 2 == 0 else "Left"
+        subprocess.run(["xdotool", "key", arrow], env=env, check=True)
+        pressed = time.monotonic()
+        delay = None
+        while time.monotonic() < pressed + 10:
+            if any(re.search(r"Row \d+, column \d+", s) for s in spoken()[arrow_from:]):
+                delay = time.monotonic() - pressed
+                break
+            time.sleep(0.01)
+        delays.append(delay)
+        print(f"20x20 try {attempt + 1}: start {'spoken' if heard_start else 'MISSING'}, "
+              f"arrow spoken after {delay if delay is None else round(delay, 2)} s", file=sys.stderr)
+        time.sleep(0.5)
+        key("alt+g", pause=0.6)
+        key("g", pause=1.0)   # Give Up: are you sure?
+        key("Return", pause=1.0)  # yes
+        key("Return", pause=1.0)  # the clicks
+        key("n", pause=1.0)   # no replay
+        subprocess.run(["xdotool", "windowfocus", window[0]], env=env, check=True)
+        time.sleep(0.8)
+    spoken_delays = sorted(d for d in delays if d is not None)
+    print(f"20x20: start spoken {started} of 10; arrow delays {[None if d is None else round(d, 2) for d in delays]}")
+    if started != 10:
+        fail(f"the 20 by 20 start was spoken only {started} of 10 times")
+    if len(spoken_delays) != 10:
+        fail(f"an arrow after the 20 by 20 start went unspoken: {delays}")
     print("Orca heard everything it should")
 finally:
     cleanup()

@@ -582,9 +582,12 @@ TEST_F(AccessibilityTest, WhatHappensIsToldAsANotification) {
   told.clear();
   Press(0);
   expectTold({"1行目 1列目 を押しました (消灯のまま)。ほかに変わったランプ: 1行目 2列目 消灯、2行目 1列目 消灯",
-              "全部そろいました。クリック 1 回。"},
+              "全部そろいました。時間 0時間0分0秒、クリック 1 回。"},
              __LINE__);
   EXPECT_EQ(main->Model().State(), TState::Waiting);
+  // The win box keeps its text; a reader hears the time as well.
+  EXPECT_EQ(services.shown.back(), QStringLiteral("inform:くりあ\r\n\r\nクリック : 1 回"));
+  EXPECT_EQ(services.described.back(), QStringLiteral("全部そろいました。時間 0時間0分0秒、クリック 1 回。"));
 
   // A press while the answer is replayed is ignored, and said to be so for
   // the replay: not as a pause, nor as no game.
@@ -602,6 +605,118 @@ TEST_F(AccessibilityTest, WhatHappensIsToldAsANotification) {
   main->mnuGiveUp->trigger();
   EXPECT_TRUE(pressed);
   EXPECT_EQ(main->Model().Clicks(), 0);
+}
+
+// The time in words, worked out by hand.
+TEST(AnnouncementsTest, TheWinSaysItsTimeInWords) {
+  const struct {
+    int seconds;
+    int clicks;
+    const char* said;
+  } cases[] = {
+      {0, 1, "全部そろいました。時間 0時間0分0秒、クリック 1 回。"},
+      {75, 12, "全部そろいました。時間 0時間1分15秒、クリック 12 回。"},
+      {3600 * 26 + 59, 3, "全部そろいました。時間 26時間0分59秒、クリック 3 回。"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TAnnouncements::Won(c.clicks, c.seconds), QString::fromUtf8(c.said)) << c.seconds;
+}
+
+// A start, a replay step and a new size each change the whole field at once:
+// one event for the table, not one for each lamp, which drowned a reader on
+// a big field. The announcement says what happened.
+TEST_F(AccessibilityTest, AWholeFieldChangeIsOneEventForTheField) {
+  ASSERT_NO_FATAL_FAILURE(Open(20, 20));
+  QStringList announced;
+  QObject::connect(TFieldAccess::Of(*main->imgField), &TFieldAccess::Announced,
+                   [&](const QString& text) { announced << text; });
+  const auto tableEvents = [] {
+    int n = 0;
+    for (const TToldEvent& e : told)
+      if (e.type == QAccessible::TableModelChanged) ++n;
+    return n;
+  };
+  // Events of the lamps themselves; in a session Qt tells of its own widgets too.
+  const auto lampEvents = [] {
+    int n = 0;
+    for (const TToldEvent& e : told)
+      if (e.role == QAccessible::CheckBox && e.name.contains(QStringLiteral("行目")) &&
+          ((e.type == QAccessible::StateChanged && e.checkedChanged) || e.type == QAccessible::DescriptionChanged))
+        ++n;
+    return n;
+  };
+  told.clear();
+  main->mnuStart->trigger();
+  ASSERT_GT(Lamps(*main).CountTrue(), 20);  // a start on 20 by 20 changes many lamps
+  EXPECT_EQ(tableEvents(), 1);
+  EXPECT_EQ(lampEvents(), 0);
+  EXPECT_EQ(announced, QStringList{QStringLiteral("ゲーム開始。400 個のうち %1 個が点灯しています。").arg(Lamps(*main).CountTrue())});
+  for (int i = 0; i < 400; ++i) ASSERT_EQ(field->child(i)->state().checked, Lamps(*main)[i]) << i;
+
+  // The replay: each step is one event and its announcement; no lamp tells
+  // its own change. Two marked cells, so two steps.
+  Arrange(*main, {{0, 0}, {5 * 36, 5 * 36}});
+  PaintField(*main->imgField, main->Model().Board());
+  told.clear();
+  announced.clear();
+  services.answers = {true, true};
+  main->mnuGiveUp->trigger();
+  EXPECT_EQ(lampEvents(), 0);
+  EXPECT_EQ(tableEvents(), 2);
+  EXPECT_TRUE(announced.contains(QStringLiteral("1行目 1列目 消灯。ほかに変わったランプ: 1行目 2列目 消灯、2行目 1列目 消灯")));
+  EXPECT_EQ(main->Model().State(), TState::Waiting);
+
+  // A new size: the table starts afresh, once, and says its size.
+  told.clear();
+  announced.clear();
+  QTimer::singleShot(0, main->fieldSizeDialog, [this] {
+    main->fieldSizeDialog->txtFieldX->setPlainText(QStringLiteral("7"));
+    main->fieldSizeDialog->txtFieldY->setPlainText(QStringLiteral("4"));
+    main->fieldSizeDialog->btnOK->click();
+  });
+  main->mnuField->trigger();
+  EXPECT_EQ(tableEvents(), 1);
+  EXPECT_EQ(lampEvents(), 0);
+  EXPECT_EQ(announced, QStringList{QStringLiteral("フィールドを よこ 7、たて 4 にしました。ランプはすべて消灯しています。")});
+}
+
+// The first arrow shows the cursor on the lamp that already has the focus, so
+// no focus moves: the lamp is told instead, as every later arrow tells its own.
+TEST_F(AccessibilityTest, TheFirstArrowTellsItsLamp) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  main->mnuStart->trigger();
+  QStringList announced;
+  QObject::connect(TFieldAccess::Of(*main->imgField), &TFieldAccess::Announced,
+                   [&](const QString& text) { announced << text; });
+  told.clear();
+  QTest::keyClick(main->imgField, Qt::Key_Right);  // shows the cursor at the top-left
+  const QString first = QStringLiteral("1行目 1列目 ") + (Lamps(*main)[0] ? QStringLiteral("点灯") : QStringLiteral("消灯"));
+  EXPECT_EQ(announced, QStringList{first});
+  QTest::keyClick(main->imgField, Qt::Key_Right);  // moves: the focus tells it
+  EXPECT_EQ(announced, QStringList{first});
+  std::vector<QString> focused;
+  for (const TToldEvent& e : told)
+    if (e.type == QAccessible::Focus) focused.push_back(e.name);
+  EXPECT_EQ(focused, std::vector<QString>{QStringLiteral("1行目 2列目")});
+  // A mouse press hides the cursor; the next arrow shows it again, and tells it.
+  QTest::mouseClick(main->imgField, Qt::LeftButton, {}, QPoint(100, 100));
+  announced.clear();
+  QTest::keyClick(main->imgField, Qt::Key_Left);
+  ASSERT_EQ(announced.size(), 1);
+  EXPECT_TRUE(announced[0].startsWith(QStringLiteral("1行目 2列目 "))) << announced[0].toStdString();
+}
+
+// The status bar's hint names the pattern chosen at once, on the screen by
+// its symbol and for a reader in the menu's words.
+TEST_F(AccessibilityTest, TheHintNamesANewPatternAtOnceInWordsForAReader) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  main->mnuPattern[1]->trigger();
+  EXPECT_TRUE(main->barStatus->toolTip().contains(QStringLiteral("Pattern : ×,"))) << main->barStatus->toolTip().toStdString();
+  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(main->barStatus);
+  EXPECT_TRUE(bar->text(QAccessible::Description).contains(QStringLiteral("Pattern : ×字,")))
+      << bar->text(QAccessible::Description).toStdString();
+  main->mnuPattern[5]->trigger();
+  EXPECT_TRUE(main->barStatus->toolTip().contains(QStringLiteral("Pattern : □抜,")));
+  EXPECT_TRUE(bar->text(QAccessible::Description).contains(QStringLiteral("Pattern : □字中抜き,")));
 }
 
 // The replay moves the reader's focus to each lamp before it blinks, the

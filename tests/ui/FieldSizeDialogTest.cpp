@@ -16,6 +16,7 @@
 #include "Field.h"
 #include "ScriptedServices.h"
 #include "FieldSizeDialog.h"
+#include "ReaderNotice.h"
 
 namespace {
 
@@ -72,30 +73,30 @@ TEST_F(FieldSizeDialogTest, EnteringAnEntrySelectsItButComingBackFromAMenuDoesNo
 }
 
 TEST_F(FieldSizeDialogTest, OnlyDigitsAndBackspaceAreTyped) {
-  TFieldEntry& entry = ShownEntry(QStringLiteral("5"));
+  TFieldEntry& entry = ShownEntry(QStringLiteral("1"));
   QApplication::clipboard()->setText(QStringLiteral("9"));
   const struct {
     Qt::Key key;
     Qt::KeyboardModifiers mods;
     const char* after;
   } steps[] = {
-      {Qt::Key_1, {}, "51"},
-      {Qt::Key_A, {}, "51"},
-      {Qt::Key_Minus, {}, "51"},
-      {Qt::Key_Space, {}, "51"},
-      {Qt::Key_Period, {}, "51"},
-      {Qt::Key_Plus, {}, "51"},
-      {Qt::Key_1, Qt::ControlModifier, "51"},
+      {Qt::Key_1, {}, "11"},
+      {Qt::Key_A, {}, "11"},
+      {Qt::Key_Minus, {}, "11"},
+      {Qt::Key_Space, {}, "11"},
+      {Qt::Key_Period, {}, "11"},
+      {Qt::Key_Plus, {}, "11"},
+      {Qt::Key_1, Qt::ControlModifier, "11"},
       // Ctrl+V is a typed control character and goes the same way; Shift+Insert
       // still pastes.
-      {Qt::Key_V, Qt::ControlModifier, "51"},
-      {Qt::Key_Backspace, {}, "5"},
-      {Qt::Key_2, Qt::KeypadModifier, "52"},
-      {Qt::Key_Left, {}, "52"},
-      {Qt::Key_3, {}, "532"},
-      {Qt::Key_Home, {}, "532"},
-      {Qt::Key_Delete, {}, "32"},
-      {Qt::Key_Insert, Qt::ShiftModifier, "932"},
+      {Qt::Key_V, Qt::ControlModifier, "11"},
+      {Qt::Key_Backspace, {}, "1"},
+      {Qt::Key_2, Qt::KeypadModifier, "12"},
+      {Qt::Key_Left, {}, "12"},
+      {Qt::Key_0, {}, "20"},  // "102" is more than 20: brought to 20 (told below)
+      {Qt::Key_Home, {}, "20"},
+      {Qt::Key_Delete, {}, "0"},
+      {Qt::Key_Insert, Qt::ShiftModifier, "90"},
   };
   for (const auto& s : steps) {
     QTest::keyClick(&entry, s.key, s.mods);
@@ -155,10 +156,14 @@ TEST_F(FieldSizeDialogTest, EnterPressesOkAndEscapeCancelFromEitherEntry) {
 // in the description all along; the next accepted edit brings it back.
 TEST_F(FieldSizeDialogTest, ARefusedCharacterIsSaidAndShownAndTheRangeIsDescribed) {
   TFieldEntry& entry = ShownEntry(QStringLiteral("5"));
-  const QString range = FieldSizeDialog::RangeText();
+  const QString range = FieldSizeDialog::RangeText(false);
   EXPECT_TRUE(range.contains(QLatin1String("3")) && range.contains(QLatin1String("20"))) << range.toStdString();
   EXPECT_EQ(dlg->txtFieldX->accessibleDescription(), range);
-  EXPECT_EQ(dlg->txtFieldY->accessibleDescription(), range);
+  // Both entries share the group's accelerator: the descriptions tell them apart.
+  EXPECT_EQ(dlg->txtFieldY->accessibleDescription(), FieldSizeDialog::RangeText(true));
+  EXPECT_NE(FieldSizeDialog::RangeText(true), range);
+  QStringList told;
+  QObject::connect(&TReaderNotices::Of(*dlg), &TReaderNotices::Told, [&](const QString& text) { told << text; });
 
   QTest::keyClick(&entry, Qt::Key_A);
   EXPECT_EQ(entry.toPlainText(), QStringLiteral("5"));
@@ -166,6 +171,8 @@ TEST_F(FieldSizeDialogTest, ARefusedCharacterIsSaidAndShownAndTheRangeIsDescribe
   EXPECT_TRUE(refusal.contains(QLatin1String("a")) && refusal.contains(QLatin1String("20"))) << refusal.toStdString();
   EXPECT_EQ(dlg->LastRefusal(), refusal);
   EXPECT_EQ(entry.accessibleDescription(), refusal);
+  // Said the moment it happens, not only when the reader asks.
+  EXPECT_EQ(told, QStringList{refusal});
   EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
   EXPECT_EQ(QToolTip::text(), refusal);
 
@@ -180,6 +187,55 @@ TEST_F(FieldSizeDialogTest, ARefusedCharacterIsSaidAndShownAndTheRangeIsDescribe
   QTest::keyClick(&entry, Qt::Key_7);
   EXPECT_EQ(entry.accessibleDescription(), range);
   EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+}
+
+// A number out of range is brought to the nearer limit with a word: a typed
+// one above 20 at once (more digits only make it larger), one below 3 when
+// the player leaves the entry; each step of Up or Down says its number.
+TEST_F(FieldSizeDialogTest, NumbersOutOfRangeAndEachStepAreSaid) {
+  TFieldEntry& entry = ShownEntry(QStringLiteral("2"));
+  // Focus moves between the entries of the window that is active.
+  QApplication::setActiveWindow(dlg);
+  QStringList told;
+  QObject::connect(&TReaderNotices::Of(*dlg), &TReaderNotices::Told, [&](const QString& text) { told << text; });
+  QTest::keyClick(&entry, Qt::Key_5);
+  EXPECT_EQ(entry.toPlainText(), QStringLiteral("20"));
+  EXPECT_EQ(told, QStringList{QStringLiteral("20 が最大です")});
+  // The next digit replaces the whole, as on entering the entry.
+  QTest::keyClick(&entry, Qt::Key_1);
+  EXPECT_EQ(entry.toPlainText(), QStringLiteral("1"));
+  told.clear();
+  QTest::keyClick(&entry, Qt::Key_Tab);
+  EXPECT_EQ(entry.toPlainText(), QStringLiteral("3"));
+  EXPECT_EQ(told, QStringList{QStringLiteral("3 が最小です")});
+  // Up and Down in the height entry: each new number, then the limit it stays at.
+  ASSERT_EQ(dlg->focusWidget(), dlg->txtFieldY);
+  dlg->txtFieldY->setPlainText(QStringLiteral("19"));
+  told.clear();
+  for (int i = 0; i < 3; ++i) QTest::keyClick(dlg->txtFieldY, Qt::Key_Up);
+  QTest::keyClick(dlg->txtFieldY, Qt::Key_Down);
+  EXPECT_EQ(told, (QStringList{"20", "20 が最大です", "20 が最大です", "19"}));
+  dlg->txtFieldY->setPlainText(QStringLiteral("3"));
+  told.clear();
+  QTest::keyClick(dlg->txtFieldY, Qt::Key_Down);
+  EXPECT_EQ(told, QStringList{QStringLiteral("3 が最小です")});
+  // A text that is no number is left for OK, which reads it as 5.
+  dlg->txtFieldX->setPlainText(QString());
+  dlg->txtFieldX->setFocus(Qt::TabFocusReason);
+  told.clear();
+  QTest::keyClick(dlg->txtFieldX, Qt::Key_Tab);
+  EXPECT_TRUE(dlg->txtFieldX->toPlainText().isEmpty());
+  EXPECT_TRUE(told.isEmpty());
+}
+
+TEST_F(FieldSizeDialogTest, CtrlASelectsTheWholeEntry) {
+  TFieldEntry& entry = ShownEntry(QStringLiteral("17"));
+  ASSERT_TRUE(entry.textCursor().selectedText().isEmpty());
+  QTest::keyClick(&entry, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(entry.textCursor().selectedText(), QStringLiteral("17"));
+  EXPECT_EQ(entry.toPlainText(), QStringLiteral("17"));
+  QTest::keyClick(&entry, Qt::Key_9);
+  EXPECT_EQ(entry.toPlainText(), QStringLiteral("9"));
 }
 
 TEST_F(FieldSizeDialogTest, TextArrivingWithLineBreaksIsCutAtTheFirstOne) {

@@ -7,6 +7,10 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QAccessible>
+#include <QApplication>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <algorithm>
 
 #include "CellPixels.h"
 #include "Field.h"
@@ -110,6 +114,53 @@ TEST_F(HelpWindowTest, AReaderFindsAReadOnlyTextWithACaretAndEveryPatternInWords
   // and typing changes nothing.
   QTest::keyClicks(help->txtHelp, QStringLiteral("abc"));
   EXPECT_EQ(reading->text(0, reading->characterCount()), all);
+}
+
+// Read by Down from the top, as a reader reads it: every line is words, no
+// picture's object character ("[OBJ]" in a reader's voice); each pattern's
+// sentence is a line of its own, and each key shares its line with what it
+// does. The keys and their meanings are the help's own table, written out here.
+TEST_F(HelpWindowTest, ReadLineByLineEveryPatternRuleAndKeyMeaningIsWords) {
+  main->mnuHelp->trigger();
+  HelpWindow* help = Help();
+  ASSERT_NE(help, nullptr);
+  help->resize(520, 560);
+  QApplication::processEvents();
+  QAccessibleTextInterface* reading = QAccessible::queryAccessibleInterface(help->txtHelp)->textInterface();
+  ASSERT_NE(reading, nullptr);
+  help->txtHelp->setFocus();
+  help->txtHelp->moveCursor(QTextCursor::Start);
+  QStringList lines;
+  for (int guard = 0; guard < 400; ++guard) {
+    int start = 0, end = 0;
+    const int at = reading->cursorPosition();
+    lines << reading->textAtOffset(at, QAccessible::LineBoundary, &start, &end).trimmed();
+    QTest::keyClick(help->txtHelp, Qt::Key_Down);
+    if (reading->cursorPosition() == at) break;
+  }
+  const QString all = lines.join(QLatin1Char('\n'));
+  EXPECT_FALSE(all.contains(QChar(0xFFFC))) << "a picture in the text";
+  for (const char* sentence :
+       {"十字: 押したランプと、その上下左右のランプ。", "×字: 押したランプと、その斜めの四つのランプ。",
+        "□字: 押したランプと、それを囲む八つのランプ。", "十字中抜き: 上下左右の四つのランプ。押したランプ自体は変わりません。",
+        "×字中抜き: 斜めの四つのランプ。押したランプ自体は変わりません。", "□字中抜き: まわりの八つのランプ。押したランプ自体は変わりません。"})
+    EXPECT_TRUE(lines.contains(QString::fromUtf8(sentence))) << sentence;
+  const struct {
+    const char* key;
+    const char* does;
+  } keys[] = {{"矢印キー", "最初の一押しでカーソル"}, {"Home、End", "行の最初か最後"}, {"Space、Enter", "カーソルの下のランプを押します"},
+              {"F2", "スタート"}, {"P、Pause", "休憩と再開"}, {"Esc", "答えの再生をすぐにやめます"}, {"F1", "この説明"}, {"F10、Alt", "メニューバーへ移ります"}};
+  for (const auto& k : keys) {
+    const bool oneLine = std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+      return line.startsWith(QString::fromUtf8(k.key)) && line.contains(QString::fromUtf8(k.does));
+    });
+    EXPECT_TRUE(oneLine) << k.key;
+  }
+  // Every drawing is still drawn beside its sentence: the text leaves it room.
+  int marked = 0;
+  for (QTextBlock block = help->txtHelp->document()->begin(); block.isValid(); block = block.next())
+    if (block.blockFormat().leftMargin() >= 3 * 18) ++marked;
+  EXPECT_EQ(marked, 6);
 }
 
 TEST_F(HelpWindowTest, ExplainsEveryKeyAndNamesTheFilesWhereTheyAreInEachLanguage) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <functional>
 
 #include <QAction>
 #include <QApplication>
@@ -370,13 +371,14 @@ TEST_F(MainWindowTest, ClosingDuringTheReplayStopsItAndSavesBothFiles) {
   EXPECT_TRUE(std::filesystem::exists(dir.File("lumo.rnk")));
 }
 
-TEST_F(MainWindowTest, TheHintFollowsTheLastStatusChange) {
+// The hint names the pattern chosen at once, not only from the next start.
+TEST_F(MainWindowTest, TheHintShowsAChosenPatternAtOnce) {
   Open();
   main->mnuPattern[4]->trigger();
   EXPECT_EQ(main->Model().Pattern().Number, 5);
   EXPECT_TRUE(main->mnuPattern[4]->isChecked());
   EXPECT_FALSE(main->mnuPattern[0]->isChecked());
-  EXPECT_EQ(main->barStatus->toolTip(), QStringLiteral("Now Status\r\nPattern : ＋, Field :  5 x  5"));
+  EXPECT_EQ(main->barStatus->toolTip(), QStringLiteral("Now Status\r\nPattern : ×抜, Field :  5 x  5"));
   main->mnuStart->trigger();
   EXPECT_EQ(main->barStatus->toolTip(), QStringLiteral("Now Status\r\nPattern : ×抜, Field :  5 x  5"));
 }
@@ -503,4 +505,48 @@ TEST_F(MainWindowTest, AMenuOpenedWithTheMouseClosesOnAlt) {
       << "the Alt press was taken for the Alt of an Alt+letter key";
   if (QApplication::activePopupWidget()) QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !QApplication::activePopupWidget(); }, 2000));
+}
+
+// F10, or Alt pressed and let go alone, reaches the menu bar, as on Windows:
+// the first menu opens, Right goes on to the next, and Escape twice gives
+// the keys back to the field.
+TEST_F(MainWindowTest, F10AndALoneAltReachTheMenuBar) {
+  Open();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+  main->activateWindow();
+  QApplication::setActiveWindow(main.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+  QWindow* window = main->windowHandle();
+  const struct {
+    const char* how;
+    std::function<void()> reach;
+  } ways[] = {
+      {"F10", [&] { QTest::keyClick(window, Qt::Key_F10); }},
+      {"Alt", [&] {
+         QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+         QTest::keyRelease(window, Qt::Key_Alt, Qt::NoModifier);
+       }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == main->imgField; }, 2000));
+    way.reach();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->mnuGame->isVisible(); }, 2000));
+    EXPECT_EQ(main->menuBar()->activeAction(), main->mnuGame->menuAction());
+    QTest::keyClick(main->mnuGame, Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->mnuOthers->isVisible(); }, 2000));
+    QTest::keyClick(main->mnuOthers, Qt::Key_Escape);
+    if (QApplication::focusWidget() != main->imgField) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QApplication::activePopupWidget(); }, 2000));
+  }
+  // Alt with a letter opens that menu only, and its Alt is no lone Alt.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == main->imgField; }, 2000));
+  QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+  QTest::keyClick(window, Qt::Key_O, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return main->mnuOthers->isVisible(); }, 2000));
+  QTest::keyRelease(window, Qt::Key_Alt, Qt::NoModifier);
+  QApplication::processEvents();
+  EXPECT_TRUE(main->mnuOthers->isVisible());
+  EXPECT_FALSE(main->mnuGame->isVisible());
+  QTest::keyClick(main->mnuOthers, Qt::Key_Escape);
 }

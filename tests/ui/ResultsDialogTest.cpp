@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
+#include <functional>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -9,7 +11,9 @@
 #include "GameFiles.h"
 #include "Field.h"
 #include "ScriptedServices.h"
+#include "ReaderNotice.h"
 #include "ResultsDialog.h"
+#include "ResultsModel.h"
 
 namespace {
 
@@ -101,22 +105,95 @@ TEST_F(ResultsDialogTest, ClearOnAnEmptyStoreStillAsks) {
   EXPECT_EQ(Shown(), 0);
 }
 
-TEST_F(ResultsDialogTest, OnlyOkClosesItAndEnterPressesOk) {
+TEST_F(ResultsDialogTest, OkEnterAndEscapeCloseIt) {
   files.Records()->Add(Results::MakeRow(10, 5, 1, {5, 5}, "2026/12/15"));
-  for (const bool byEnter : {false, true}) {
-    SCOPED_TRACE(byEnter);
-    bool openAfterEscape = false;
-    QTimer::singleShot(0, dlg, [&] {
-      QTest::keyClick(dlg->lvwRecord, Qt::Key_Escape);
-      openAfterEscape = dlg->isVisible();
-      if (byEnter)
-        QTest::keyClick(dlg->lvwRecord, Qt::Key_Return);
-      else
-        dlg->btnOK->click();
-    });
-    EXPECT_EQ(dlg->exec(), mrOK);
-    EXPECT_TRUE(openAfterEscape);
+  const struct {
+    const char* how;
+    std::function<void(ResultsDialog&)> close;
+    int result;
+  } cases[] = {
+      {"OK", [](ResultsDialog& d) { d.btnOK->click(); }, mrOK},
+      {"Enter", [](ResultsDialog& d) { QTest::keyClick(d.lvwRecord, Qt::Key_Return); }, mrOK},
+      // As in the field size dialog; the dialog's result is not used.
+      {"Escape", [](ResultsDialog& d) { QTest::keyClick(d.lvwRecord, Qt::Key_Escape); }, mrCancel},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    QTimer::singleShot(0, dlg, [&] { c.close(*dlg); });
+    EXPECT_EQ(dlg->exec(), c.result);
+    EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(files.Records()->Count(), 1);
+  }
+}
+
+// Ctrl+1 .. Ctrl+6 sort by the column of that place, the same key again the
+// other way; the row in focus keeps the focus, and a reader hears the order.
+// Expected orders worked out by hand from the four rows below.
+TEST_F(ResultsDialogTest, EveryColumnSortsFromTheKeyboardKeepingTheFocusedRow) {
+  files.Records()->Add(Results::MakeRow(75, 12, 3, {5, 5}, "2026/12/15"));
+  files.Records()->Add(Results::MakeRow(9, 30, 1, {20, 3}, "2026/12/16"));
+  files.Records()->Add(Results::MakeRow(3599, 7, 6, {3, 20}, "2025/01/02"));
+  files.Records()->Add(Results::MakeRow(300, 9, 2, {7, 7}, "2027/01/03"));
+  dlg->show();
+  // Keys reach the window that is active, as the dialog is when it opens.
+  QApplication::setActiveWindow(dlg);
+  QStringList told;
+  QObject::connect(&TReaderNotices::Of(*dlg->lvwRecord), &TReaderNotices::Told,
+                   [&](const QString& text) { told << text; });
+  // The reader is on the third row (store row 2) and its time.
+  dlg->lvwRecord->setCurrentIndex(dlg->recordModel->index(2, ResultsModel::colTime));
+  const auto numbers = [&] {
+    QStringList out;
+    for (int i = 0; i < Shown(); ++i) out << Row(i)[0];
+    return out;
+  };
+  const struct {
+    Qt::Key key;
+    QStringList order;
+    const char* said;
+  } steps[] = {
+      {Qt::Key_2, {"2", "1", "4", "3"}, "時間の短い順に並べ替えました"},
+      {Qt::Key_2, {"3", "4", "1", "2"}, "時間の長い順に並べ替えました"},
+      {Qt::Key_3, {"3", "4", "1", "2"}, "クリックの少ない順に並べ替えました"},
+      {Qt::Key_3, {"2", "1", "4", "3"}, "クリックの多い順に並べ替えました"},
+      {Qt::Key_4, {"2", "4", "1", "3"}, "パターンのメニュー順に並べ替えました"},
+      {Qt::Key_4, {"3", "1", "4", "2"}, "パターンのメニューの逆順に並べ替えました"},
+      {Qt::Key_5, {"3", "1", "4", "2"}, "フィールドの小さい順に並べ替えました"},
+      {Qt::Key_5, {"2", "4", "1", "3"}, "フィールドの大きい順に並べ替えました"},
+      {Qt::Key_6, {"3", "1", "2", "4"}, "日付の古い順に並べ替えました"},
+      {Qt::Key_6, {"4", "2", "1", "3"}, "日付の新しい順に並べ替えました"},
+      {Qt::Key_1, {"1", "2", "3", "4"}, "番号順 (記録した順) に並べ替えました"},
+      {Qt::Key_1, {"4", "3", "2", "1"}, "番号の大きい順 (新しい記録から) に並べ替えました"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.said);
+    told.clear();
+    QTest::keyClick(dlg->lvwRecord, step.key, Qt::ControlModifier);
+    EXPECT_EQ(numbers(), step.order);
+    EXPECT_EQ(told, QStringList{QString::fromUtf8(step.said)});
+    EXPECT_EQ(dlg->focusWidget(), dlg->lvwRecord);
+    const QModelIndex current = dlg->lvwRecord->currentIndex();
+    ASSERT_TRUE(current.isValid());
+    EXPECT_EQ(dlg->recordModel->StoreRow(current.row()), 2);
+    EXPECT_EQ(current.column(), ResultsModel::colTime);
+  }
+}
+
+// The screen shows the pattern's symbol; a reader says the menu's words.
+TEST_F(ResultsDialogTest, PatternsAreReadAsTheMenusWords) {
+  const char* words[] = {"十字", "×字", "□字", "十字中抜き", "×字中抜き", "□字中抜き"};
+  for (int32_t p = 1; p <= 6; ++p) files.Records()->Add(Results::MakeRow(10, 5, p, {5, 5}, "2026/12/15"));
+  // A number the table does not have reads as the first pattern, as it shows.
+  files.Records()->Add(Results::MakeRow(10, 5, 0, {5, 5}, "2026/12/15"));
+  dlg->show();
+  ASSERT_EQ(Shown(), 7);
+  for (int i = 0; i < 7; ++i) {
+    SCOPED_TRACE(i);
+    const QModelIndex cell = dlg->recordModel->index(i, ResultsModel::colPattern);
+    EXPECT_EQ(cell.data(Qt::AccessibleTextRole).toString(), QString::fromUtf8(words[i % 6]));
+    // Every other column is read as it shows.
+    const QModelIndex time = dlg->recordModel->index(i, ResultsModel::colTime);
+    EXPECT_EQ(time.data(Qt::AccessibleTextRole), time.data(Qt::DisplayRole));
   }
 }
 

@@ -26,6 +26,10 @@ public:
     shown.push_back(QStringLiteral("inform:") + text);
     if (onInform) onInform(text);
   }
+  void InformDescribed(const QString& text, const QString& description) override {
+    described.push_back(description);
+    Inform(text);
+  }
   void ShowError(const QString& title, const QString& message) override {
     shown.push_back(QStringLiteral("error:") + title + QStringLiteral("|") + message);
   }
@@ -44,6 +48,7 @@ public:
 
   std::deque<bool> answers;  // for Confirm, in order
   QStringList shown;         // every box, prefixed by its kind
+  QStringList described;     // what a reader hears of each described box besides its text
   std::vector<int> sleeps;
   int pumps = 0;
   int wakes = 0;  // WakeSleep calls
