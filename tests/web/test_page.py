@@ -133,8 +133,9 @@ class WebPageTest(unittest.TestCase):
         path = os.path.join(b.folder, "import.rnk")
         with open(path, "wb") as f:
             f.write(data)
+        b.js("document.getElementById('results-note').dataset.busy = 'sent'")
         b.find("#results-file").send_keys(path)
-        b.until(lambda: b.text("#results-note") not in ("", "読み込み中…"), "the import did not end")
+        b.until(lambda: b.js("return document.getElementById('results-note').dataset.busy") == "0", "the import did not end")
         return b.text("#results-note")
 
     def test_desktop_history_imports_with_unreadable_lines_counted(self):
@@ -248,7 +249,9 @@ class WebPageTest(unittest.TestCase):
         self.assertIn("grid", roles)
         self.assertEqual(roles.count("gridcell"), 25)
         self.assertEqual(roles.count("row"), 5)
-        lamps = {value(n, "name"): n for n in tree if value(n, "role") == "toggleButton"}
+        # Chromium gives a toggle button the role "button" with a "pressed" state.
+        lamps = {value(n, "name"): n for n in tree if value(n, "role") == "button"
+                 and any(p["name"] == "pressed" for p in n.get("properties", []))}
         for y in range(5):
             for x in range(5):
                 node = lamps.get(f"{y + 1}行目 {x + 1}列目")

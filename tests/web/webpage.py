@@ -79,7 +79,7 @@ class Browser:
         options.binary_location = CHROMIUM
         for arg in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
                     "--disable-component-update", "--disable-sync", "--no-first-run",
-                    "--disable-dev-shm-usage", f"--user-data-dir={os.path.join(self.folder, 'profile')}",
+                    "--disable-dev-shm-usage", "--force-color-profile=srgb", f"--user-data-dir={os.path.join(self.folder, 'profile')}",
                     f"--lang={language}", f"--window-size={width},{height}",
                     f"--force-device-scale-factor={scale}"):
             options.add_argument(arg)
@@ -152,8 +152,11 @@ class Browser:
         """Closes the open message box with the button of that value; gives its text."""
         self.until(lambda: self.js("return document.getElementById('message-box').open"), "no message box")
         text = self.text("#message-text")
+        shown = self.js("return document.getElementById('message-box').dataset.shown")
         self.find(f"#message-buttons button[value='{value}']").click()
-        self.until(lambda: not self.js("return document.getElementById('message-box').open"))
+        # Closed, or closed and opened again with the next question.
+        self.until(lambda: self.js("""const box = document.getElementById('message-box');
+            return !box.open || box.dataset.shown !== arguments[0]""", shown))
         return text
 
     def field(self):

@@ -730,7 +730,9 @@ class Page {
     };
     const first = confirm ? add("はい(&Y)", "yes") : add("OK", "ok");
     if (confirm) add("いいえ(&N)", "no");
-    return this.modal($("message-box"), first);
+    const box = $("message-box");
+    box.dataset.shown = String(Number(box.dataset.shown || 0) + 1);
+    return this.modal(box, first);
   }
 
   async confirm(text) { return (await this.messageBox(text, "confirm")) === "yes"; }
@@ -851,12 +853,18 @@ class Page {
     input.value = "";
     if (!file) return;
     const note = $("results-note");
+    note.dataset.busy = "1";
     note.textContent = this.web.t("読み込み中…");
-    const answer = await readResultsFile(file);
-    if (answer.refused) {
-      note.textContent = this.web.t(answer.refused);
-      return;
+    try {
+      note.textContent = await this.mergeResults(await readResultsFile(file));
+    } finally {
+      note.dataset.busy = "0";
     }
+  }
+
+  // The imported lines the history lacks go in; what it says of them.
+  async mergeResults(answer) {
+    if (answer.refused) return this.web.t(answer.refused);
     const stored = await this.store.lines().catch(() => []);
     const fresh = newLines(stored.concat(this.unsaved), answer.lines);
     try {
@@ -865,9 +873,9 @@ class Page {
       this.unsaved.push(...fresh);
       this.tellRefused(error);
     }
-    note.textContent = this.web.t("%1 件を読み込みました (%2 件は既にありました)。読めない行: %3 行。",
-      fresh.length, answer.lines.length - fresh.length, answer.unreadable);
     await this.fillResults();
+    return this.web.t("%1 件を読み込みました (%2 件は既にありました)。読めない行: %3 行。",
+      fresh.length, answer.lines.length - fresh.length, answer.unreadable);
   }
 
   // ---- Keys -------------------------------------------------------------------
