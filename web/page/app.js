@@ -49,6 +49,8 @@ class Page {
     matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener?.("change", () => this.fitField());
     this.store.onChange(() => { if ($("results-dialog").open) this.fillResults(); });
     document.body.dataset.ready = "1";
+    // The frame that first shows the field, for the page's figures.
+    requestAnimationFrame(() => performance.mark("lumo-field-painted"));
   }
 
   // ---- Menus ---------------------------------------------------------------
@@ -974,8 +976,8 @@ function readResultsFile(file) {
 
 async function main() {
   const language = chooseLanguage();
-  const [model, texts] = await Promise.all([LumoModel.create(), Texts.load(language)]);
-  const store = await ResultsStore.open({ refuse: params.get("test-storage") });
+  const [model, texts, store] = await Promise.all([
+    LumoModel.create(), Texts.load(language), ResultsStore.open({ refuse: params.get("test-storage") })]);
   const page = new Page(model, texts, store);
   page.begin();
   window.lumoPage = page;
