@@ -57,6 +57,10 @@ class WebPageTest(unittest.TestCase):
             for x in range(width):
                 if pixels[y][x] != lamp[y % 36][x % 36]:
                     self.fail(f"pixel ({x}, {y}) is {pixels[y][x]}, the bitmap's is {lamp[y % 36][x % 36]}")
+        # The policy holds without a complaint: no inline code, no eval.
+        self.assertEqual([m for m in b.console() if "Content Security Policy" in m or "Refused" in m], [])
+        self.assertIn("script-src 'self' 'wasm-unsafe-eval'", b.js(
+            "return document.querySelector('meta[http-equiv=Content-Security-Policy]').content"))
 
     def test_english_browser_gets_the_desktop_translations(self):
         b = self.browser(language="en-US")
@@ -186,6 +190,9 @@ class WebPageTest(unittest.TestCase):
         b.until(lambda: b.js("return !!navigator.serviceWorker.controller"), "no service worker took the page")
         b.until(lambda: b.js_async("""const done = arguments[0];
             caches.keys().then(k => done(k.length > 0))"""))
+        # Chromium counts it installable: a manifest with its icons and a worker.
+        errors = b.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
+        self.assertEqual(errors, [])
         self.site.stop()
         b.driver.refresh()
         b.wait_ready()

@@ -88,6 +88,7 @@ class Browser:
             "download.default_directory": self.downloads,
             "download.prompt_for_download": False,
         })
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = None
         try:
             self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
@@ -116,6 +117,10 @@ class Browser:
     def open(self, url):
         self.driver.get(url)
         self.wait_ready()
+
+    def console(self):
+        """What the page wrote to the console, CSP reports included, since the last call."""
+        return [entry["message"] for entry in self.driver.get_log("browser")]
 
     def wait_ready(self):
         def ready(d):
