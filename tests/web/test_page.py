@@ -293,6 +293,15 @@ class WebPageTest(unittest.TestCase):
         b.until(lambda: not b.js("return document.getElementById('field-size-dialog').open"))
         self.assertEqual((len(b.field()[0]), len(b.field())), (7, 4))
         self.assertEqual(b.text("#status-state"), "待機中")
+        # As on the desktop: 25 is brought to 20, letters are not taken and
+        # an empty side is 5.
+        b.menu("mnuField")
+        b.until(lambda: b.js("return document.getElementById('field-size-dialog').open"))
+        keys("25", Keys.TAB, "abc", Keys.ENTER)
+        b.until(lambda: not b.js("return document.getElementById('field-size-dialog').open"))
+        self.assertEqual((len(b.field()[0]), len(b.field())), (20, 5))
+        self.assertEqual(b.js("return [localStorage.getItem('lumo.field.width'), localStorage.getItem('lumo.field.height')]"),
+                         ["20", "5"])
         keys(Keys.F1)
         b.until(lambda: b.js("return document.getElementById('help-dialog').open"))
         keys(Keys.ESCAPE)

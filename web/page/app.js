@@ -603,6 +603,8 @@ class Page {
     const size = this.model.size();
     $("field-width").value = String(size.width);
     $("field-height").value = String(size.height);
+    $("field-width").setAttribute("aria-valuenow", String(size.width));
+    $("field-height").setAttribute("aria-valuenow", String(size.height));
     const answer = await this.modal($("field-size-dialog"), $("field-width"));
     let chosen = null;
     if (answer === "ok") chosen = { width: readSide($("field-width").value), height: readSide($("field-height").value) };
@@ -649,6 +651,22 @@ class Page {
     for (const input of [$("field-width"), $("field-height")]) {
       input.setAttribute("aria-description", this.t("FieldSizeDialog", "%1 から %2 までの数", 3, 20));
       input.addEventListener("focus", () => input.select());
+      // Digits only, as the desktop's entry takes them; the arrows step
+      // within the limits as its spinner does, from the number typed.
+      input.addEventListener("input", () => {
+        const digits = input.value.replace(/\D/g, "");
+        if (digits !== input.value) input.value = digits;
+        input.setAttribute("aria-valuenow", digits);
+      });
+      input.addEventListener("keydown", (e) => {
+        if (e.key !== "ArrowUp" && e.key !== "ArrowDown") return;
+        e.preventDefault();
+        const now = /^\d+$/.test(input.value) ? Number(input.value) : 3;
+        const next = Math.max(3, Math.min(20, now + (e.key === "ArrowUp" ? 1 : -1)));
+        input.value = String(next);
+        input.setAttribute("aria-valuenow", input.value);
+        input.select();
+      });
     }
   }
 
