@@ -510,12 +510,11 @@ class Page {
     if (refused) this.tellRefused(refused);
   }
 
-  // The day as the player's browser writes a short date; a comma would split
-  // the row, and the full-width one reads the same.
+  // The day as the player's browser writes a short date (the row formatter
+  // turns a comma into a full-width one, which cannot split the row).
   dateText() {
     const locale = this.texts.language === "ja" ? "ja-JP" : navigator.language || "en";
-    const text = new Intl.DateTimeFormat(locale, { dateStyle: "short" }).format(this.today());
-    return text.replace(/,/g, "，");
+    return new Intl.DateTimeFormat(locale, { dateStyle: "short" }).format(this.today());
   }
 
   today() {
