@@ -2,7 +2,9 @@
 // (lumo-core.mjs, lumo-core.wasm), behind the methods the page calls. This
 // is the one file that knows the binding's C interface: its answer records,
 // its text buffers and its numbers for states and commands.
-import createLumoCore from "./lumo-core.mjs";
+import * as lumoCore from "./lumo-core.mjs";
+
+const createLumoCore = lumoCore.default || lumoCore.createLumoCore;
 
 // The binding's numbers for the commands the menu enables.
 export const Command = Object.freeze({
