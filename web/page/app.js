@@ -638,7 +638,8 @@ class Page {
     $("results-import").textContent = this.web.t("読み込み…");
     $("results-ok").textContent = this.t("ResultsDialog", "OK");
     $("about-title").textContent = this.t("AboutDialog", "バージョン情報");
-    $("about-version").textContent = `Version ${this.model.version()}`;
+    const version = this.model.version();
+    $("about-version").textContent = version ? `Version ${version}` : "";
     $("about-ok").textContent = this.t("AboutDialog", "OK");
     $("help-title").textContent = this.t("HelpWindow", "遊び方");
     $("help-close").textContent = t("HelpWindow", "閉じる(&C)");
@@ -757,7 +758,11 @@ class Page {
   async confirm(text) { return (await this.messageBox(text, "confirm")) === "yes"; }
   async inform(text) { await this.messageBox(text, "inform"); }
 
-  showHelp() { this.modal($("help-dialog"), $("help-close")); }
+  showHelp() {
+    this.modal($("help-dialog"), $("help-close"));
+    // The close button has the focus; the reader starts at the top.
+    $("help-dialog").scrollTop = 0;
+  }
 
   showAbout() {
     this.modal($("about-dialog"), $("about-ok")).then(() => this.showState());
