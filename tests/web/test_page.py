@@ -162,6 +162,15 @@ class WebPageTest(unittest.TestCase):
         # Imported again, nothing is added twice.
         self.assertIn("0 件を読み込みました", self.import_file(b, desktop))
         self.assertEqual(len(b.stored_lines()), 4)
+        # Clearing asks first; No keeps them, Yes empties list and store.
+        b.find("#results-clear").click()
+        self.assertEqual(b.answer_box("no"), "これまでの成績データを全て削除しますか？")
+        self.assertEqual(len(b.stored_lines()), 4)
+        b.find("#results-clear").click()
+        b.answer_box("yes")
+        b.until(lambda: b.js("return document.querySelectorAll('#results-body tr').length") == 0)
+        self.assertEqual(b.stored_lines(), [])
+        self.assertTrue(b.js("return document.getElementById('results-dialog').open"))
 
     def test_hostile_imports_are_refused_and_change_nothing(self):
         b = self.browser(language="en")

@@ -724,11 +724,15 @@ class Page {
   // Shows a dialog modally; resolves with the value of the button that closed
   // it ("" for Escape).
   modal(dialog, focus) {
+    const before = document.activeElement;
     return new Promise((resolve) => {
       dialog.returnValue = "";
       dialog.addEventListener("close", () => {
         resolve(dialog.returnValue);
-        this.cells[this.focusCell]?.focus();
+        // Back where the player was: a button of the dialog beneath, or the field.
+        const back = before && before.isConnected && !before.closest("dialog:not([open])") &&
+          !before.closest("[role=menu]") && before !== document.body ? before : this.cells[this.focusCell];
+        back?.focus();
       }, { once: true });
       dialog.showModal();
       focus?.focus();
@@ -844,17 +848,13 @@ class Page {
   }
 
   async clearResults() {
-    if (!(await this.confirm(this.t("ResultsDialog", "これまでの成績データを全て削除しますか？")))) {
-      $("results-dialog").showModal?.call && !$("results-dialog").open && $("results-dialog").showModal();
-      return;
-    }
+    if (!(await this.confirm(this.t("ResultsDialog", "これまでの成績データを全て削除しますか？")))) return;
     this.unsaved = [];
     try {
       await this.store.clear();
     } catch (error) {
       this.tellRefused(error);
     }
-    if (!$("results-dialog").open) $("results-dialog").showModal();
     await this.fillResults();
   }
 
