@@ -10,17 +10,17 @@
 
 namespace {
 
-void BM_PressAt20x20(benchmark::State& state) {
+void BM_PressCell20x20(benchmark::State& state) {
   Field field({20, 20});
   const TPattern& pattern = PatternOrFirst(static_cast<int32_t>(state.range(0)));
   int32_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(field.PressAt({(i % 20) * 36 + 7, ((i / 20) % 20) * 36 + 11}, pattern));
+    benchmark::DoNotOptimize(field.PressCell({i % 20, (i / 20) % 20}, pattern));
     ++i;
     benchmark::DoNotOptimize(field);
   }
 }
-BENCHMARK(BM_PressAt20x20)->DenseRange(1, 6);
+BENCHMARK(BM_PressCell20x20)->DenseRange(1, 6);
 
 void BM_MakePuzzle20x20(benchmark::State& state) {
   TRandomSource random(12345);

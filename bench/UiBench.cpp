@@ -9,7 +9,7 @@
 #include <string>
 
 #include "GameFiles.h"
-#include "Field.h"
+#include "CellPixels.h"
 #include "FieldImage.h"
 #include "FieldPaint.h"
 #include "ResultsModel.h"
@@ -45,7 +45,7 @@ void BM_PressToPixels20x20(benchmark::State& state) {
   QObject::connect(main->imgField, &TFieldImage::Painted, [&painted] { ++painted; });
   for (auto _ : state) {
     const int x = (i % 20) * 36 + 5, y = ((i / 20) % 20) * 36 + 5;
-    main->Model().PressAt({x, y});
+    main->Model().PressCell(CellAtPixel(x, y));
     PaintField(*main->imgField, main->Model().Board());
     ++i;
   }

@@ -5,6 +5,16 @@
 #include "Checked.h"
 #include "RandomSource.h"
 
+namespace {
+
+// The generator draws each press as a point on a grid this many steps to a
+// cell and presses the cell the point lies in. The steps are a cell's 36
+// pixels in the game this one follows: the draws' ranges decide which numbers
+// come out, so they stay, and a seed keeps making the same puzzle.
+constexpr int32_t PuzzleDrawStepsPerCell = 36;
+
+}  // namespace
+
 void TCells::SetLength(int32_t length) {
   if (length < 0) throw ERangeError(length, 0);
   cells_.resize(static_cast<std::size_t>(length));
@@ -18,15 +28,6 @@ Field::Field(TPoint size) : size_(size) {
   const int32_t cells = CheckedMul(size.X, size.Y);
   lamps_.SetLength(cells);
   answer_.SetLength(cells);
-}
-
-TPress Field::PressAt(const TPoint& P, const TPattern& pattern) {
-  // A negative pixel is off the field even where truncating division would
-  // round it to column 0.
-  if (P.X < 0 || P.Y < 0) return {};
-  const TPoint cell{P.X / CellPixels, P.Y / CellPixels};
-  if (cell.X >= size_.X || cell.Y >= size_.Y) return {};
-  return PressCell(cell, pattern);
 }
 
 TPress Field::PressCell(const TPoint& cell, const TPattern& pattern) {
@@ -68,11 +69,10 @@ void MakePuzzle(Field& field, const TPattern& pattern, TRandomSource& random) {
     const int32_t k = random.Next(CheckedMul(X, Y));
     const int32_t presses = CheckedAdd(k, 9);
     for (int32_t i = 0; i < presses; ++i) {
-      // Pixel points, as the puzzle always drew them: the draws decide the
-      // puzzle, so their ranges stay.
-      const int32_t py = random.Next(CheckedMul(CheckedSub(Y, 1), CellPixels));
-      const int32_t px = random.Next(CheckedMul(CheckedSub(X, 1), CellPixels));
-      field.PressAt(TPoint{px, py}, pattern);
+      // Down first, then across, as the draws always came.
+      const int32_t dy = random.Next(CheckedMul(CheckedSub(Y, 1), PuzzleDrawStepsPerCell));
+      const int32_t dx = random.Next(CheckedMul(CheckedSub(X, 1), PuzzleDrawStepsPerCell));
+      field.PressCell(TPoint{dx / PuzzleDrawStepsPerCell, dy / PuzzleDrawStepsPerCell}, pattern);
     }
   } while (field.IsSolved());
 }

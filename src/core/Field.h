@@ -1,6 +1,6 @@
 // The playing field: its lamps, the record of presses that solves them, a
-// press of a pattern and the puzzle generator. Points are pixel points on
-// the field image; each cell is CellPixels square.
+// press of a pattern and the puzzle generator. It speaks in cells only; a
+// front end turns its own input (pixels, taps, keys) into cells.
 #pragma once
 
 #include <array>
@@ -15,7 +15,6 @@
 
 constexpr int32_t MinFieldSide = 3;
 constexpr int32_t MaxFieldSide = 20;
-constexpr int32_t CellPixels = 36;
 
 class TRandomSource;
 
@@ -45,7 +44,7 @@ private:
 
 // What one press changed.
 struct TPress {
-  // The pressed cell; (-1, -1) when the point lay off the field.
+  // The pressed cell; (-1, -1) when the cell lay off the field.
   TPoint Cell{-1, -1};
   // The lamps it toggled, by index: the pressed one first when the pattern
   // toggles it, then its neighbours on the field in the pattern's order.
@@ -69,10 +68,8 @@ public:
   // true = the cell was pressed an odd number of times since the field was made.
   const TCells& Answer() const { return answer_; }
 
-  // Applies `pattern` at the cell of the pixel point P. A point outside the
-  // field's X*36 by Y*36 pixels changes nothing.
-  TPress PressAt(const TPoint& P, const TPattern& pattern);
-  // The same for a cell, 0 <= X < Size().X, 0 <= Y < Size().Y.
+  // Applies `pattern` at `cell`. A cell off the field (either coordinate
+  // negative or beyond Size()) changes nothing and answers a press that missed.
   TPress PressCell(const TPoint& cell, const TPattern& pattern);
 
   // Every lamp lit, or every lamp dark.

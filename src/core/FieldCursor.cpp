@@ -4,9 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "Checked.h"
-#include "Field.h"
-
 void TFieldCursor::SetFieldSize(TPoint cells) {
   if (cells.X < 1 || cells.Y < 1)
     throw std::invalid_argument("A field of " + std::to_string(cells.X) + " by " + std::to_string(cells.Y) +
@@ -37,9 +34,4 @@ bool TFieldCursor::Move(TMove move) {
     case TMove::RowEnd: cell_.X = cells_.X - 1; break;
   }
   return !wasVisible || !(cell_ == before);
-}
-
-TPoint TFieldCursor::PressPoint() const {
-  const int32_t half = CellPixels / 2;
-  return {CheckedAdd(CheckedMul(cell_.X, CellPixels), half), CheckedAdd(CheckedMul(cell_.Y, CellPixels), half)};
 }

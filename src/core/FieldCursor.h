@@ -31,9 +31,6 @@ public:
   // Returns whether the cell or the visibility changed.
   bool Move(TMove move);
 
-  // The pixel at the centre of the cursor's cell, where a click would press it.
-  TPoint PressPoint() const;
-
 private:
   TPoint cells_{1, 1};
   TPoint cell_{0, 0};

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// A pixel point, a cell, or a field size (X across, Y down).
+// A cell (0-based from the top-left) or a field size in cells (X across, Y down).
 struct TPoint {
   int32_t X = 0;
   int32_t Y = 0;

@@ -16,7 +16,9 @@ namespace {
 
 uint32_t PerRunValue() {
   const auto pid = static_cast<uint32_t>(LUMO_GETPID());
-  const auto addr = reinterpret_cast<uintptr_t>(&PerRunValue);
+  // Widened first: where an address has only 32 bits (WebAssembly), its
+  // high half is zero rather than a shift past the type's width.
+  const auto addr = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&PerRunValue));
   return pid * 2654435761u ^ static_cast<uint32_t>(addr) ^ static_cast<uint32_t>(addr >> 32);
 }
 

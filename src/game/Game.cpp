@@ -52,10 +52,10 @@ TChange Game::Start() {
   return *change;
 }
 
-TChange Game::PressAt(const TPoint& P) {
+TChange Game::PressCell(const TPoint& cell) {
   auto change = Take(TCommand::Press, false);
   if (!change) return {};
-  change->Press = field_.PressAt(P, *pattern_);
+  change->Press = field_.PressCell(cell, *pattern_);
   CheckedInc(clicks_);
   change->Clock = true;
   if (field_.IsSolved()) {

@@ -76,9 +76,9 @@ public:
   TChange BeginRun(TPoint size, int32_t pattern);
 
   TChange Start();
-  // A press at the pixel point P; a point off the field is taken and changes
-  // no lamp, but counts as a click as it always did.
-  TChange PressAt(const TPoint& P);
+  // A press on `cell`. A cell off the field (a press beside the lamps) is
+  // taken and changes no lamp, but counts as a click as it always did.
+  TChange PressCell(const TPoint& cell);
   TChange Tick();
   TChange Pause();
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "CellPixels.h"
 #include "Field.h"
 #include "FieldAccessible.h"
 #include "LampImages.h"
@@ -186,7 +187,7 @@ void TFieldImage::keyPressEvent(QKeyEvent* event) {
         update(CursorRect());
         emit CursorChanged();
       } else {
-        const TPoint p = cursor_.PressPoint();
+        const TPoint p = CellCentrePixel(cursor_.Cell());
         emit MouseDown(p.X, p.Y);
       }
       break;
@@ -200,7 +201,8 @@ void TFieldImage::keyPressEvent(QKeyEvent* event) {
 void TFieldImage::PressCell(TPoint cell) {
   const TPoint cells = cursor_.FieldSizeInCells();
   if (cell.X < 0 || cell.Y < 0 || cell.X >= cells.X || cell.Y >= cells.Y) throw std::out_of_range("no such cell");
-  emit MouseDown(cell.X * CellPixels + CellPixels / 2, cell.Y * CellPixels + CellPixels / 2);
+  const TPoint p = CellCentrePixel(cell);
+  emit MouseDown(p.X, p.Y);
 }
 
 void TFieldImage::FocusCell(TPoint cell) {

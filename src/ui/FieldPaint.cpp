@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "BmpImage.h"
+#include "CellPixels.h"
 #include "Checked.h"
 #include "FieldImage.h"
 #include "Services.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "BmpImage.h"
-#include "Field.h"
+#include "CellPixels.h"
 
 namespace {
 QImage LoadVariant(const char* name, int scale) {

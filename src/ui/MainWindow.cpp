@@ -15,6 +15,7 @@
 #include <new>
 #include <optional>
 
+#include "CellPixels.h"
 #include "Checked.h"
 #include "FieldImage.h"
 #include "FieldPaint.h"
@@ -292,7 +293,7 @@ void MainWindow::PauseOrResume() {
 void MainWindow::TickClock() { Show(game_.Tick()); }
 
 void MainWindow::PressField(int x, int y) {
-  const TChange pressed = game_.PressAt(TPoint{x, y});
+  const TChange pressed = game_.PressCell(CellAtPixel(x, y));
   if (!pressed.Taken) {
     const TState state = game_.State();
     AnnounceOnField(*imgField, TAnnouncements::Ignored(state == TState::Answering ? TAnnouncements::TIgnored::Replaying

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "FieldCursor.h"
-#include "Field.h"
 
 // Cells read as (x, y) in failure messages; static keeps it to this file.
 static void PrintTo(const TPoint& p, std::ostream* os) { *os << '(' << p.X << ", " << p.Y << ')'; }
@@ -98,23 +97,6 @@ TEST(FieldCursorTest, ASmallerFieldPullsTheCursorInside) {
   EXPECT_THROW(c.SetFieldSize({0, 5}), std::invalid_argument);
   EXPECT_THROW(c.SetFieldSize({5, -1}), std::invalid_argument);
   EXPECT_EQ(c.FieldSizeInCells(), (TPoint{20, 20}));
-}
-
-TEST(FieldCursorTest, ThePressPointIsTheCentreOfTheCursorsCell) {
-  TFieldCursor c;
-  c.SetFieldSize({MaxFieldSide, MaxFieldSide});
-  c.Move(TMove::Down);
-  for (int32_t y = 0; y < MaxFieldSide; ++y) {
-    c.Move(TMove::RowStart);
-    for (int32_t x = 0; x < MaxFieldSide; ++x) {
-      const TPoint p = c.PressPoint();
-      EXPECT_EQ(p, (TPoint{x * CellPixels + 18, y * CellPixels + 18}));
-      // The pixel lies in the cell the press maps it to.
-      EXPECT_EQ((TPoint{p.X / CellPixels, p.Y / CellPixels}), c.Cell());
-      c.Move(TMove::Right);
-    }
-    c.Move(TMove::Down);
-  }
 }
 
 }  // namespace

@@ -13,9 +13,6 @@
 
 namespace {
 
-TPoint CellPoint(int32_t x, int32_t y) { return {x * CellPixels, y * CellPixels}; }
-TPoint operator+(TPoint a, TPoint b) { return {a.X + b.X, a.Y + b.Y}; }
-
 // One field and the pattern its presses use.
 class FieldTest : public ::testing::Test {
 protected:
@@ -25,7 +22,7 @@ protected:
     ASSERT_NE(pattern, nullptr) << number;
   }
   void NewField() { field = Field(field.Size()); }
-  TPress PressAt(const TPoint& P) { return field.PressAt(P, *pattern); }
+  TPress Press(const TPoint& cell) { return field.PressCell(cell, *pattern); }
   bool IsSolved() const { return field.IsSolved(); }
   std::string Board(const TCells& cells) const { return ::Board(cells, field.Size()); }
 
@@ -41,7 +38,7 @@ TEST_F(FieldTest, NewFieldClearsEverySizeAndIsSolved) {
     for (int32_t y = MinFieldSide; y <= MaxFieldSide; ++y) {
       // Dirty a field of another size first so that kept elements must be cleared.
       Start(MaxFieldSide + MinFieldSide - x, y, 3);
-      PressAt(CellPoint(1, 1));
+      Press({1, 1});
       field = Field({x, y});
       ASSERT_EQ(Lamps.Length(), x * y);
       ASSERT_EQ(Answer.Length(), x * y);
@@ -78,7 +75,7 @@ TEST_F(FieldTest, CornerPressOfEachPattern) {
   };
   for (const auto& c : cases) {
     Start(5, 5, c.pattern);
-    PressAt(CellPoint(0, 0));
+    Press({0, 0});
     EXPECT_EQ(Board(Lamps), c.board) << "pattern " << c.pattern;
     EXPECT_EQ(Board(Answer), "#..../...../...../...../.....") << "pattern " << c.pattern;
   }
@@ -93,7 +90,7 @@ TEST_F(FieldTest, ToggleCountsAtCornerEdgeAndInside) {
     for (TPoint size : {TPoint{5, 5}, TPoint{3, 7}, TPoint{20, 20}}) {
       const auto count = [&](int32_t x, int32_t y) {
         Start(size.X, size.Y, r.pattern);
-        PressAt(CellPoint(x, y));
+        Press({x, y});
         return Lamps.CountTrue();
       };
       const int32_t X = size.X - 1, Y = size.Y - 1;
@@ -108,53 +105,40 @@ TEST_F(FieldTest, ToggleCountsAtCornerEdgeAndInside) {
 
 TEST_F(FieldTest, PressesDoNotWrapAroundTheEdges) {
   Start(5, 5, 1);
-  PressAt(CellPoint(4, 1));
+  Press({4, 1});
   EXPECT_EQ(Board(Lamps), "....#/...##/....#/...../.....");
   Start(5, 5, 3);
-  PressAt(CellPoint(2, 0));
+  Press({2, 0});
   EXPECT_EQ(Board(Lamps), ".###./.###./...../...../.....");
   Start(5, 5, 2);
-  PressAt(CellPoint(0, 2));
+  Press({0, 2});
   EXPECT_EQ(Board(Lamps), "...../.#.../#..../.#.../.....");
 }
 
 TEST_F(FieldTest, SquareAtTheCentreOfThreeByThreeSolves) {
   Start(3, 3, 3);
-  PressAt(CellPoint(1, 1));
+  Press({1, 1});
   EXPECT_EQ(Board(Lamps), "###/###/###");
   EXPECT_TRUE(IsSolved());
   Start(3, 3, 6);
-  PressAt(CellPoint(1, 1));
+  Press({1, 1});
   EXPECT_EQ(Board(Lamps), "###/#.#/###");
   EXPECT_FALSE(IsSolved());
 }
 
-TEST_F(FieldTest, EveryPixelOfACellPressesThatCell) {
-  Start(4, 3, 5);
-  for (int32_t cy = 0; cy < 3; ++cy)
-    for (int32_t cx = 0; cx < 4; ++cx)
-      for (int32_t j = 0; j < CellPixels; ++j)
-        for (int32_t i = 0; i < CellPixels; ++i) {
-          NewField();
-          PressAt({cx * CellPixels + i, cy * CellPixels + j});
-          ASSERT_EQ(Answer.CountTrue(), 1);
-          ASSERT_TRUE(Answer[cy * 4 + cx]) << cx << "," << cy << " +" << i << "," << j;
-        }
-}
-
-TEST_F(FieldTest, PointsOffTheFieldChangeNothing) {
-  const TPoint outside[] = {{-1, 0}, {0, -1}, {-35, 10}, {5 * 36, 0}, {0, 4 * 36}, {5 * 36 + 40, 3 * 36}, {INT32_MAX, INT32_MAX}, {INT32_MIN, 0}};
+TEST_F(FieldTest, CellsOffTheFieldChangeNothing) {
+  const TPoint outside[] = {{-1, 0}, {0, -1}, {-1, 2}, {5, 0}, {0, 4}, {6, 3}, {INT32_MAX, INT32_MAX}, {INT32_MIN, 0}};
   for (int32_t number = 1; number <= 6; ++number) {
     Start(5, 4, number);
-    PressAt(CellPoint(2, 2));
+    Press({2, 2});
     const std::string lamps = Board(Lamps), answer = Board(Answer);
     for (const TPoint& p : outside) {
-      PressAt(p);
+      Press(p);
       ASSERT_EQ(Board(Lamps), lamps) << p.X << "," << p.Y;
       ASSERT_EQ(Board(Answer), answer) << p.X << "," << p.Y;
     }
   }
-  for (const TPoint& p : outside) EXPECT_FALSE(PressAt(p).Hit()) << p.X << "," << p.Y;
+  for (const TPoint& p : outside) EXPECT_FALSE(Press(p).Hit()) << p.X << "," << p.Y;
 }
 
 // What a press reports is what it toggled: an announcer and a repaint rely on
@@ -162,20 +146,20 @@ TEST_F(FieldTest, PointsOffTheFieldChangeNothing) {
 // left out.
 TEST_F(FieldTest, APressReportsItsCellAndTheLampsItToggled) {
   Start(5, 5, 1);
-  TPress press = PressAt(CellPoint(0, 0));
+  TPress press = Press({0, 0});
   EXPECT_EQ(press.Cell, (TPoint{0, 0}));
   EXPECT_EQ(std::vector<int32_t>(press.Toggled().begin(), press.Toggled().end()), (std::vector<int32_t>{0, 5, 1}));
   Start(5, 5, 6);
-  press = PressAt(CellPoint(4, 4) + TPoint{35, 35});
+  press = Press({4, 4});
   EXPECT_EQ(press.Cell, (TPoint{4, 4}));
   std::set<int32_t> toggled(press.Toggled().begin(), press.Toggled().end());
   EXPECT_EQ(toggled, (std::set<int32_t>{18, 19, 23}));
   // Whatever the pattern, the lamps reported are exactly those that changed.
   for (const TPattern& p : Patterns) {
     Start(5, 5, p.Number);
-    PressAt(CellPoint(1, 2));
+    Press({1, 2});
     const std::string before = Board(Lamps);
-    press = PressAt(CellPoint(2, 1));
+    press = Press({2, 1});
     std::set<int32_t> changed;
     const std::string after = Board(Lamps);
     for (int32_t i = 0; i < 25; ++i)
@@ -207,14 +191,14 @@ TEST_F(FieldTest, PressingTheMarkedCellsUndoesAnySeriesOfPresses) {
     for (TPoint size : {TPoint{3, 3}, TPoint{5, 5}, TPoint{7, 4}, TPoint{20, 20}}) {
       Start(size.X, size.Y, number);
       for (int n = 0; n < 60; ++n) {
-        PressAt({static_cast<int32_t>(rng() % static_cast<uint32_t>(size.X * 36)),
-                 static_cast<int32_t>(rng() % static_cast<uint32_t>(size.Y * 36))});
+        Press({static_cast<int32_t>(rng() % static_cast<uint32_t>(size.X)),
+               static_cast<int32_t>(rng() % static_cast<uint32_t>(size.Y))});
       }
       std::vector<int32_t> marked;
       for (int32_t i = 0; i < Answer.Length(); ++i)
         if (Answer[i]) marked.push_back(i);
       std::shuffle(marked.begin(), marked.end(), rng);
-      for (int32_t i : marked) PressAt(CellPoint(i % size.X, i / size.X));
+      for (int32_t i : marked) Press({i % size.X, i / size.X});
       EXPECT_EQ(Lamps.CountTrue(), 0) << "pattern " << number;
       EXPECT_EQ(Answer.CountTrue(), 0) << "pattern " << number;
     }
@@ -223,11 +207,11 @@ TEST_F(FieldTest, PressingTheMarkedCellsUndoesAnySeriesOfPresses) {
 
 TEST_F(FieldTest, PressingTwiceRestoresTheField) {
   Start(6, 5, 6);
-  PressAt(CellPoint(3, 1));
-  PressAt(CellPoint(1, 3));
+  Press({3, 1});
+  Press({1, 3});
   const std::string lamps = Board(Lamps), answer = Board(Answer);
-  PressAt(CellPoint(5, 4));
-  PressAt({5 * 36 + 35, 4 * 36 + 35});
+  Press({5, 4});
+  Press({5, 4});
   EXPECT_EQ(Board(Lamps), lamps);
   EXPECT_EQ(Board(Answer), answer);
 }

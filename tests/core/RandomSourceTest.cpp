@@ -156,4 +156,44 @@ TEST_F(MakePuzzleTest, FollowsTheDrawOrderAndRetriesOnASolvedField) {
   }
 }
 
+// Puzzles taken from the generator before the rules spoke cells: a seed must
+// keep making the same puzzle, and leave the source in the same state (the
+// same number of draws), whatever the generator's code looks like inside.
+TEST_F(MakePuzzleTest, PinnedPuzzlesForKnownSeeds) {
+  struct Case {
+    uint32_t seed;
+    TPoint size;
+    int32_t pattern;
+    const char* lamps;
+    const char* marks;
+    uint32_t stateAfter;
+  };
+  const Case cases[] = {
+      {20261217u, {7, 5}, 6, "#..####/##..##./######./.#...##/.#.#...", "..#..../#....#./#..#.#./###..../.......",
+       2916410071u},
+      {42u, {4, 9}, 3, ".#.#/.#.#/.###/.#.#/##../.###/###./.###/..#.", "#.../.##./..../.#../#.#./.##./###./##../....",
+       539132032u},
+      {3141592653u, {20, 20}, 1,
+       ".###.##.#######.#.../#..#..#..###.####..#/.#.#.#.#.....#...###/...#....###..#.#..##/"
+       ".#.....#...#.#####.#/.#..####.#...#..#.#./##.#.#.##.#..####.../#.##...#.##.#..###../"
+       "..#...#..##.#.##.##./.#.#...#.###.##.##../.###..##.#.#.#....../.....#....######..#./"
+       "#...#.######.#.#.###/.####.##...##....##./..#.###.#...#.##.##./..#......###...#.#../"
+       ".#....##...####..###/##.###..#####....#../..##.###..#####...##/..#..#.....#....#.#.",
+       "#.....#....#.#.###../#.##...###..#.#...#./#..##.#.##.##..#..#./.....##.##..#..##.#./"
+       "#.....#.......#...#./#.......##.##..#..../....##...#.....#..../.#...####..###.#..../"
+       ".#.#.##..#.....#.#../#.##.#.....#.#.#..../#......#......#...../.....#..##...##...../"
+       "#...#.#....#.#....#./.#.#.#.......#.#..../..#..###.......###../............##..##../"
+       ".....###.##...###.#./.#..#..#.....####.../..#..#.....#....#.#./....................",
+       2710234276u},
+  };
+  for (const Case& c : cases) {
+    field = Field(c.size);
+    TRandomSource random(c.seed);
+    MakePuzzle(field, PatternOrFirst(c.pattern), random);
+    EXPECT_EQ(LampsText(field), c.lamps) << c.seed;
+    EXPECT_EQ(MarksText(field), c.marks) << c.seed;
+    EXPECT_EQ(random.State(), c.stateAfter) << c.seed;
+  }
+}
+
 }  // namespace

@@ -12,8 +12,6 @@ namespace {
 using C = TCommand;
 using S = TState;
 
-TPoint PixelOf(TPoint cell) { return {cell.X * CellPixels + 5, cell.Y * CellPixels + 5}; }
-
 // The state table as the game's design has it, written out by hand: for each
 // state, each command it takes and where it leads ("back" = where the give-up
 // question was asked). Every pair not listed is refused.
@@ -66,7 +64,7 @@ protected:
   TChange Solve() {
     TChange last;
     while (const auto cell = game.Board().FirstMarked()) {
-      last = game.PressAt(PixelOf(*cell));
+      last = game.PressCell(*cell);
       if (last.Win) break;
     }
     return last;
@@ -77,7 +75,7 @@ protected:
 TEST_F(GameTest, AWholeGameStartPressPauseAndWin) {
   EXPECT_EQ(game.State(), S::Waiting);
   EXPECT_EQ(game.ClockText(), "");
-  EXPECT_FALSE(game.PressAt(PixelOf({1, 1})).Taken);  // nothing to press before the start
+  EXPECT_FALSE(game.PressCell({1, 1}).Taken);  // nothing to press before the start
 
   TChange change = game.Start();
   ASSERT_TRUE(change.Taken);
@@ -88,7 +86,7 @@ TEST_F(GameTest, AWholeGameStartPressPauseAndWin) {
   EXPECT_TRUE(game.ClockRuns());
 
   for (int i = 0; i < 25; ++i) game.Tick();
-  change = game.PressAt(PixelOf({2, 2}));
+  change = game.PressCell({2, 2});
   ASSERT_TRUE(change.Press.has_value());
   EXPECT_EQ(change.Press->Cell, (TPoint{2, 2}));
   EXPECT_FALSE(change.State.has_value());
@@ -99,7 +97,7 @@ TEST_F(GameTest, AWholeGameStartPressPauseAndWin) {
   EXPECT_EQ(change.State, S::Paused);
   EXPECT_TRUE(game.PausedByPlayer());
   const std::string lamps = LampsText(game.Board());
-  EXPECT_FALSE(game.PressAt(PixelOf({0, 0})).Taken);
+  EXPECT_FALSE(game.PressCell({0, 0}).Taken);
   EXPECT_FALSE(game.Tick().Taken);
   EXPECT_EQ(LampsText(game.Board()), lamps);
   EXPECT_EQ(game.Clicks(), 1);
@@ -110,11 +108,11 @@ TEST_F(GameTest, AWholeGameStartPressPauseAndWin) {
 
   // Pressing (2, 2) again undoes the first press; the marks then solve the
   // puzzle, and the press that does so wins.
-  game.PressAt(PixelOf({2, 2}));
+  game.PressCell({2, 2});
   int presses = 2;
   TChange last;
   while (const auto cell = game.Board().FirstMarked()) {
-    last = game.PressAt(PixelOf(*cell));
+    last = game.PressCell(*cell);
     ++presses;
     if (last.Win) break;
   }
@@ -125,7 +123,28 @@ TEST_F(GameTest, AWholeGameStartPressPauseAndWin) {
   EXPECT_EQ(game.Clicks(), presses);
   EXPECT_EQ(last.Win->Row("2026/12/16"), (ResultRow{3, presses, 1, {5, 5}, "2026/12/16"}));
   EXPECT_FALSE(game.ClockRuns());
-  EXPECT_FALSE(game.PressAt(PixelOf({0, 0})).Taken);  // the game is over
+  EXPECT_FALSE(game.PressCell({0, 0}).Taken);  // the game is over
+}
+
+// A press beside the lamps is a click that changes nothing, wherever it
+// missed: left of or above the field, or past its last column or row.
+TEST_F(GameTest, APressOffTheFieldIsAClickThatTogglesNothing) {
+  game.Start();
+  const std::string lamps = LampsText(game.Board()), marks = MarksText(game.Board());
+  int32_t clicks = 0;
+  for (const TPoint cell : {TPoint{-1, 0}, TPoint{0, -1}, TPoint{5, 0}, TPoint{0, 5}, TPoint{-1, -1}}) {
+    const TChange change = game.PressCell(cell);
+    EXPECT_TRUE(change.Taken) << cell.X << "," << cell.Y;
+    ASSERT_TRUE(change.Press.has_value());
+    EXPECT_FALSE(change.Press->Hit());
+    EXPECT_EQ(change.Press->ToggledCount, 0);
+    EXPECT_TRUE(change.Clock);
+    EXPECT_FALSE(change.Win.has_value());
+    EXPECT_EQ(game.Clicks(), ++clicks);
+  }
+  EXPECT_EQ(LampsText(game.Board()), lamps);
+  EXPECT_EQ(MarksText(game.Board()), marks);
+  EXPECT_EQ(game.State(), S::Playing);
 }
 
 TEST_F(GameTest, ASixHundredTickGameIsFiftyNineSeconds) {
@@ -138,7 +157,7 @@ TEST_F(GameTest, ASixHundredTickGameIsFiftyNineSeconds) {
 
 TEST_F(GameTest, GiveUpAndTheReplayToTheSolvedField) {
   game.Start();
-  game.PressAt(PixelOf({4, 4}));  // a mark in the last row, which no puzzle has
+  game.PressCell({4, 4});  // a mark in the last row, which no puzzle has
   const int32_t clicks = game.Clicks();
 
   // Declined: the game goes on where it was.
@@ -158,7 +177,7 @@ TEST_F(GameTest, GiveUpAndTheReplayToTheSolvedField) {
   game.Surrender();
   EXPECT_EQ(game.State(), S::Paused);
   EXPECT_EQ(game.ShowAnswer().State, S::Answering);
-  EXPECT_FALSE(game.PressAt(PixelOf({0, 0})).Taken);
+  EXPECT_FALSE(game.PressCell({0, 0}).Taken);
 
   // Each step presses the first marked cell, the one it announced.
   int steps = 0;

@@ -590,7 +590,7 @@ TEST_F(AccessibilityTest, TheReplayTakesTheFocusToEachLampItPresses) {
   ASSERT_NO_FATAL_FAILURE(Open());
   main->mnuStart->trigger();
   // Two marked cells, (2, 0) and (1, 2), on an otherwise all-dark field.
-  Arrange(*main, {{2 * 36, 0}, {1 * 36, 2 * 36}});
+  Arrange(*main, {{2, 0}, {1, 2}});
   PaintField(*main->imgField, main->Model().Board());
   QTest::keyClick(main->imgField, Qt::Key_Right);  // the keyboard player's cursor shows
   ASSERT_TRUE(main->imgField->Cursor().Visible());

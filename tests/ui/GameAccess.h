@@ -13,11 +13,11 @@ inline bool IsSolved(MainWindow& main) { return main.Model().Board().IsSolved();
 inline bool IsPlaying(MainWindow& main) { return main.Model().State() == TState::Playing; }
 
 // The game plays on a field of its size, dark and unmarked, on which the
-// pixel points `presses` were then pressed with its pattern. The image is not
+// cells `presses` were then pressed with its pattern. The image is not
 // repainted.
 inline void Arrange(MainWindow& main, std::initializer_list<TPoint> presses) {
   Field field(main.Model().Size());
-  for (const TPoint& p : presses) field.PressAt(p, main.Model().Pattern());
+  for (const TPoint& cell : presses) field.PressCell(cell, main.Model().Pattern());
   main.Model().PlayOn(field);
 }
 
@@ -30,8 +30,8 @@ inline void UseSizeAndPattern(MainWindow& main, TPoint size, int32_t pattern) {
 }
 
 // A press on the game's field by the rules alone: not a click of the game's.
-inline void PressByRules(MainWindow& main, const TPoint& P) {
+inline void PressByRules(MainWindow& main, const TPoint& cell) {
   Field field = main.Model().Board();
-  field.PressAt(P, main.Model().Pattern());
+  field.PressCell(cell, main.Model().Pattern());
   main.Model().PlayOn(field);
 }

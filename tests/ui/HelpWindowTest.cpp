@@ -8,6 +8,7 @@
 #include <QTextEdit>
 #include <QAccessible>
 
+#include "CellPixels.h"
 #include "Field.h"
 #include "GameFiles.h"
 #include "Language.h"

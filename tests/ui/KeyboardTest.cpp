@@ -159,7 +159,7 @@ TEST_F(KeyboardTest, SpaceAndEnterPressTheCursorsCellAsAClickAtItsCentre) {
     EXPECT_TRUE(Marks(*main)[p.cell.Y * 5 + p.cell.X]);
     // What the screen shows is the pressed field.
     EXPECT_EQ(main->imgField->Canvas().copy(p.cell.X * 36, p.cell.Y * 36, 36, 36), LoadLampImage("LUMO_ON"));
-    PressByRules(*main, {p.cell.X * 36 + 18, p.cell.Y * 36 + 18});
+    PressByRules(*main, p.cell);
     EXPECT_EQ(LampsText(main->Model().Board()), "...../...../...../...../.....");
     EXPECT_EQ(Marks(*main).CountTrue(), 0);
   }
@@ -278,7 +278,7 @@ TEST_F(KeyboardTest, ShortcutsStartAndPauseAndShowInTheMenu) {
 TEST_F(KeyboardTest, EscapeDuringTheReplayEndsItAtOnceAndLeavesTheField) {
   Open();
   main->mnuStart->trigger();
-  Arrange(*main, {{0, 0}, {3 * 36, 3 * 36}});
+  Arrange(*main, {{0, 0}, {3, 3}});
   PaintField(*main->imgField, main->Model().Board());
   std::string lampsAtEscape;
   int sleeps = 0;

@@ -63,7 +63,7 @@ protected:
   }
 
   // Replaces the scrambled field with one a press at `cell` solves.
-  void OnePressFromSolved(TPoint cell) { Arrange(*main, {{cell.X * 36, cell.Y * 36}}); }
+  void OnePressFromSolved(TPoint cell) { Arrange(*main, {cell}); }
   void PressCell(int x, int y, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers mods = {}) {
     QTest::mouseClick(main->imgField, button, mods, QPoint(x * 36 + 10, y * 36 + 20));
   }
@@ -273,7 +273,7 @@ TEST_F(MainWindowTest, TheReplayPressesTheMarkedCellsInOrderUntilSolved) {
   Open();
   main->mnuStart->trigger();
   // Marks at indices 2 and 5 only, cross pattern.
-  Arrange(*main, {{2 * 36, 0}, {0, 36}});
+  Arrange(*main, {{2, 0}, {0, 1}});
   PressCell(4, 4);
   PressCell(4, 4);
   const int32_t clicks = main->Model().Clicks();
@@ -316,7 +316,7 @@ TEST_F(MainWindowTest, TheReplayStopsWhenTheFieldTurnsAllLit) {
   main->mnuStart->trigger();
   // Squares at (0,0) and (1,1): pressing (0,0) back leaves the centre's
   // square, which covers all nine lamps.
-  Arrange(*main, {{0, 0}, {36, 36}});
+  Arrange(*main, {{0, 0}, {1, 1}});
   ASSERT_FALSE(IsSolved(*main));
   services.answers = {true, true};
   main->mnuGiveUp->trigger();

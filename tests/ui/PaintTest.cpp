@@ -125,7 +125,7 @@ TEST_F(PaintTest, PaintFieldDrawsEveryCellFromTheLamps) {
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 5; ++x) ASSERT_EQ(CellOf(image, x, y), LoadLampImage("LUMO_OFF")) << x << "," << y;
 
-  field.PressAt({2 * 36 + 5, 1 * 36 + 30}, PatternOrFirst(1));  // cross at (2, 1)
+  field.PressCell({2, 1}, PatternOrFirst(1));  // cross at (2, 1)
   PaintField(image, field);
   EXPECT_EQ(image.ShownField(), &field);
   for (int y = 0; y < 4; ++y)

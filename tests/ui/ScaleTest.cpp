@@ -56,7 +56,7 @@ protected:
   // A field no single press can solve: two crosses in opposite corners.
   void StartOnKnownField() {
     main->mnuStart->trigger();
-    Arrange(*main, {{0, 0}, {4 * 36, 4 * 36}});
+    Arrange(*main, {{0, 0}, {4, 4}});
     PaintField(*main->imgField, main->Model().Board());
   }
   QImage Shot() const { return Rgb32(main->imgField->grab().toImage()); }
@@ -95,7 +95,7 @@ TEST_F(ScaleTest, EveryPressLandsInTheCellUnderIt) {
         ASSERT_TRUE(IsPlaying(*main));
         // A cross is its own undo: pressing the intended cell again must
         // bring back the field as it was.
-        PressByRules(*main, {cx * 36 + 18, cy * 36 + 18});
+        PressByRules(*main, {cx, cy});
         ASSERT_EQ(LampsNow(*main), before);
       }
 }
@@ -185,7 +185,7 @@ TEST_F(ScaleTest, ABigFieldIsDrawnSmallerToFitTheScreen) {
     for (const QPoint offset : {QPoint(1, 1), QPoint(shown - 1, shown - 1)}) {
       const auto before = LampsNow(*main);
       QTest::mouseClick(main->imgField, Qt::LeftButton, {}, at * shown + offset);
-      PressByRules(*main, {at.x() * 36 + 18, at.y() * 36 + 18});  // the cross undoes itself
+      PressByRules(*main, {at.x(), at.y()});  // the cross undoes itself
       EXPECT_EQ(LampsNow(*main), before);
     }
   }

@@ -43,7 +43,7 @@ TEST(ScreenMoveTest, AFieldMovedToAScreenOfAnotherRatioIsRedrawnForIt) {
   main->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
   ASSERT_EQ(main->imgField->CellDevicePixels(), 36);
-  Arrange(*main, {{2 * 36, 2 * 36}});  // a lit cross in the middle
+  Arrange(*main, {{2, 2}});  // a lit cross in the middle
   PaintField(*main->imgField, main->Model().Board());
 
   main->windowHandle()->setScreen(hidpi);

@@ -100,7 +100,7 @@ TEST_F(ShutdownSignalsTest, ASignalDuringTheWinBoxStillRecordsTheWin) {
   ScriptedServices services;
   std::filesystem::create_directory(dir.File("lumo.ini"));  // the settings cannot be saved
   main->mnuStart->trigger();
-  Arrange(*main, {{36, 36}});
+  Arrange(*main, {{1, 1}});
   services.onInform = [&](const QString&) {
     ::raise(SIGTERM);
     QCoreApplication::processEvents();

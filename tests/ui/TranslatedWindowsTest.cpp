@@ -25,6 +25,7 @@
 #include <map>
 #include <functional>
 
+#include "CellPixels.h"
 #include "CommandLine.h"
 #include "GameFiles.h"
 #include "Field.h"
@@ -226,7 +227,7 @@ TEST_P(TranslatedWindowsTest, EveryWindowDialogMenuTooltipAndBoxIsInTheLanguage)
   main->mnuPause->trigger();
   Add(ShownTexts(*main));
   main->mnuPause->trigger();
-  Arrange(*main, {{2 * CellPixels, 2 * CellPixels}});
+  Arrange(*main, {{2, 2}});
   QTest::mouseClick(main->imgField, Qt::LeftButton, {}, QPoint(2 * CellPixels + 5, 2 * CellPixels + 5));
   ASSERT_EQ(main->Model().State(), TState::Waiting);
   main->mnuStart->trigger();
@@ -468,7 +469,7 @@ TEST(FilesInEveryLanguageTest, AWonGameWritesTheSameFilesInJapaneseAndEnglish) {
     main->mnuPattern[3]->trigger();
     main->mnuStart->trigger();
     // One press from solved: the hollow cross at (1, 1).
-    Arrange(*main, {{CellPixels, CellPixels}});
+    Arrange(*main, {{1, 1}});
     QTest::mouseClick(main->imgField, Qt::LeftButton, {}, QPoint(CellPixels + 5, CellPixels + 5));
     ASSERT_EQ(main->Files().Records()->Count(), 1);
     main->mnuExit->trigger();
