@@ -62,7 +62,7 @@ export class LumoModel {
   lastError() {
     const buffer = this.core._malloc(512);
     try {
-      const n = this.core._lumo_last_error(buffer, 512);
+      const n = this.core._lumo_game_error(this.game, buffer, 512);
       return utf8.decode(this.core.HEAPU8.subarray(buffer, buffer + Math.max(0, Math.min(n, 512))));
     } finally {
       this.core._free(buffer);
