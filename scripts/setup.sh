@@ -27,6 +27,11 @@ LUMO_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 libgtest-dev patch xz-u
 LUMO_WINDOWS_GAME_PACKAGES=(dpkg-dev nsis zip xvfb xauth imagemagick python3)
 # What bench/startup.sh needs on top: callgrind, GNU time and an X server.
 LUMO_BENCH_PACKAGES=(valgrind time xvfb xauth)
+# What scripts/web-game.sh needs on top: Emscripten and node to build and
+# run the WebAssembly, GoogleTest's sources for the suites under node,
+# rsvg-convert for the icons, Python for the site's tools and server, and
+# headless Chromium with its driver for the page's tests.
+LUMO_WEB_PACKAGES=(emscripten nodejs googletest librsvg2-bin python3 chromium chromium-driver python3-selenium)
 
 lumo_install_packages() {
   command -v dpkg-query >/dev/null 2>&1 || return 0  # not Debian: trust the machine
