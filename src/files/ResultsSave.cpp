@@ -82,6 +82,27 @@ void NoteSync(TResultsSaveOutcome& outcome, const TPath& rank, const TAppendResu
   outcome.File = rank;
 }
 
+// Appends to the results file. A write cut short whose cut-off failed too
+// leaves bytes of a row behind: remembered, so that no later save ends their
+// line as a row's.
+TAppendResult AppendRemembering(const TPath& rank, const std::string& text, TRecoveryState& recovery) {
+  try {
+    return AppendToFile(rank, text);
+  } catch (const EWriteCutShort& e) {
+    recovery.Fragments.push_back(e.Fragment());
+    throw;
+  }
+}
+
+// Under the lock, before anything is added: the fragments earlier saves left
+// are made harmless. Throws EFileError while one stays, and the save adds nothing.
+void SettleFragments(TRecoveryState& recovery) {
+  while (!recovery.Fragments.empty()) {
+    SettleFragment(recovery.Fragments.front());
+    recovery.Fragments.erase(recovery.Fragments.begin());
+  }
+}
+
 // Whether the recovery file still holds exactly what the game put there.
 bool RecoveryUnchanged(const TRecoveryState& recovery) {
   const TReadResult now = ReadWholeFile(recovery.File);
@@ -149,7 +170,7 @@ void BringHome(Results& records, const TResultsFiles& files, TRecoveryState& rec
   }
   TAppendResult appended;
   try {
-    appended = AppendToFile(files.Rank, recovery.Written);
+    appended = AppendRemembering(files.Rank, recovery.Written, recovery);
   } catch (const EFileError&) {
     return;  // still kept there; the next save tries again
   }
@@ -164,10 +185,11 @@ void BringHome(Results& records, const TResultsFiles& files, TRecoveryState& rec
 }
 
 // Appends the wins no file holds yet; the store learns their places.
-void AppendWins(Results& records, const TPath& rank, std::uint64_t generation, TResultsSaveOutcome& outcome) {
+void AppendWins(Results& records, const TPath& rank, std::uint64_t generation, TRecoveryState& recovery,
+                TResultsSaveOutcome& outcome) {
   const std::vector<ResultRow> wins = records.NewRows();
   if (wins.empty()) return;
-  const TAppendResult appended = AppendToFile(rank, TextOf(wins));
+  const TAppendResult appended = AppendRemembering(rank, TextOf(wins), recovery);
   records.MarkNewRowsAppended({appended.Id, generation}, appended.Offset);
   NoteSync(outcome, rank, appended);
 }
@@ -209,7 +231,7 @@ void Rewrite(Results& records, const TResultsFiles& files, TRecoveryState& recov
     // Not replaced; its end may still take the wins.
     if (outcome.File == files.Rank) {
       try {
-        AppendWins(records, files.Rank, lock.Generation(), outcome);
+        AppendWins(records, files.Rank, lock.Generation(), recovery, outcome);
       } catch (const EFileError&) {
         // The recovery file takes them.
       }
@@ -219,7 +241,7 @@ void Rewrite(Results& records, const TResultsFiles& files, TRecoveryState& recov
   const TFileVersion before{disk.Id, generation};
   const TRanges ranges = ClearedRanges(disk.Content, before, records);
   if (!moving && ranges.empty()) {
-    AppendWins(records, files.Rank, generation, outcome);
+    AppendWins(records, files.Rank, generation, recovery, outcome);
   } else {
     std::string content = WithoutRanges(disk.Content, ranges);
     const std::string wins = TextOf(records.NewRows());
@@ -243,7 +265,7 @@ void Rewrite(Results& records, const TResultsFiles& files, TRecoveryState& recov
     if (winsWritten) {
       if (!wins.empty()) records.MarkNewRowsAppended(after, winsAt);
     } else {
-      AppendWins(records, files.Rank, after.Generation, outcome);
+      AppendWins(records, files.Rank, after.Generation, recovery, outcome);
     }
   }
   records.ForgetCleared();
@@ -261,11 +283,13 @@ TResultsSaveOutcome SaveResults(Results& records, const TResultsFiles& files, TR
     // costs nothing however long the history. Only a file that does not
     // exist yet is made (from where the history was read, if anywhere).
     std::error_code ec;
-    if (!outcome.HadChanges && recovery.File.empty() && (std::filesystem::exists(files.Rank, ec) || ec)) {
+    if (!outcome.HadChanges && recovery.File.empty() && recovery.Fragments.empty() &&
+        (std::filesystem::exists(files.Rank, ec) || ec)) {
       return outcome;
     }
     try {
       TSaveLock lock(LockFileOf(files.Rank), files.LockWait, files.Rank);
+      SettleFragments(recovery);
       if (records.LoadStatus() == TReadStatus::Failed) {
         // Not replaced; its wins may still be added at its end.
         SetFailure(outcome, TStatus::NotRead, files.ReadFrom.empty() ? files.Rank : files.ReadFrom,
@@ -273,7 +297,7 @@ TResultsSaveOutcome SaveResults(Results& records, const TResultsFiles& files, TR
         outcome.ClearNotWritten = clear;
         if (files.ReadFrom.empty() || files.ReadFrom == files.Rank) {
           try {
-            AppendWins(records, files.Rank, lock.Generation(), outcome);
+            AppendWins(records, files.Rank, lock.Generation(), recovery, outcome);
           } catch (const EFileError&) {
             // The recovery file below takes them.
           }
@@ -301,13 +325,14 @@ TResultsSaveOutcome SaveWins(Results& records, const TResultsFiles& files, TReco
   TResultsSaveOutcome outcome;
   try {
     outcome.HadChanges = !records.NewRows().empty();
-    if (!outcome.HadChanges && recovery.File.empty()) return outcome;
+    if (!outcome.HadChanges && recovery.File.empty() && recovery.Fragments.empty()) return outcome;
     std::error_code ec;
     if (!std::filesystem::exists(files.Rank, ec) && !ec) return SaveResults(records, files, recovery);
     try {
       const TSaveLock lock(LockFileOf(files.Rank), files.LockWait, files.Rank);
+      SettleFragments(recovery);
       RemoveStaleTemporaries(files.Rank);
-      AppendWins(records, files.Rank, lock.Generation(), outcome);
+      AppendWins(records, files.Rank, lock.Generation(), recovery, outcome);
       BringHome(records, files, recovery, lock, outcome);
       return outcome;
     } catch (const EFileError& e) {

@@ -46,6 +46,10 @@ struct TResultsFiles {
 struct TRecoveryState {
   TPath File;
   std::string Written;  // every byte the game put there; a file that differs is the player's
+  // Bytes of a row whose write to the results file was cut short and could
+  // not be cut off: the next save takes them off or fences them before it
+  // adds a row, and adds none while it cannot.
+  std::vector<TFragment> Fragments;
 };
 
 // How a save of the results went.

@@ -459,6 +459,99 @@ TEST_F(SaveResultsTest, AFileSizeLimitInsideARowCutsItOffAndKeepsTheWinAside) {
 #endif
 }
 
+#ifndef _WIN32
+// A write to the results file that stops part way with EIO, where the
+// cut-off fails as well (both through the file layer's seams), leaves a
+// fragment of the win's row; the win goes aside. The next save makes the
+// fragment harmless before it adds a row: cut off when the disk lets it,
+// fenced into a line no reader takes when only writes work, taken out when
+// another writer added after it; with nothing working it adds no byte (the
+// fragment is never ended as a row) and keeps the wins aside. Every win is
+// then read exactly once.
+TEST_F(SaveResultsTest, AFragmentOfACutWriteNeverReadsAsARow) {
+  enum class TNext { CutOffWorks, OnlyWritesWork, OtherWriterAddedAfter, NothingWorks };
+  const std::pair<TNext, const char*> cases[] = {{TNext::CutOffWorks, "the cut-off works again"},
+                                                 {TNext::OnlyWritesWork, "only writes work"},
+                                                 {TNext::OtherWriterAddedAfter, "another writer added after it"},
+                                                 {TNext::NothingWorks, "nothing works"}};
+  for (const auto& [next, name] : cases) {
+    SCOPED_TRACE(name);
+    HooksReset hooks;
+    recovery = {};
+    std::filesystem::remove_all(Recovery());
+    TempDir::Write(Rank(), Text("a"));
+    const auto isRank = [&](int fd) {
+      struct stat st {}, rank {};
+      return ::fstat(fd, &st) == 0 && ::stat(Rank().c_str(), &rank) == 0 && st.st_ino == rank.st_ino &&
+             st.st_dev == rank.st_dev;
+    };
+    bool writesFail = true, cutOffFails = true, cutOne = false;
+    FileHooks().AppendWrite = [&](std::intptr_t fd, const char* data, std::size_t size) -> long long {
+      if (writesFail && isRank(static_cast<int>(fd))) {
+        if (!cutOne) {
+          cutOne = true;
+          return ::write(static_cast<int>(fd), data, 14);  // into the date: "118,10,1,5,5,2"
+        }
+        errno = EIO;
+        return -1;
+      }
+      return ::write(static_cast<int>(fd), data, size);
+    };
+    FileHooks().Truncate = [&](const TPath& file, std::uint64_t size) {
+      if (cutOffFails && file == Rank()) {
+        errno = EIO;
+        return false;
+      }
+      return ::truncate(file.c_str(), static_cast<off_t>(size)) == 0;
+    };
+    Results store;
+    store.LoadFromFile(Rank());
+    const TResultsSaveOutcome cut = SaveWin(store, Row('v'));
+    EXPECT_EQ(cut.Status, TResultsSaveOutcome::TStatus::NotWritten);
+    EXPECT_EQ(cut.RecoveredRows, Text("v"));
+    ASSERT_EQ(recovery.Fragments.size(), 1u);
+    const std::string fragment = Text("v").substr(0, 14);
+    ASSERT_EQ(TempDir::Read(Rank()), Text("a") + fragment);
+
+    std::string others;
+    switch (next) {
+      case TNext::CutOffWorks: cutOffFails = false; writesFail = false; break;
+      case TNext::OnlyWritesWork: writesFail = false; break;
+      case TNext::OtherWriterAddedAfter:
+        writesFail = false;
+        others = Text("x");
+        // As an append ends a last line without its end.
+        std::ofstream(Rank(), std::ios::binary | std::ios::app) << "\r\n" + others;
+        break;
+      case TNext::NothingWorks: cutOne = true; break;
+    }
+    const TResultsSaveOutcome second = SaveWin(store, Row('w'));
+    Results reader;
+    reader.LoadFromFile(Rank());
+    std::multiset<std::string> read;
+    for (int i = 0; i < reader.Count(); ++i) read.insert(Results::LineOf(reader.RowAt(i)));
+    if (next == TNext::NothingWorks) {
+      EXPECT_EQ(second.Status, TResultsSaveOutcome::TStatus::NotWritten);
+      EXPECT_EQ(TempDir::Read(Rank()), Text("a") + fragment) << "a byte after the fragment ends it as a row";
+      EXPECT_EQ(recovery.Fragments.size(), 1u);
+      // (A reader still takes the unended fragment for a row, as the format
+      // says of a last line without its end; no write can change that while
+      // the disk takes none.)
+      EXPECT_EQ(RecoveryText(), Text("vw"));
+      continue;
+    }
+    EXPECT_EQ(second.Status, TResultsSaveOutcome::TStatus::Saved);
+    EXPECT_EQ(second.BroughtHome, 1);
+    EXPECT_TRUE(recovery.Fragments.empty());
+    const std::string fence = next == TNext::OnlyWritesWork ? fragment + FragmentFence : "";
+    EXPECT_EQ(TempDir::Read(Rank()), Text("a") + others + fence + Text("w") + Text("v"));
+    std::multiset<std::string> expected{Text("a"), Text("v"), Text("w")};
+    if (!others.empty()) expected.insert(others);
+    EXPECT_EQ(read, expected);
+  }
+}
+#endif
+
 // Once a row is written it is in the file: a flush that fails after the
 // write is told as what it is, and the row is neither kept in a recovery
 // file nor written again by the close. The flush itself is never left out.
