@@ -234,6 +234,8 @@ inline constexpr std::chrono::milliseconds SaveLockWait{50};
 // The lock file also holds the results file's generation: a number every save
 // that rewrites the results file (rather than adding to its end) changes, so
 // a copy can tell the file it knows from one with the same bytes written anew.
+// Where the results file itself is locked, it carries the generation (an
+// extended attribute, where the file system has them).
 class TSaveLock {
 public:
   explicit TSaveLock(const TPath& lockFile, std::chrono::milliseconds timeout = SaveLockWait,
@@ -251,6 +253,6 @@ private:
   bool onLockFile_ = true;
 };
 
-// The generation the lock file holds, read without the lock (at start-up);
-// 0 when it holds none.
+// The generation the lock file holds (without a lock file, the results file
+// `<lockFile minus .lock>`), read without the lock (at start-up); 0 when none.
 std::uint64_t ReadGeneration(const TPath& lockFile);

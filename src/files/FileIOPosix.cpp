@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -826,10 +827,26 @@ TSaveLock::~TSaveLock() {
   if (handle_ >= 0) ::close(static_cast<int>(handle_));
 }
 
-std::uint64_t TSaveLock::Generation() const { return onLockFile_ ? GenerationOf(static_cast<int>(handle_)) : 0; }
+// Where no lock file can be made, the results file carries its own
+// generation, in an extended attribute of the user's namespace: without one,
+// a clear in place and a later win alike in every byte at the same place
+// would leave the file with the id and generation a copy knew before the
+// clear. A file system without such attributes leaves it 0, as before.
+constexpr const char* GenerationAttribute = "user.lumo.generation";
+
+std::uint64_t AttributeGenerationOf(int fd) {
+  char text[GenerationDigits + 1] = {};
+  const ssize_t n = ::fgetxattr(fd, GenerationAttribute, text, GenerationDigits);
+  if (n != static_cast<ssize_t>(GenerationDigits)) return 0;
+  return std::strtoull(text, nullptr, 16);
+}
+
+std::uint64_t TSaveLock::Generation() const {
+  const int fd = static_cast<int>(handle_);
+  return onLockFile_ ? GenerationOf(fd) : AttributeGenerationOf(fd);
+}
 
 void TSaveLock::NewGeneration() {
-  if (!onLockFile_) return;
   // Drawn afresh each time: no state shared between the threads that save.
   std::random_device random;
   std::uint64_t next = 0;
@@ -837,6 +854,10 @@ void TSaveLock::NewGeneration() {
   char text[GenerationDigits + 2];
   std::snprintf(text, sizeof text, "%016llx\n", static_cast<unsigned long long>(next));
   const int fd = static_cast<int>(handle_);
+  if (!onLockFile_) {
+    [[maybe_unused]] const int rc = ::fsetxattr(fd, GenerationAttribute, text, GenerationDigits, 0);
+    return;
+  }
   if (::pwrite(fd, text, GenerationDigits + 1, 0) == static_cast<ssize_t>(GenerationDigits + 1)) {
     [[maybe_unused]] const int rc = ::ftruncate(fd, GenerationDigits + 1);
   }
@@ -844,5 +865,13 @@ void TSaveLock::NewGeneration() {
 
 std::uint64_t ReadGeneration(const TPath& lockFile) {
   TFd fd(::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-  return fd.Get() < 0 ? 0 : GenerationOf(fd.Get());
+  if (fd.Get() >= 0) return GenerationOf(fd.Get());
+  if (errno != ENOENT) return 0;
+  // No lock file: a save locks the results file itself, which carries the
+  // generation (or will make the lock file, whose generation starts at 0,
+  // as a results file that never went without one carries none).
+  const TPath history = HistoryOf(lockFile);
+  if (history.empty()) return 0;
+  TFd file(::open(history.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  return file.Get() < 0 ? 0 : AttributeGenerationOf(file.Get());
 }

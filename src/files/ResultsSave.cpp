@@ -4,6 +4,7 @@
 #include <new>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 
 using TRanges = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
@@ -11,9 +12,20 @@ using TRanges = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
 TRanges ClearedRanges(const std::string& disk, const TFileVersion& now, const Results& records) {
   TRanges ranges;
   const auto& versions = records.Versions();
+  // Per version: 0 not looked at yet, 1 its known bytes are all there, 2 not.
+  std::vector<unsigned char> proven(versions.size(), 0);
   for (const Results::TClearedRow& cleared : records.Cleared()) {
     const TRowPlace& place = cleared.Place;
     if (place.Version == 0 || !(versions[place.Version - 1] == now)) continue;
+    // The file's id and generation name the version this copy knew only as
+    // long as nothing but the game changed it: another program's rewrite in
+    // place (an editor, truncating it), or a folder without a lock file
+    // (whose generation stays 0), keeps both. Every byte this copy read or
+    // wrote in that version must still be there, or no place in it proves
+    // anything: a row alike in every byte may stand there now.
+    unsigned char& check = proven[place.Version - 1];
+    if (check == 0) check = records.HoldsKnownBytes(place.Version, disk) ? 1 : 2;
+    if (check != 1) continue;
     if (place.Offset + place.Length > disk.size()) continue;
     // The line must still read as the row: a file changed by hand in place
     // keeps its id and generation.
@@ -40,6 +52,34 @@ TRanges ClearedRanges(const std::string& disk, const TFileVersion& now, const Re
     apart.push_back(range);
   }
   return apart;
+}
+
+// The cleared rows that ClearedRanges did not find in `disk` and of which the
+// file keeps a line alike once `ranges` are out.
+std::vector<ResultRow> RowsStillThere(const std::string& disk, const TFileVersion& now, const Results& records,
+                                      const TRanges& ranges) {
+  std::vector<ResultRow> candidates;
+  const auto& versions = records.Versions();
+  for (const Results::TClearedRow& cleared : records.Cleared()) {
+    const TRowPlace& place = cleared.Place;
+    const bool taken = place.Version != 0 && versions[place.Version - 1] == now &&
+                       std::binary_search(ranges.begin(), ranges.end(), std::make_pair(place.Offset, std::uint64_t{0}),
+                                          [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (!taken) candidates.push_back(cleared.Row);
+  }
+  if (candidates.empty()) return candidates;
+  Results file;
+  file.LoadFromText(WithoutRanges(disk, ranges));
+  std::unordered_map<std::string, int> lines;
+  for (std::int32_t i = 0; i < file.Count(); ++i) ++lines[Results::LineOf(file.RowAt(i))];
+  std::vector<ResultRow> there;
+  for (ResultRow& row : candidates) {
+    const auto found = lines.find(Results::LineOf(row));
+    if (found == lines.end() || found->second == 0) continue;
+    --found->second;
+    there.push_back(std::move(row));
+  }
+  return there;
 }
 
 std::string WithoutRanges(const std::string& text, const TRanges& ranges) {
@@ -240,6 +280,7 @@ void Rewrite(Results& records, const TResultsFiles& files, TRecoveryState& recov
   }
   const TFileVersion before{disk.Id, generation};
   const TRanges ranges = ClearedRanges(disk.Content, before, records);
+  outcome.RowsNotCleared = RowsStillThere(disk.Content, before, records, ranges);
   if (!moving && ranges.empty()) {
     AppendWins(records, files.Rank, generation, recovery, outcome);
   } else {
@@ -262,6 +303,7 @@ void Rewrite(Results& records, const TResultsFiles& files, TRecoveryState& recov
     lock.NewGeneration();
     const TFileVersion after{id, lock.Generation()};
     records.Rebase(before, after, ranges);
+    records.KnowWholeFile(after, winsWritten ? content + wins : std::string());
     if (winsWritten) {
       if (!wins.empty()) records.MarkNewRowsAppended(after, winsAt);
     } else {

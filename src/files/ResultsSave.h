@@ -79,6 +79,11 @@ struct TResultsSaveOutcome {
   // whether they outlast a power cut is not certain. Never a reason to keep
   // them anywhere else as well.
   TFileError SyncError = TFileError::None;
+  // Rows the clear took away from the list that it left in the file: it
+  // could not prove the lines there are the rows this copy showed (another
+  // program emptied or rewrote the file, another copy rewrote it), and the
+  // file still holds a line alike for each. They come back at the next start.
+  std::vector<ResultRow> RowsNotCleared;
   // Rows this run had kept in its recovery file, moved back into the results
   // file by this save; the recovery file is gone.
   int BroughtHome = 0;

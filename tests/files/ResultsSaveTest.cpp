@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #ifdef _WIN32
@@ -77,10 +78,10 @@ TEST(ResultsSave, StoreKnowsItsWinsAndTheRowsItCleared) {
 // a clear must take off exactly the rows that copy showed, never another
 // copy's row, however alike.
 class IdenticalRowsTest : public ::testing::Test {
-protected:
+public:
   struct Step {
     char copy;         // 'A' or 'B'; '-' for the player's editor
-    const char* what;  // load, win, clear, close; for the editor: append, rename, inplace
+    const char* what;  // load, win, clear, close; for the editor: append, rename, inplace, empty
     std::string rows;  // the win's row, or the rows the editor writes
   };
   struct Case {
@@ -88,21 +89,35 @@ protected:
     std::string start;  // the file's rows before the copies start
     std::vector<Step> steps;
     std::string after;  // the file's rows at the end
+    // The rows the last clear left in the file and says so; not checked when null.
+    const char* notCleared = nullptr;
   };
+  enum class TFolder { Writable, RefusingWithLockFile, RefusingWithoutLockFile };
 
   TPath Rank() const { return dir.Path() / "lumo.rnk"; }
   TResultsFiles Files() const { return {Rank(), Rank(), dir.Path() / "data", "20261216-031500"}; }
 
-  void Run(const Case& c) {
+  void Run(const Case& c, TFolder folder = TFolder::Writable) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove(Rank());
     TempDir::Write(Rank(), Text(c.start));
+    const TPath lock = dir.Path() / "lumo.rnk.lock";
+    std::filesystem::remove(lock);
+    if (folder == TFolder::RefusingWithLockFile) TempDir::Write(lock, "");
+    std::optional<RefusingFolder> refusing;
+    if (folder != TFolder::Writable) {
+      refusing.emplace(dir.Path());
+      if (!refusing->Active()) GTEST_SKIP() << "the folder cannot be made to refuse new files here";
+    }
     Results copies[2];
     TRecoveryState recovery[2];
+    std::vector<ResultRow> notCleared;
     for (const Step& step : c.steps) {
       const std::string what = step.what;
       if (step.copy == '-') {
-        if (what == "append") {
+        if (what == "empty") {
+          std::filesystem::resize_file(Rank(), 0);
+        } else if (what == "append") {
           std::ofstream(Rank(), std::ios::binary | std::ios::app) << Text(step.rows);
         } else if (what == "rename") {
           TempDir::Write(dir.Path() / "edited", Text(step.rows));
@@ -125,15 +140,21 @@ protected:
       } else {
         if (what == "clear") copy.Clear();
         outcome = SaveResults(copy, Files(), own);
+        if (what == "clear") notCleared = outcome.RowsNotCleared;
       }
       ASSERT_EQ(outcome.Status, TResultsSaveOutcome::TStatus::Saved) << step.copy << " " << what;
     }
     EXPECT_EQ(TempDir::Read(Rank()), Text(c.after));
+    if (c.notCleared) {
+      EXPECT_EQ(notCleared, Rows(c.notCleared));
+    }
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "data")) << "a win went astray";
   }
 
   TempDir dir;
 };
+
+std::vector<IdenticalRowsTest::Case> EmptiedOrRewrittenInPlace();
 
 TEST_F(IdenticalRowsTest, AClearTakesOffOnlyTheRowsItsCopyShowed) {
   const Case cases[] = {
@@ -185,6 +206,51 @@ TEST_F(IdenticalRowsTest, AClearTakesOffOnlyTheRowsItsCopyShowed) {
        "a"},
   };
   for (const Case& c : cases) Run(c);
+  for (const Case& c : EmptiedOrRewrittenInPlace()) Run(c);
+}
+
+// Another program that empties the file or rewrites it in place keeps its id
+// and the lock file's generation (a folder without a lock file has none). A
+// row alike in every byte that comes to stand where a shown row stood is not
+// that row: the clear leaves it and says so. Also in a folder that takes no
+// new file (so no rewrite gives a new inode), with its lock file and without.
+std::vector<IdenticalRowsTest::Case> EmptiedOrRewrittenInPlace() {
+  using C = IdenticalRowsTest::Case;
+  return {
+      C{"another program empties the file, then another copy wins an equal row",
+        "ab",
+        {{'A', "load", ""}, {'-', "empty", ""}, {'B', "load", ""}, {'B', "win", "a"}, {'A', "clear", ""}},
+        "a",
+        "a"},
+      C{"another program empties the file and appends an equal row",
+        "ab",
+        {{'A', "load", ""}, {'-', "empty", ""}, {'-', "append", "a"}, {'A', "clear", ""}},
+        "a",
+        "a"},
+      C{"an editor writes the file anew in place, the first row unchanged",
+        "ab",
+        {{'A', "load", ""}, {'-', "inplace", "ac"}, {'A', "clear", ""}},
+        "ac",
+        "a"},
+      C{"one copy's clear, then its equal win at the same place, then the other copy's clear",
+        "a",
+        {{'A', "load", ""}, {'B', "load", ""}, {'A', "clear", ""}, {'A', "win", "a"}, {'B', "clear", ""}},
+        "a",
+        "a"},
+      C{"both copies clear every row", "aa", {{'A', "load", ""}, {'B', "load", ""}, {'A', "clear", ""}, {'B', "clear", ""}},
+        "", ""},
+  };
+}
+
+TEST_F(IdenticalRowsTest, AFolderThatRefusesNewFilesIsNotFooledEither) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no folder refuses new files here";
+#else
+  for (const TFolder folder : {TFolder::RefusingWithLockFile, TFolder::RefusingWithoutLockFile}) {
+    SCOPED_TRACE(folder == TFolder::RefusingWithLockFile ? "with its lock file" : "without a lock file");
+    for (const Case& c : EmptiedOrRewrittenInPlace()) Run(c, folder);
+  }
+#endif
 }
 
 TEST(ResultsSave, OneWindowAloneHoldsWhatTheFileRulesRead) {
