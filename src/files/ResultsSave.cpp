@@ -203,8 +203,8 @@ void KeepInRecovery(Results& records, const TResultsFiles& files, TRecoveryState
 void BringHome(Results& records, const TResultsFiles& files, TRecoveryState& recovery, const TSaveLock& lock,
                TResultsSaveOutcome& outcome) {
   if (recovery.File.empty()) return;
-  // Changed by the player, or holding rows a clear has taken away since.
-  if (!RecoveryUnchanged(recovery) || TextOf(records.RecoveredRows()) != recovery.Written) {
+  // Changed by the player: theirs from now on.
+  if (!RecoveryUnchanged(recovery)) {
     LeaveRecovery(records, recovery);
     return;
   }
@@ -215,7 +215,16 @@ void BringHome(Results& records, const TResultsFiles& files, TRecoveryState& rec
     return;  // still kept there; the next save tries again
   }
   const TFileVersion version{appended.Id, lock.Generation()};
-  records.MarkRecoveredRowsHome(&version, appended.Offset);
+  // Rows aside are in no results file, so a clear never took them off one:
+  // they come home all the same. The store still lists only those won after
+  // the last clear, the end of what the recovery file held.
+  const std::string listed = TextOf(records.RecoveredRows());
+  if (listed.size() <= recovery.Written.size() &&
+      recovery.Written.compare(recovery.Written.size() - listed.size(), listed.size(), listed) == 0) {
+    records.MarkRecoveredRowsHome(&version, appended.Offset + (recovery.Written.size() - listed.size()));
+  } else {
+    records.MarkRecoveredRowsHome(nullptr, 0);
+  }
   NoteSync(outcome, files.Rank, appended);
   std::error_code ec;
   std::filesystem::remove(recovery.File, ec);

@@ -113,6 +113,7 @@ TResultsSaveOutcome SaveWins(Results& records, const TResultsFiles& files, TReco
 // (records.LoadStatus()) or that cannot be read whole now is never replaced;
 // wins are still appended to it. Wins the file does not take go to this
 // run's recovery file. Rows kept earlier in this run's recovery file are
-// moved back into the file once it takes rows again, and the recovery file is
-// removed, unless the player changed it. Never throws.
+// moved back into the file once it takes rows again (also after a clear:
+// rows aside are in no results file, so no clear took them off one), and the
+// recovery file is removed, unless the player changed it. Never throws.
 TResultsSaveOutcome SaveResults(Results& records, const TResultsFiles& files, TRecoveryState& recovery);
