@@ -49,6 +49,8 @@ std::string FileErrorText(TFileError error) {
       return Tr("FileIO", QT_TRANSLATE_NOOP("FileIO",
                                             "フォルダーに新しいファイルを作れず、その場で書き換えると途中で止まったときに成績が失われるおそれがあります"));
     case TFileError::NoFreeName: return Tr("FileIO", QT_TRANSLATE_NOOP("FileIO", "空いているファイル名がありません"));
+    case TFileError::TooLarge:
+      return Tr("FileIO", QT_TRANSLATE_NOOP("FileIO", "ファイルが大きすぎて成績の記録とは考えられないため、手を付けずに残しました"));
     case TFileError::Other: break;
   }
   return Tr("FileIO", QT_TRANSLATE_NOOP("FileIO", "ファイルを読み書きできません"));

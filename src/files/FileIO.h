@@ -32,6 +32,7 @@ enum class TFileError {
   NotFolder,        // a file stands where a folder must be
   UnsafeInPlace,    // only an in-place rewrite was possible, and a kill during it could lose rows
   NoFreeName,       // every name a new file may take is taken
+  TooLarge,         // larger than any file the game writes (LargestFile): refused, left as it is
   Other
 };
 
@@ -67,9 +68,16 @@ struct TReadResult {
   TFileId Id;                           // when Read
 };
 
+// No history of real wins comes near this size (a row is some 25 bytes, so
+// ten million wins fit in a tenth of it). A file whose apparent size is
+// beyond it (a sparse file planted in a shared history, a mistake) is never
+// read into memory, appended to or rewritten.
+inline constexpr std::uint64_t LargestFile = std::uint64_t{256} << 20;
+
 // Reads every byte. Missing = no such file (or no such folder on the way);
 // Failed = it exists but could not be read whole (permissions, I/O error, not a
-// regular file, out of memory). A named pipe is never opened. Never throws.
+// regular file, out of memory, or larger than LargestFile: TooLarge, found
+// before any memory is taken). A named pipe is never opened. Never throws.
 TReadResult ReadWholeFile(const TPath& path);
 
 // Whether WriteFileAtomic may rewrite a file in place when no temporary file

@@ -363,6 +363,10 @@ TReadResult ReadWholeFile(const TPath& path) {
     return result;
   }
   result.Id = IdOf(st);
+  if (static_cast<std::uint64_t>(st.st_size) > LargestFile) {
+    result.Error = TFileError::TooLarge;
+    return result;
+  }
   try {
     // Straight into a buffer of the file's size; a file that grows meanwhile
     // is read on to its end.

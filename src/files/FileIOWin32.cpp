@@ -349,6 +349,10 @@ TReadResult ReadWholeFile(const TPath& path) {
     return result;
   }
   result.Id = IdOf(info);
+  if (((static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow) > LargestFile) {
+    result.Error = TFileError::TooLarge;
+    return result;
+  }
   try {
     const auto size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
     std::string content;

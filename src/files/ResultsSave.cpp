@@ -126,6 +126,10 @@ void NoteSync(TResultsSaveOutcome& outcome, const TPath& rank, const TAppendResu
 // leaves bytes of a row behind: remembered, so that no later save ends their
 // line as a row's.
 TAppendResult AppendRemembering(const TPath& rank, const std::string& text, TRecoveryState& recovery) {
+  // A history too large to be real is left as it is; the wins go aside.
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(rank, ec);
+  if (!ec && size > LargestFile) throw EFileError(rank, TFileError::TooLarge);
   try {
     return AppendToFile(rank, text);
   } catch (const EWriteCutShort& e) {

@@ -475,11 +475,13 @@ TEST(ReadWholeFile, AFileLargerThanMemoryFailsAsOutOfMemory) {
   TempDir dir;
   const std::string big = dir.File("big.rnk");
   TempDir::Write(big, "");
-  fs::resize_file(big, 1ull << 30);  // sparse: costs no disk
+  // Sparse, costing no disk; as large as a history may be (a larger one is
+  // refused before any memory is taken, as TooLarge).
+  fs::resize_file(big, LargestFile);
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    rlimit limit{512ull << 20, 512ull << 20};
+    rlimit limit{192ull << 20, 192ull << 20};
     ::setrlimit(RLIMIT_AS, &limit);
     const TReadResult r = ReadWholeFile(big);
     ::_exit(r.Status == TReadStatus::Failed && r.Error == TFileError::OutOfMemory ? 0 : 1);

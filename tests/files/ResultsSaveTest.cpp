@@ -618,6 +618,40 @@ TEST_F(SaveResultsTest, AFragmentOfACutWriteNeverReadsAsARow) {
 }
 #endif
 
+#ifndef _WIN32
+// A history whose apparent size is beyond any real one (a sparse file of
+// 1 GiB, taking a few KiB on the disk, as anyone who may write a shared
+// history could plant) is refused before any memory is taken for it, and
+// neither a win nor a clear touches it: the win goes aside.
+TEST_F(SaveResultsTest, AHistoryTooLargeToBeRealIsRefusedAndLeftUntouched) {
+  TempDir::Write(Rank(), Text("a"));
+  std::filesystem::resize_file(Rank(), std::uint64_t{1} << 30);
+  struct stat before {};
+  ASSERT_EQ(::stat(Rank().c_str(), &before), 0);
+
+  Results store;
+  store.LoadFromFile(Rank());
+  EXPECT_EQ(store.LoadStatus(), TReadStatus::Failed);
+  EXPECT_EQ(store.LoadError(), TFileError::TooLarge);
+  EXPECT_EQ(store.Count(), 0);
+
+  const TResultsSaveOutcome win = SaveWin(store, Row('v'));
+  EXPECT_NE(win.Status, TResultsSaveOutcome::TStatus::Saved);
+  EXPECT_EQ(win.RecoveredRows, Text("v"));
+  store.Clear();
+  const TResultsSaveOutcome close = Save(store);
+  EXPECT_NE(close.Status, TResultsSaveOutcome::TStatus::Saved);
+  EXPECT_EQ(RecoveryText(), Text("v"));
+
+  struct stat after {};
+  ASSERT_EQ(::stat(Rank().c_str(), &after), 0);
+  EXPECT_EQ(after.st_size, before.st_size);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+}
+#endif
+
 // Once a row is written it is in the file: a flush that fails after the
 // write is told as what it is, and the row is neither kept in a recovery
 // file nor written again by the close. The flush itself is never left out.
