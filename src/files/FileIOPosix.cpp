@@ -101,6 +101,12 @@ void CheckPlayerPath(const TPath& shown, const TPath& path) {
   const TPath home = HomeFolder().lexically_normal();
   struct stat homeSt {};
   if (home.empty() || ::stat(home.c_str(), &homeSt) != 0 || homeSt.st_uid == 0) return;
+  // The kernel follows a link before it takes the `..` after it, so a `..`
+  // read as text (`$HOME/link/..`) can lead anywhere the player's link
+  // points; a path that holds one is refused outright.
+  for (const TPath& part : path) {
+    if (part == "..") Fail(shown, TFileError::UntrustedLink);
+  }
   const TPath inside = path.lexically_normal().lexically_relative(home);
   if (inside.empty() || *inside.begin() == ".." || *inside.begin() == ".") return;
   TPath prefix = home;

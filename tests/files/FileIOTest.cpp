@@ -1106,3 +1106,48 @@ TEST(RootInPlayersHome, NoPartOfThePathLeadsElsewhere) {
   }
 #endif
 }
+
+// `XDG_DATA_HOME=$HOME/link/..` in a root run: as text it stays in the home,
+// but the kernel follows the player's link first and the `..` then leads
+// out of it (here into a folder only root may write). Refused, and nothing
+// is made there.
+TEST(RootInPlayersHome, ADotDotAfterTheLinkIsRefused) {
+#ifdef _WIN32
+  GTEST_SKIP() << "file owners are POSIX";
+#else
+  TempDir dir;
+  HooksReset reset;
+  EnvGuard env({"HOME", "XDG_DATA_HOME"});
+  const bool root = ::geteuid() == 0;
+  if (!root) FileHooks().PlayerId = [] { return std::uint32_t{0}; };
+  const uid_t player = root ? NobodyId : ::geteuid();
+  const TPath home = dir.Path() / "home", rootOnly = dir.Path() / "root-only";
+  fs::create_directories(home);
+  fs::create_directories(rootOnly / "inner");
+  fs::permissions(rootOnly, fs::perms::owner_all, fs::perm_options::replace);
+  fs::create_directory_symlink(rootOnly / "inner", home / "link");
+  ASSERT_EQ(::lchown((home / "link").c_str(), player, player), 0);
+  if (root) {
+    ASSERT_EQ(::chown(home.c_str(), NobodyId, NobodyId), 0);
+  }
+  EnvGuard::Set("HOME", home.c_str());
+  EnvGuard::Set("XDG_DATA_HOME", (home / "link" / "..").c_str());
+  const TPath data = UserDataFolder();
+  const TPath rank = data / "lumo.rnk";
+  const auto refused = [&](const std::function<void()>& write, const char* what) {
+    try {
+      write();
+      ADD_FAILURE() << what << " went through";
+    } catch (const EFileError& e) {
+      EXPECT_EQ(e.Error(), TFileError::UntrustedLink) << what << ": " << e.what();
+    }
+  };
+  refused([&] { CreateFolders(data); }, "the folders");
+  refused([&] { AppendToFile(rank, "1,2,3,4,5,d\r\n"); }, "the append");
+  refused([&] { WriteFileAtomic(rank, "1,2,3,4,5,d\r\n"); }, "the rewrite");
+  refused([&] { TSaveLock lock(LockFileOf(rank), std::chrono::milliseconds(0), rank); }, "the lock");
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(rootOnly)) left.push_back(e.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"inner"}) << "root-only folder touched";
+#endif
+}
