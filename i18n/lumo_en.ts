@@ -224,6 +224,10 @@ Options:
         <translation>No free file name is left</translation>
     </message>
     <message>
+        <source>ファイルが大きすぎて成績の記録とは考えられないため、手を付けずに残しました</source>
+        <translation>The file is too large to be a results history, so it was left untouched</translation>
+    </message>
+    <message>
         <source>ファイルを読み書きできません</source>
         <translation>The file cannot be read or written</translation>
     </message>

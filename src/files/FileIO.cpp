@@ -49,6 +49,8 @@ std::string FileErrorText(TFileError error) {
       return Tr("FileIO", QT_TRANSLATE_NOOP("FileIO",
                                             "フォルダーに新しいファイルを作れず、その場で書き換えると途中で止まったときに成績が失われるおそれがあります"));
     case TFileError::NoFreeName: return Tr("FileIO", QT_TRANSLATE_NOOP("FileIO", "空いているファイル名がありません"));
+    case TFileError::TooLarge:
+      return Tr("FileIO", QT_TRANSLATE_NOOP("FileIO", "ファイルが大きすぎて成績の記録とは考えられないため、手を付けずに残しました"));
     case TFileError::Other: break;
   }
   return Tr("FileIO", QT_TRANSLATE_NOOP("FileIO", "ファイルを読み書きできません"));
@@ -56,6 +58,52 @@ std::string FileErrorText(TFileError error) {
 
 EFileError::EFileError(TPath path, TFileError error, std::string detail)
     : std::runtime_error(Message(path, error, detail)), path_(std::move(path)), error_(error) {}
+
+EWriteCutShort::EWriteCutShort(TPath path, TFileError error, TFragment fragment, std::string detail)
+    : EFileError(std::move(path), error, std::move(detail)), fragment_(std::move(fragment)) {}
+
+namespace {
+
+bool TruncateFile(const TPath& file, std::uint64_t size) {
+  if (const auto& hook = FileHooks().Truncate) return hook(file, size);
+  std::error_code ec;
+  std::filesystem::resize_file(file, size, ec);
+  return !ec;
+}
+
+}  // namespace
+
+void SettleFragment(const TFragment& fragment) {
+  const TReadResult now = ReadWholeFile(fragment.File);
+  if (now.Status == TReadStatus::Missing) return;
+  if (now.Status == TReadStatus::Failed) throw EFileError(fragment.File, now.Error);
+  // Replaced by a rename: whatever wrote the new file decided what it holds.
+  if (!(now.Id == fragment.Id)) return;
+  const std::string& content = now.Content;
+  const std::size_t size = fragment.Bytes.size();
+  if (fragment.Offset > content.size() || content.size() - fragment.Offset < size ||
+      content.compare(static_cast<std::size_t>(fragment.Offset), size, fragment.Bytes) != 0) {
+    return;
+  }
+  const auto begin = static_cast<std::size_t>(fragment.Offset);
+  std::size_t end = begin + size;
+  if (end == content.size()) {
+    if (TruncateFile(fragment.File, fragment.Offset)) return;
+    // The cut-off fails again; a line end that no reader takes for a row's
+    // is the next best, and it keeps the file's format (the line joins
+    // those the game cannot read, which every save keeps).
+    AppendToFile(fragment.File, FragmentFence, TLastLine::Continue);
+    return;
+  }
+  // Another writer added after it, ending its line with CR LF as every
+  // append does: that line end goes with it.
+  const char last = size == 0 ? '\n' : fragment.Bytes.back();
+  if (last != '\n' && last != '\r' && last != '\0') {
+    if (end < content.size() && content[end] == '\r') ++end;
+    if (end < content.size() && content[end] == '\n') ++end;
+  }
+  WriteFileAtomic(fragment.File, content.substr(0, begin) + content.substr(end), TInPlace::Refuse);
+}
 
 TFileHooks& FileHooks() {
   static TFileHooks hooks;

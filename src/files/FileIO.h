@@ -32,6 +32,7 @@ enum class TFileError {
   NotFolder,        // a file stands where a folder must be
   UnsafeInPlace,    // only an in-place rewrite was possible, and a kill during it could lose rows
   NoFreeName,       // every name a new file may take is taken
+  TooLarge,         // larger than any file the game writes (LargestFile): refused, left as it is
   Other
 };
 
@@ -67,9 +68,16 @@ struct TReadResult {
   TFileId Id;                           // when Read
 };
 
+// No history of real wins comes near this size (a row is some 25 bytes, so
+// ten million wins fit in a tenth of it). A file whose apparent size is
+// beyond it (a sparse file planted in a shared history, a mistake) is never
+// read into memory, appended to or rewritten.
+inline constexpr std::uint64_t LargestFile = std::uint64_t{256} << 20;
+
 // Reads every byte. Missing = no such file (or no such folder on the way);
 // Failed = it exists but could not be read whole (permissions, I/O error, not a
-// regular file, out of memory). A named pipe is never opened. Never throws.
+// regular file, out of memory, or larger than LargestFile: TooLarge, found
+// before any memory is taken). A named pipe is never opened. Never throws.
 TReadResult ReadWholeFile(const TPath& path);
 
 // Whether WriteFileAtomic may rewrite a file in place when no temporary file
@@ -97,14 +105,53 @@ struct TAppendResult {
   TFileError SyncError = TFileError::None;  // the flush to the disk failed
 };
 
+// Whether an append ends the file's last line first when it lacks its end.
+enum class TLastLine { End, Continue };
+
+// Bytes of ours that a write cut short left in a file, where cutting them off
+// failed too (EIO): they begin a line no reader must take as a row. The save
+// that wrote them remembers them, and the next save takes them off or fences
+// them (SettleFragment) before it adds anything.
+struct TFragment {
+  TPath File;          // the file written (links followed)
+  TFileId Id;          // which file that was
+  std::uint64_t Offset = 0;
+  std::string Bytes;   // what was written there
+};
+
+// An append whose write failed part way and whose cut-off failed as well:
+// Fragment() names what stayed. Otherwise as EFileError.
+class EWriteCutShort : public EFileError {
+public:
+  EWriteCutShort(TPath path, TFileError error, TFragment fragment, std::string detail = {});
+  const TFragment& Fragment() const { return fragment_; }
+
+private:
+  TFragment fragment_;
+};
+
 // Adds `lines` (whole lines, each ended) at the end of the file in one write
 // and flushes it to the disk; a missing file is created. A last line without
-// its end gets CR LF first, so no row runs into another; where the file cannot
-// be read to tell, a CR LF goes first anyway (an empty line, which readers
-// skip). Refuses what WriteFileAtomic refuses. Throws EFileError when nothing
-// was added: a write that fails part way (a full disk, a file-size limit) is
-// cut off again, so the file ends where it ended.
-TAppendResult AppendToFile(const TPath& path, const std::string& lines);
+// its end gets CR LF first (unless `lastLine` is Continue), so no row runs
+// into another; where the file cannot be read to tell, a CR LF goes first
+// anyway (an empty line, which readers skip). Refuses what WriteFileAtomic
+// refuses. Throws EFileError when nothing was added: a write that fails part
+// way (a full disk, a file-size limit) is cut off again, so the file ends
+// where it ended; where that cut-off fails too, EWriteCutShort.
+TAppendResult AppendToFile(const TPath& path, const std::string& lines, TLastLine lastLine = TLastLine::End);
+
+// The line end that makes any fragment of a row a line of seven fields or
+// more, which no reader takes as a row (a row has five commas, a fragment
+// of one at most five).
+inline constexpr const char* FragmentFence = ",,,,,,\r\n";
+
+// Makes a fragment harmless, under the save lock, before anything else is
+// added to its file: cut off where it still ends the file; fenced
+// (FragmentFence) where the cut-off fails again; taken out by a rewrite where
+// another writer has added after it. Nothing is done where the file is gone,
+// was replaced, or no longer holds the fragment's bytes at its place. Throws
+// EFileError while the fragment stays a risk; the caller then adds nothing.
+void SettleFragment(const TFragment& fragment);
 
 // The file a save of `path` writes: the player's own links followed, as
 // WriteFileAtomic follows them. Throws EFileError (UntrustedLink).
@@ -131,9 +178,9 @@ TPath CreateNewFile(const TPath& folder, const std::function<std::string(int n)>
 bool IsTemporaryFor(const std::string& candidate, const std::string& fileName);
 
 // Removes temporary files this game left beside `path` (a save that was
-// killed): only those IsTemporaryFor names, regular files of the player. Call
-// it under the save lock, or another window's save in progress may lose its
-// temporary file. Never throws.
+// killed): only those IsTemporaryFor names, regular files of the player, and
+// only dead ones: a live save holds a lock on its temporary file until its
+// rename, and such a file stays, whichever copy's it is. Never throws.
 void RemoveStaleTemporaries(const TPath& path);
 
 // Facts the "where the files live" rule needs.
@@ -168,6 +215,12 @@ struct TFileHooks {
   // or FlushFileBuffers. Lets a test see which flushes happen, and in which
   // order with the writes, and make one fail.
   std::function<bool(std::intptr_t handle, const TPath& file)> Sync;
+  // The write of an append (POSIX): returns what write(2) returns, with errno
+  // set. Real: write. Lets a test cut a write short with EIO.
+  std::function<long long(std::intptr_t handle, const char* data, std::size_t size)> AppendWrite;
+  // Cuts `file` back to `size` (the cut-off after a failed write, and a
+  // fragment's at the next save); false with errno set. Real: ftruncate.
+  std::function<bool(const TPath& file, std::uint64_t size)> Truncate;
 };
 TFileHooks& FileHooks();
 void ResetFileHooks();
@@ -189,6 +242,8 @@ inline constexpr std::chrono::milliseconds SaveLockWait{50};
 // The lock file also holds the results file's generation: a number every save
 // that rewrites the results file (rather than adding to its end) changes, so
 // a copy can tell the file it knows from one with the same bytes written anew.
+// Where the results file itself is locked, it carries the generation (an
+// extended attribute, where the file system has them).
 class TSaveLock {
 public:
   explicit TSaveLock(const TPath& lockFile, std::chrono::milliseconds timeout = SaveLockWait,
@@ -206,6 +261,6 @@ private:
   bool onLockFile_ = true;
 };
 
-// The generation the lock file holds, read without the lock (at start-up);
-// 0 when it holds none.
+// The generation the lock file holds (without a lock file, the results file
+// `<lockFile minus .lock>`), read without the lock (at start-up); 0 when none.
 std::uint64_t ReadGeneration(const TPath& lockFile);

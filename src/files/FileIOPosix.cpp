@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <string_view>
 #include <new>
 #include <thread>
 
@@ -98,6 +101,12 @@ void CheckPlayerPath(const TPath& shown, const TPath& path) {
   const TPath home = HomeFolder().lexically_normal();
   struct stat homeSt {};
   if (home.empty() || ::stat(home.c_str(), &homeSt) != 0 || homeSt.st_uid == 0) return;
+  // The kernel follows a link before it takes the `..` after it, so a `..`
+  // read as text (`$HOME/link/..`) can lead anywhere the player's link
+  // points; a path that holds one is refused outright.
+  for (const TPath& part : path) {
+    if (part == "..") Fail(shown, TFileError::UntrustedLink);
+  }
   const TPath inside = path.lexically_normal().lexically_relative(home);
   if (inside.empty() || *inside.begin() == ".." || *inside.begin() == ".") return;
   TPath prefix = home;
@@ -199,6 +208,42 @@ bool WriteAll(int fd, const std::string& content) {
     size -= static_cast<std::size_t>(n);
   }
   return true;
+}
+
+// A lock on a temporary file for as long as its save lives (the descriptor's
+// own, an open-file-description lock, so it conflicts with a tidy-up in this
+// very process too). Taken before the first byte is written. Best effort: a
+// file system without locks has only the tidy-up's other guard (below).
+void HoldTemporary(int fd) {
+  struct flock range {};
+  range.l_type = F_WRLCK;
+  range.l_whence = SEEK_SET;
+#ifdef F_OFD_SETLK
+  [[maybe_unused]] const int rc = ::fcntl(fd, F_OFD_SETLK, &range);
+#else
+  [[maybe_unused]] const int rc = ::fcntl(fd, F_SETLK, &range);
+#endif
+}
+
+// Whether a temporary file is a dead save's: no live save holds it (a read
+// lock is refused while one holds its write lock), and it is not one so new
+// that its save may not have taken its lock yet (empty, and made within the
+// last minute: a save locks it before it writes a byte).
+bool IsDeadTemporary(const TPath& file, const struct stat& seen) {
+  TFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+  struct stat st {};
+  if (fd.Get() < 0 || ::fstat(fd.Get(), &st) != 0 || st.st_ino != seen.st_ino || st.st_dev != seen.st_dev) {
+    return false;
+  }
+  if (st.st_size == 0 && std::time(nullptr) - st.st_mtime < 60) return false;
+  struct flock range {};
+  range.l_type = F_RDLCK;
+  range.l_whence = SEEK_SET;
+#ifdef F_OFD_SETLK
+  return ::fcntl(fd.Get(), F_OFD_SETLK, &range) == 0;
+#else
+  return ::fcntl(fd.Get(), F_SETLK, &range) == 0;
+#endif
 }
 
 // Best effort: once the rename is done the new file is there, and a folder
@@ -324,6 +369,10 @@ TReadResult ReadWholeFile(const TPath& path) {
     return result;
   }
   result.Id = IdOf(st);
+  if (static_cast<std::uint64_t>(st.st_size) > LargestFile) {
+    result.Error = TFileError::TooLarge;
+    return result;
+  }
   try {
     // Straight into a buffer of the file's size; a file that grows meanwhile
     // is read on to its end.
@@ -384,6 +433,9 @@ TFileId WriteFileAtomic(const TPath& path, const std::string& content, TInPlace 
     FailErrno(path, err);
   }
   const TPath tmp(tmpl);
+  // Held until the rename is done: a tidy-up (RemoveStaleTemporaries) takes
+  // only the temporary files no live save holds.
+  HoldTemporary(fd.Get());
   bool keep = false;
   struct Abandon {
     const TPath& tmp;
@@ -418,14 +470,16 @@ TFileId WriteFileAtomic(const TPath& path, const std::string& content, TInPlace 
   if (!SyncFile(fd.Get(), tmp)) FailErrno(path, errno);
   struct stat made {};
   if (::fstat(fd.Get(), &made) != 0) FailErrno(path, errno);
-  if (fd.Close() != 0) FailErrno(path, errno);
   if (::rename(tmp.c_str(), target.c_str()) != 0) FailErrno(path, errno);
   keep = true;
+  // Closed after the rename, so the temporary file is held while it has its
+  // name; the bytes are flushed already, so the close has nothing to lose.
+  fd.Close();
   SyncFolder(folder);
   return IdOf(made);
 }
 
-TAppendResult AppendToFile(const TPath& path, const std::string& lines) {
+TAppendResult AppendToFile(const TPath& path, const std::string& lines, TLastLine lastLine) {
   const TPath target = ResolveForWrite(path);
   struct stat st {};
   const bool exists = ::lstat(target.c_str(), &st) == 0;
@@ -450,7 +504,7 @@ TAppendResult AppendToFile(const TPath& path, const std::string& lines) {
   if (::fstat(fd.Get(), &now) != 0) FailErrno(path, errno);
   if (!S_ISREG(now.st_mode)) Fail(path, TFileError::NotRegularFile);
   std::string bytes;
-  if (now.st_size > 0) {
+  if (now.st_size > 0 && lastLine == TLastLine::End) {
     char last = '\n';
     if (!readable || ::pread(fd.Get(), &last, 1, now.st_size - 1) != 1) last = 'x';
     if (last != '\n' && last != '\r' && last != '\0') bytes = "\r\n";
@@ -464,13 +518,26 @@ TAppendResult AppendToFile(const TPath& path, const std::string& lines) {
   // end even should another writer have added meanwhile.
   const char* data = bytes.data();
   std::size_t size = bytes.size();
+  const auto& writeHook = FileHooks().AppendWrite;
+  const auto& truncateHook = FileHooks().Truncate;
   while (size > 0) {
-    const ssize_t n = ::write(fd.Get(), data, size);
+    const ssize_t n = writeHook ? static_cast<ssize_t>(writeHook(fd.Get(), data, size)) : ::write(fd.Get(), data, size);
     if (n < 0) {
       if (errno == EINTR) continue;
       const int err = errno;
       // Leave no part of a row behind: the file ends where it ended.
-      [[maybe_unused]] const int rc = ::ftruncate(fd.Get(), now.st_size);
+      const bool cut = truncateHook ? truncateHook(target, static_cast<std::uint64_t>(now.st_size))
+                                    : ::ftruncate(fd.Get(), now.st_size) == 0;
+      const std::size_t written = bytes.size() - size;
+      if (!cut && written > 0) {
+        // Where the bytes went: O_APPEND put them at the end as it was just
+        // before the write, which is where they begin now.
+        struct stat after {};
+        const auto end = ::fstat(fd.Get(), &after) == 0 ? static_cast<std::uint64_t>(after.st_size) : 0;
+        const std::uint64_t at = end >= written ? end - written : static_cast<std::uint64_t>(now.st_size);
+        throw EWriteCutShort(path, ErrorFromErrno(err), {target, IdOf(now), at, bytes.substr(0, written)},
+                             std::strerror(err));
+      }
       FailErrno(path, err);
     }
     data += n;
@@ -544,7 +611,8 @@ void RemoveStaleTemporaries(const TPath& path) {
     const TPath& entry = it->path();
     if (!IsTemporaryFor(entry.filename().native(), base)) continue;
     struct stat st {};
-    if (::lstat(entry.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == PlayerId()) {
+    if (::lstat(entry.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == PlayerId() &&
+        IsDeadTemporary(entry, st)) {
       ::unlink(entry.c_str());
     }
   }
@@ -611,7 +679,70 @@ void CreateFolders(const TPath& folder) {
 
 namespace {
 
-// Opens the lock file for writing, making it if missing. A link is followed
+// Who may hold the save lock: exactly those who may write the history. The
+// lock is an fcntl write lock, and what stops it is any other fcntl lock on
+// the file, a read lock too. A read lock needs no more than a descriptor open
+// for reading (F_RDLCK, as flock's LOCK_SH, is granted on an O_RDONLY
+// descriptor), so a lock file that a mere reader of the history may open is a
+// lever for that reader to hold every save of the players. The lock file is
+// therefore read-write for each class (owner, group, others) that may write
+// the history and closed to every other: 0600 for a private history, 0660 or
+// 0666 for one shared by a group or by everyone. flock on it or on the folder
+// never meets the game's lock and needs no guarding. A history not made yet
+// will get the bits the umask leaves of 0666, as AppendToFile makes it.
+mode_t LockModeFor(const TPath& history, gid_t& group, bool& known) {
+  struct stat st {};
+  mode_t bits;
+  known = !history.empty() && ::stat(history.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  if (known) {
+    bits = st.st_mode;
+    group = st.st_gid;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    bits = 0666 & ~mask;
+  }
+  mode_t mode = S_IRUSR | S_IWUSR;
+  if (bits & S_IWGRP) mode |= S_IRGRP | S_IWGRP;
+  if (bits & S_IWOTH) mode |= S_IROTH | S_IWOTH;
+  return mode;
+}
+
+// Gives the lock file the bits LockModeFor asks for, and a shared history's
+// group, where this process owns it (root owns nothing it may not change, but
+// changes only a lock file of the folder's owner, the player). A lock file
+// another player of a shared history made is theirs to mend. Best effort: a
+// lock file that cannot be mended is still a lock.
+void MendLockMode(int fd, const TPath& lockFile, const TPath& history) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) return;
+  const uid_t self = ::geteuid();
+  if (st.st_uid != self) {
+    struct stat folder {};
+    if (self != 0 || ::stat(FolderOf(lockFile).c_str(), &folder) != 0 || folder.st_uid != st.st_uid) return;
+  }
+  gid_t group = st.st_gid;
+  bool known = false;
+  const mode_t mode = LockModeFor(history, group, known);
+  // The group that shares the history is the group that may lock it.
+  if (known && (mode & S_IWGRP) && group != st.st_gid) {
+    [[maybe_unused]] const int rc = ::fchown(fd, static_cast<uid_t>(-1), group);
+  }
+  if ((st.st_mode & 07777) != mode) {
+    [[maybe_unused]] const int rc = ::fchmod(fd, mode);
+  }
+}
+
+// The history a lock file guards: LockFileOf adds ".lock" to its name.
+TPath HistoryOf(const TPath& lockFile) {
+  const std::string& name = lockFile.native();
+  constexpr std::string_view suffix = ".lock";
+  if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) return {};
+  return TPath(name.substr(0, name.size() - suffix.size()));
+}
+
+// Opens the lock file for writing, making it if missing (with no bits for
+// anyone else until MendLockMode gives the history's). A link is followed
 // only when the player or root made it: one planted in a shared folder would
 // make the game create files where someone else chose. Returns -1 with errno
 // set when it cannot be used.
@@ -624,9 +755,9 @@ int OpenLockFile(const TPath& lockFile) {
       return -1;
     }
     // A link to a lock file not made yet: made where the player's link points.
-    return ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+    return ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600);
   }
-  const int made = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+  const int made = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
   if (made >= 0) {
     HandOverToFolderOwner(made, FolderOf(lockFile));
     return made;
@@ -693,6 +824,10 @@ TSaveLock::TSaveLock(const TPath& lockFile, std::chrono::milliseconds timeout, c
   struct stat st {};
   if (::fstat(file.Get(), &st) != 0) FailErrno(lockFile, errno);
   if (!S_ISREG(st.st_mode)) Fail(lockFile, TFileError::NotRegularFile);
+  // The results file itself, where it stands in for the lock file, has the
+  // bits its player gave it: a reader of it can hold its lock, which is the
+  // price of a folder that takes no lock file.
+  if (onLockFile_) MendLockMode(file.Get(), lockFile, HistoryOf(lockFile));
   if (const int err = LockBy(file.Get(), deadline); err != 0) FailErrno(lockFile, err);
   // The destructor closes it, which releases the lock.
   handle_ = file.Release();
@@ -702,16 +837,37 @@ TSaveLock::~TSaveLock() {
   if (handle_ >= 0) ::close(static_cast<int>(handle_));
 }
 
-std::uint64_t TSaveLock::Generation() const { return onLockFile_ ? GenerationOf(static_cast<int>(handle_)) : 0; }
+// Where no lock file can be made, the results file carries its own
+// generation, in an extended attribute of the user's namespace: without one,
+// a clear in place and a later win alike in every byte at the same place
+// would leave the file with the id and generation a copy knew before the
+// clear. A file system without such attributes leaves it 0, as before.
+constexpr const char* GenerationAttribute = "user.lumo.generation";
+
+std::uint64_t AttributeGenerationOf(int fd) {
+  char text[GenerationDigits + 1] = {};
+  const ssize_t n = ::fgetxattr(fd, GenerationAttribute, text, GenerationDigits);
+  if (n != static_cast<ssize_t>(GenerationDigits)) return 0;
+  return std::strtoull(text, nullptr, 16);
+}
+
+std::uint64_t TSaveLock::Generation() const {
+  const int fd = static_cast<int>(handle_);
+  return onLockFile_ ? GenerationOf(fd) : AttributeGenerationOf(fd);
+}
 
 void TSaveLock::NewGeneration() {
-  if (!onLockFile_) return;
-  static std::mt19937_64 random{std::random_device{}()};
+  // Drawn afresh each time: no state shared between the threads that save.
+  std::random_device random;
   std::uint64_t next = 0;
-  while (next == 0 || next == Generation()) next = random();
+  while (next == 0 || next == Generation()) next = (std::uint64_t{random()} << 32) ^ random();
   char text[GenerationDigits + 2];
   std::snprintf(text, sizeof text, "%016llx\n", static_cast<unsigned long long>(next));
   const int fd = static_cast<int>(handle_);
+  if (!onLockFile_) {
+    [[maybe_unused]] const int rc = ::fsetxattr(fd, GenerationAttribute, text, GenerationDigits, 0);
+    return;
+  }
   if (::pwrite(fd, text, GenerationDigits + 1, 0) == static_cast<ssize_t>(GenerationDigits + 1)) {
     [[maybe_unused]] const int rc = ::ftruncate(fd, GenerationDigits + 1);
   }
@@ -719,5 +875,13 @@ void TSaveLock::NewGeneration() {
 
 std::uint64_t ReadGeneration(const TPath& lockFile) {
   TFd fd(::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-  return fd.Get() < 0 ? 0 : GenerationOf(fd.Get());
+  if (fd.Get() >= 0) return GenerationOf(fd.Get());
+  if (errno != ENOENT) return 0;
+  // No lock file: a save locks the results file itself, which carries the
+  // generation (or will make the lock file, whose generation starts at 0,
+  // as a results file that never went without one carries none).
+  const TPath history = HistoryOf(lockFile);
+  if (history.empty()) return 0;
+  TFd file(::open(history.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  return file.Get() < 0 ? 0 : AttributeGenerationOf(file.Get());
 }

@@ -349,6 +349,10 @@ TReadResult ReadWholeFile(const TPath& path) {
     return result;
   }
   result.Id = IdOf(info);
+  if (((static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow) > LargestFile) {
+    result.Error = TFileError::TooLarge;
+    return result;
+  }
   try {
     const auto size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
     std::string content;
@@ -461,7 +465,7 @@ void RemoveStaleTemporaries(const TPath& path) {
   }
 }
 
-TAppendResult AppendToFile(const TPath& path, const std::string& lines) {
+TAppendResult AppendToFile(const TPath& path, const std::string& lines, TLastLine lastLine) {
   const TExisting existing = Inspect(path);
   const TPath target = existing.Exists ? existing.Final : path;
   if (existing.Exists) {
@@ -481,7 +485,7 @@ TAppendResult AppendToFile(const TPath& path, const std::string& lines) {
   LARGE_INTEGER size{};
   if (!::GetFileSizeEx(h.Get(), &size)) FailWin32(path, ::GetLastError());
   std::string bytes;
-  if (size.QuadPart > 0) {
+  if (size.QuadPart > 0 && lastLine == TLastLine::End) {
     char last = 'x';
     LARGE_INTEGER at{};
     at.QuadPart = size.QuadPart - 1;

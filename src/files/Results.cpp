@@ -1,6 +1,7 @@
 #include "Results.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <cstdio>
 #include <limits>
@@ -60,7 +61,29 @@ std::uint32_t Results::VersionIndex(const TFileVersion& version) {
     if (versions_[i] == version) return static_cast<std::uint32_t>(i + 1);
   }
   versions_.push_back(version);
+  try {
+    known_.emplace_back();
+  } catch (...) {
+    versions_.pop_back();
+    throw;
+  }
   return static_cast<std::uint32_t>(versions_.size());
+}
+
+std::size_t Results::DigestOf(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
+
+void Results::KnowWholeFile(const TFileVersion& version, std::string_view content) {
+  const std::uint32_t index = VersionIndex(version);
+  known_[index - 1] = {{0, content.size(), DigestOf(content)}};
+}
+
+bool Results::HoldsKnownBytes(std::uint32_t index, std::string_view disk) const {
+  for (const TKnownSpan& span : known_[index - 1]) {
+    if (span.End > disk.size() || span.Begin > span.End) return false;
+    const auto begin = static_cast<std::size_t>(span.Begin);
+    if (DigestOf(disk.substr(begin, static_cast<std::size_t>(span.End) - begin)) != span.Digest) return false;
+  }
+  return true;
 }
 
 void Results::MarkAppended(TStored from, const TFileVersion* version, std::uint64_t offset, TStored otherwise) {
@@ -72,9 +95,12 @@ void Results::MarkAppended(TStored from, const TFileVersion* version, std::uint6
       stored_[i] = otherwise;
       continue;
     }
-    const auto length = static_cast<std::uint32_t>(LineOf(rows_[i]).size());
+    const std::string line = LineOf(rows_[i]);
+    const auto length = static_cast<std::uint32_t>(line.size());
     stored_[i] = TStored::InFile;
     places_[i] = {index, length, offset};
+    // The line is what this copy wrote there.
+    known_[index - 1].push_back({offset, offset + length, DigestOf(line)});
     offset += length;
   }
   // Rows before the first new one that is stored nowhere are all stored.
@@ -155,6 +181,7 @@ bool WholeRow(const std::string_view (&f)[6]) { return !f[5].empty(); }
 void Results::LoadFromText(const std::string& text, const TFileVersion* version) {
   constexpr int32_t Unreadable = std::numeric_limits<int32_t>::max();
   const std::uint32_t index = version ? VersionIndex(*version) : 0;
+  if (index != 0) known_[index - 1].push_back({0, text.size(), DigestOf(text)});
   // Cuts each line at commas exactly as SplitText(line, ",") would, without
   // building strings: a long history must load quickly at start-up.
   // A byte-order mark, as some Windows editors put in front of the text, is

@@ -111,6 +111,25 @@ public:
   // The cleared rows are off the file now, or can no longer be found there.
   void ForgetCleared() { cleared_.clear(); }
 
+  // What this copy knows a version of the file held: the bytes it read or
+  // wrote there, as spans with a digest each. A place in a version proves a
+  // row only while every known span of that version still holds its bytes:
+  // a file emptied, or rewritten in place by another program (which keeps
+  // its id and the generation), no longer does.
+  struct TKnownSpan {
+    std::uint64_t Begin = 0;
+    std::uint64_t End = 0;
+    std::size_t Digest = 0;
+  };
+  // The spans of version `index` (1 + index into Versions()).
+  const std::vector<TKnownSpan>& KnownSpans(std::uint32_t index) const { return known_[index - 1]; }
+  // `version` holds exactly `content` now (a save rewrote it): what was
+  // known of it before no longer counts.
+  void KnowWholeFile(const TFileVersion& version, std::string_view content);
+  // Whether `disk` holds every span known of version `index`.
+  bool HoldsKnownBytes(std::uint32_t index, std::string_view disk) const;
+  static std::size_t DigestOf(std::string_view bytes);
+
 private:
   std::uint32_t VersionIndex(const TFileVersion& version);
   void MarkAppended(TStored from, const TFileVersion* version, std::uint64_t offset, TStored otherwise);
@@ -124,6 +143,7 @@ private:
   std::size_t storedBefore_ = 0;
   std::vector<TClearedRow> cleared_;
   std::vector<TFileVersion> versions_;
+  std::vector<std::vector<TKnownSpan>> known_;  // parallel to versions_
   TReadStatus loadStatus_ = TReadStatus::Missing;
   TFileError loadError_ = TFileError::None;
 };

@@ -4,6 +4,7 @@
 #include <new>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 
 using TRanges = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
@@ -11,9 +12,20 @@ using TRanges = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
 TRanges ClearedRanges(const std::string& disk, const TFileVersion& now, const Results& records) {
   TRanges ranges;
   const auto& versions = records.Versions();
+  // Per version: 0 not looked at yet, 1 its known bytes are all there, 2 not.
+  std::vector<unsigned char> proven(versions.size(), 0);
   for (const Results::TClearedRow& cleared : records.Cleared()) {
     const TRowPlace& place = cleared.Place;
     if (place.Version == 0 || !(versions[place.Version - 1] == now)) continue;
+    // The file's id and generation name the version this copy knew only as
+    // long as nothing but the game changed it: another program's rewrite in
+    // place (an editor, truncating it), or a folder without a lock file
+    // (whose generation stays 0), keeps both. Every byte this copy read or
+    // wrote in that version must still be there, or no place in it proves
+    // anything: a row alike in every byte may stand there now.
+    unsigned char& check = proven[place.Version - 1];
+    if (check == 0) check = records.HoldsKnownBytes(place.Version, disk) ? 1 : 2;
+    if (check != 1) continue;
     if (place.Offset + place.Length > disk.size()) continue;
     // The line must still read as the row: a file changed by hand in place
     // keeps its id and generation.
@@ -40,6 +52,34 @@ TRanges ClearedRanges(const std::string& disk, const TFileVersion& now, const Re
     apart.push_back(range);
   }
   return apart;
+}
+
+// The cleared rows that ClearedRanges did not find in `disk` and of which the
+// file keeps a line alike once `ranges` are out.
+std::vector<ResultRow> RowsStillThere(const std::string& disk, const TFileVersion& now, const Results& records,
+                                      const TRanges& ranges) {
+  std::vector<ResultRow> candidates;
+  const auto& versions = records.Versions();
+  for (const Results::TClearedRow& cleared : records.Cleared()) {
+    const TRowPlace& place = cleared.Place;
+    const bool taken = place.Version != 0 && versions[place.Version - 1] == now &&
+                       std::binary_search(ranges.begin(), ranges.end(), std::make_pair(place.Offset, std::uint64_t{0}),
+                                          [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (!taken) candidates.push_back(cleared.Row);
+  }
+  if (candidates.empty()) return candidates;
+  Results file;
+  file.LoadFromText(WithoutRanges(disk, ranges));
+  std::unordered_map<std::string, int> lines;
+  for (std::int32_t i = 0; i < file.Count(); ++i) ++lines[Results::LineOf(file.RowAt(i))];
+  std::vector<ResultRow> there;
+  for (ResultRow& row : candidates) {
+    const auto found = lines.find(Results::LineOf(row));
+    if (found == lines.end() || found->second == 0) continue;
+    --found->second;
+    there.push_back(std::move(row));
+  }
+  return there;
 }
 
 std::string WithoutRanges(const std::string& text, const TRanges& ranges) {
@@ -80,6 +120,31 @@ void NoteSync(TResultsSaveOutcome& outcome, const TPath& rank, const TAppendResu
   if (appended.SyncError == TFileError::None) return;
   outcome.SyncError = appended.SyncError;
   outcome.File = rank;
+}
+
+// Appends to the results file. A write cut short whose cut-off failed too
+// leaves bytes of a row behind: remembered, so that no later save ends their
+// line as a row's.
+TAppendResult AppendRemembering(const TPath& rank, const std::string& text, TRecoveryState& recovery) {
+  // A history too large to be real is left as it is; the wins go aside.
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(rank, ec);
+  if (!ec && size > LargestFile) throw EFileError(rank, TFileError::TooLarge);
+  try {
+    return AppendToFile(rank, text);
+  } catch (const EWriteCutShort& e) {
+    recovery.Fragments.push_back(e.Fragment());
+    throw;
+  }
+}
+
+// Under the lock, before anything is added: the fragments earlier saves left
+// are made harmless. Throws EFileError while one stays, and the save adds nothing.
+void SettleFragments(TRecoveryState& recovery) {
+  while (!recovery.Fragments.empty()) {
+    SettleFragment(recovery.Fragments.front());
+    recovery.Fragments.erase(recovery.Fragments.begin());
+  }
 }
 
 // Whether the recovery file still holds exactly what the game put there.
@@ -142,19 +207,28 @@ void KeepInRecovery(Results& records, const TResultsFiles& files, TRecoveryState
 void BringHome(Results& records, const TResultsFiles& files, TRecoveryState& recovery, const TSaveLock& lock,
                TResultsSaveOutcome& outcome) {
   if (recovery.File.empty()) return;
-  // Changed by the player, or holding rows a clear has taken away since.
-  if (!RecoveryUnchanged(recovery) || TextOf(records.RecoveredRows()) != recovery.Written) {
+  // Changed by the player: theirs from now on.
+  if (!RecoveryUnchanged(recovery)) {
     LeaveRecovery(records, recovery);
     return;
   }
   TAppendResult appended;
   try {
-    appended = AppendToFile(files.Rank, recovery.Written);
+    appended = AppendRemembering(files.Rank, recovery.Written, recovery);
   } catch (const EFileError&) {
     return;  // still kept there; the next save tries again
   }
   const TFileVersion version{appended.Id, lock.Generation()};
-  records.MarkRecoveredRowsHome(&version, appended.Offset);
+  // Rows aside are in no results file, so a clear never took them off one:
+  // they come home all the same. The store still lists only those won after
+  // the last clear, the end of what the recovery file held.
+  const std::string listed = TextOf(records.RecoveredRows());
+  if (listed.size() <= recovery.Written.size() &&
+      recovery.Written.compare(recovery.Written.size() - listed.size(), listed.size(), listed) == 0) {
+    records.MarkRecoveredRowsHome(&version, appended.Offset + (recovery.Written.size() - listed.size()));
+  } else {
+    records.MarkRecoveredRowsHome(nullptr, 0);
+  }
   NoteSync(outcome, files.Rank, appended);
   std::error_code ec;
   std::filesystem::remove(recovery.File, ec);
@@ -164,10 +238,11 @@ void BringHome(Results& records, const TResultsFiles& files, TRecoveryState& rec
 }
 
 // Appends the wins no file holds yet; the store learns their places.
-void AppendWins(Results& records, const TPath& rank, std::uint64_t generation, TResultsSaveOutcome& outcome) {
+void AppendWins(Results& records, const TPath& rank, std::uint64_t generation, TRecoveryState& recovery,
+                TResultsSaveOutcome& outcome) {
   const std::vector<ResultRow> wins = records.NewRows();
   if (wins.empty()) return;
-  const TAppendResult appended = AppendToFile(rank, TextOf(wins));
+  const TAppendResult appended = AppendRemembering(rank, TextOf(wins), recovery);
   records.MarkNewRowsAppended({appended.Id, generation}, appended.Offset);
   NoteSync(outcome, rank, appended);
 }
@@ -209,7 +284,7 @@ void Rewrite(Results& records, const TResultsFiles& files, TRecoveryState& recov
     // Not replaced; its end may still take the wins.
     if (outcome.File == files.Rank) {
       try {
-        AppendWins(records, files.Rank, lock.Generation(), outcome);
+        AppendWins(records, files.Rank, lock.Generation(), recovery, outcome);
       } catch (const EFileError&) {
         // The recovery file takes them.
       }
@@ -218,8 +293,9 @@ void Rewrite(Results& records, const TResultsFiles& files, TRecoveryState& recov
   }
   const TFileVersion before{disk.Id, generation};
   const TRanges ranges = ClearedRanges(disk.Content, before, records);
+  outcome.RowsNotCleared = RowsStillThere(disk.Content, before, records, ranges);
   if (!moving && ranges.empty()) {
-    AppendWins(records, files.Rank, generation, outcome);
+    AppendWins(records, files.Rank, generation, recovery, outcome);
   } else {
     std::string content = WithoutRanges(disk.Content, ranges);
     const std::string wins = TextOf(records.NewRows());
@@ -240,10 +316,11 @@ void Rewrite(Results& records, const TResultsFiles& files, TRecoveryState& recov
     lock.NewGeneration();
     const TFileVersion after{id, lock.Generation()};
     records.Rebase(before, after, ranges);
+    records.KnowWholeFile(after, winsWritten ? content + wins : std::string());
     if (winsWritten) {
       if (!wins.empty()) records.MarkNewRowsAppended(after, winsAt);
     } else {
-      AppendWins(records, files.Rank, after.Generation, outcome);
+      AppendWins(records, files.Rank, after.Generation, recovery, outcome);
     }
   }
   records.ForgetCleared();
@@ -261,11 +338,13 @@ TResultsSaveOutcome SaveResults(Results& records, const TResultsFiles& files, TR
     // costs nothing however long the history. Only a file that does not
     // exist yet is made (from where the history was read, if anywhere).
     std::error_code ec;
-    if (!outcome.HadChanges && recovery.File.empty() && (std::filesystem::exists(files.Rank, ec) || ec)) {
+    if (!outcome.HadChanges && recovery.File.empty() && recovery.Fragments.empty() &&
+        (std::filesystem::exists(files.Rank, ec) || ec)) {
       return outcome;
     }
     try {
       TSaveLock lock(LockFileOf(files.Rank), files.LockWait, files.Rank);
+      SettleFragments(recovery);
       if (records.LoadStatus() == TReadStatus::Failed) {
         // Not replaced; its wins may still be added at its end.
         SetFailure(outcome, TStatus::NotRead, files.ReadFrom.empty() ? files.Rank : files.ReadFrom,
@@ -273,7 +352,7 @@ TResultsSaveOutcome SaveResults(Results& records, const TResultsFiles& files, TR
         outcome.ClearNotWritten = clear;
         if (files.ReadFrom.empty() || files.ReadFrom == files.Rank) {
           try {
-            AppendWins(records, files.Rank, lock.Generation(), outcome);
+            AppendWins(records, files.Rank, lock.Generation(), recovery, outcome);
           } catch (const EFileError&) {
             // The recovery file below takes them.
           }
@@ -301,13 +380,14 @@ TResultsSaveOutcome SaveWins(Results& records, const TResultsFiles& files, TReco
   TResultsSaveOutcome outcome;
   try {
     outcome.HadChanges = !records.NewRows().empty();
-    if (!outcome.HadChanges && recovery.File.empty()) return outcome;
+    if (!outcome.HadChanges && recovery.File.empty() && recovery.Fragments.empty()) return outcome;
     std::error_code ec;
     if (!std::filesystem::exists(files.Rank, ec) && !ec) return SaveResults(records, files, recovery);
     try {
       const TSaveLock lock(LockFileOf(files.Rank), files.LockWait, files.Rank);
+      SettleFragments(recovery);
       RemoveStaleTemporaries(files.Rank);
-      AppendWins(records, files.Rank, lock.Generation(), outcome);
+      AppendWins(records, files.Rank, lock.Generation(), recovery, outcome);
       BringHome(records, files, recovery, lock, outcome);
       return outcome;
     } catch (const EFileError& e) {

@@ -46,6 +46,10 @@ struct TResultsFiles {
 struct TRecoveryState {
   TPath File;
   std::string Written;  // every byte the game put there; a file that differs is the player's
+  // Bytes of a row whose write to the results file was cut short and could
+  // not be cut off: the next save takes them off or fences them before it
+  // adds a row, and adds none while it cannot.
+  std::vector<TFragment> Fragments;
 };
 
 // How a save of the results went.
@@ -75,6 +79,11 @@ struct TResultsSaveOutcome {
   // whether they outlast a power cut is not certain. Never a reason to keep
   // them anywhere else as well.
   TFileError SyncError = TFileError::None;
+  // Rows the clear took away from the list that it left in the file: it
+  // could not prove the lines there are the rows this copy showed (another
+  // program emptied or rewrote the file, another copy rewrote it), and the
+  // file still holds a line alike for each. They come back at the next start.
+  std::vector<ResultRow> RowsNotCleared;
   // Rows this run had kept in its recovery file, moved back into the results
   // file by this save; the recovery file is gone.
   int BroughtHome = 0;
@@ -104,6 +113,7 @@ TResultsSaveOutcome SaveWins(Results& records, const TResultsFiles& files, TReco
 // (records.LoadStatus()) or that cannot be read whole now is never replaced;
 // wins are still appended to it. Wins the file does not take go to this
 // run's recovery file. Rows kept earlier in this run's recovery file are
-// moved back into the file once it takes rows again, and the recovery file is
-// removed, unless the player changed it. Never throws.
+// moved back into the file once it takes rows again (also after a clear:
+// rows aside are in no results file, so no clear took them off one), and the
+// recovery file is removed, unless the player changed it. Never throws.
 TResultsSaveOutcome SaveResults(Results& records, const TResultsFiles& files, TRecoveryState& recovery);

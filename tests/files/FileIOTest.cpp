@@ -13,6 +13,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <ctime>
+#include <future>
 #include <map>
 #include <optional>
 #include <set>
@@ -22,6 +24,7 @@
 #include "FileIO.h"
 #include "IniFile.h"
 #include "Results.h"
+#include "ResultsSave.h"
 #include "RefusingFolder.h"
 #include "TempDir.h"
 
@@ -367,6 +370,52 @@ TEST(RemoveStaleTemporaries, RemovesOnlyTheGamesOwnLeftovers) {
 #endif
 }
 
+#ifndef _WIN32
+// Two savers of one folder: while one copy's save of the settings is under
+// way (its temporary file written, its flush held at the seam), the other's
+// tidy-up removes the dead leftovers but not that file, and the save ends
+// with its bytes in place. A file so new that its save may not have locked
+// it yet (empty, made this minute) stays too; an old empty one goes.
+TEST(RemoveStaleTemporaries, ALiveSavesTemporaryFileStays) {
+  TempDir dir;
+  HooksReset hooks;
+  const TPath ini = dir.File("lumo.ini");
+  TempDir::Write(ini, "old");
+  const TPath dead = dir.File(".lumo.ini.tmp-Dead00");
+  const TPath deadEmpty = dir.File(".lumo.ini.tmp-Dead01");
+  const TPath justMade = dir.File(".lumo.ini.tmp-Young0");
+  TempDir::Write(dead, "left by a killed save");
+  TempDir::Write(deadEmpty, "");
+  TempDir::Write(justMade, "");
+  const timespec hourAgo[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, deadEmpty.c_str(), hourAgo, 0), 0);
+
+  std::promise<TPath> flushing;
+  std::promise<void> go;
+  std::shared_future<void> resumed = go.get_future().share();
+  bool held = false;
+  FileHooks().Sync = [&](std::intptr_t fd, const TPath& file) {
+    if (!held) {
+      held = true;
+      flushing.set_value(file);
+      resumed.wait();
+    }
+    return ::fsync(static_cast<int>(fd)) == 0;
+  };
+  std::thread saver([&] { WriteFileAtomic(ini, "new"); });
+  const TPath live = flushing.get_future().get();
+  RemoveStaleTemporaries(ini);
+  EXPECT_TRUE(fs::exists(live)) << "the live save's temporary file was removed";
+  EXPECT_TRUE(fs::exists(justMade));
+  EXPECT_FALSE(fs::exists(dead));
+  EXPECT_FALSE(fs::exists(deadEmpty));
+  go.set_value();
+  saver.join();
+  EXPECT_EQ(TempDir::Read(ini), "new");
+  EXPECT_FALSE(fs::exists(live));
+}
+#endif
+
 TEST(ReadWholeFile, TellsMissingFromFailed) {
 #ifdef _WIN32
   GTEST_SKIP() << "named pipes and write-only modes are POSIX; PortableFiles covers missing files and folders on both";
@@ -426,11 +475,13 @@ TEST(ReadWholeFile, AFileLargerThanMemoryFailsAsOutOfMemory) {
   TempDir dir;
   const std::string big = dir.File("big.rnk");
   TempDir::Write(big, "");
-  fs::resize_file(big, 1ull << 30);  // sparse: costs no disk
+  // Sparse, costing no disk; as large as a history may be (a larger one is
+  // refused before any memory is taken, as TooLarge).
+  fs::resize_file(big, LargestFile);
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    rlimit limit{512ull << 20, 512ull << 20};
+    rlimit limit{192ull << 20, 192ull << 20};
     ::setrlimit(RLIMIT_AS, &limit);
     const TReadResult r = ReadWholeFile(big);
     ::_exit(r.Status == TReadStatus::Failed && r.Error == TFileError::OutOfMemory ? 0 : 1);
@@ -641,6 +692,136 @@ TEST(TSaveLock, AnotherUsersLockNeverStallsTheGame) {
             0);
 #endif
 }
+#ifndef _WIN32
+// The lock file is read-write for exactly the classes that may write the
+// history and closed to all others, whatever the umask: a reader who could
+// open it could hold a read lock on it and every save of the players with it.
+// A lock file with other bits (an older game's 0644, or the owner's 0600 from
+// before the history was shared) is mended at the next save.
+TEST(TSaveLock, TheLockFileIsOpenToExactlyThoseWhoMayWriteTheHistory) {
+  struct Case {
+    const char* name;
+    mode_t history;     // 0: no history yet
+    mode_t lockBefore;  // 0: no lock file yet
+    mode_t umask;
+    mode_t lock;
+  };
+  const Case cases[] = {
+      {"private", 0644, 0, 022, 0600},
+      {"private, read by no one", 0600, 0, 022, 0600},
+      {"shared by a group", 0664, 0, 022, 0660},
+      {"group may read, not write", 0640, 0, 002, 0600},
+      {"shared by everyone", 0666, 0, 077, 0666},
+      {"an older game's lock, too wide", 0644, 0644, 022, 0600},
+      {"a lock open to all on a group's history", 0660, 0666, 022, 0660},
+      {"the owner shared the history later", 0660, 0600, 022, 0660},
+      {"no history yet, private umask", 0, 0, 022, 0600},
+      {"no history yet, group umask", 0, 0, 002, 0660},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const TPath rank = dir.File("lumo.rnk");
+    const TPath lock = dir.File("lumo.rnk.lock");
+    if (c.history != 0) {
+      TempDir::Write(rank, "1,1,1,5,5,read\r\n");
+      ASSERT_EQ(::chmod(rank.c_str(), c.history), 0);
+    }
+    if (c.lockBefore != 0) {
+      TempDir::Write(lock, "");
+      ASSERT_EQ(::chmod(lock.c_str(), c.lockBefore), 0);
+    }
+    const mode_t old = ::umask(c.umask);
+    { const TSaveLock held(LockFileOf(rank), std::chrono::milliseconds(50), rank); }
+    ::umask(old);
+    struct stat st {};
+    ASSERT_EQ(::stat(lock.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.lock) << std::oct << (st.st_mode & 07777);
+    struct stat history {};
+    if (c.history != 0 && (c.lock & S_IWGRP) && ::stat(rank.c_str(), &history) == 0) {
+      EXPECT_EQ(st.st_gid, history.st_gid) << "the group that shares the history locks it";
+    }
+  }
+}
+
+// Holds a pipe's read end until the parent closes the write end.
+void WaitForParent(int fd) {
+  char byte;
+  while (::read(fd, &byte, 1) < 0 && errno == EINTR) {
+  }
+}
+
+// As root, with real users: nobody, who may read the player's folder and
+// history, cannot open the lock file, so no read lock of theirs can send a
+// win aside. On a history shared with nobody's group, nobody's own wins
+// land after the owner has played (the owner's save made the lock file).
+TEST(TSaveLock, AReaderCannotHoldTheLockAndASharingPlayerCan) {
+  if (::geteuid() != 0) GTEST_SKIP() << "another user takes root to be";
+  TempDir dir;
+  fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+  const TResultsFiles files{dir.File("lumo.rnk"), dir.File("lumo.rnk"), dir.File("recovery"), "20261216-031500"};
+  TempDir::Write(files.Rank, "1,1,1,5,5,read\r\n");
+  ASSERT_EQ(::chmod(files.Rank.c_str(), 0644), 0);
+  Results records;
+  records.LoadFromFile(files.Rank);
+  TRecoveryState recovery;
+  records.Add(Results::MakeRow(2, 2, 1, {5, 5}, "owner"));
+  ASSERT_EQ(SaveWins(records, files, recovery).Status, TResultsSaveOutcome::TStatus::Saved);
+
+  int told[2], hold[2];
+  ASSERT_EQ(::pipe(told), 0);
+  ASSERT_EQ(::pipe(hold), 0);
+  const pid_t reader = ::fork();
+  if (reader == 0) {
+    ::close(told[0]);
+    ::close(hold[1]);
+    if (::setgid(NobodyId) != 0 || ::setuid(NobodyId) != 0) ::_exit(90);
+    char answer = 'r';  // refused: the lock file does not open
+    const int fd = ::open(LockFileOf(files.Rank).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+      struct flock range {};
+      range.l_type = F_RDLCK;
+      range.l_whence = SEEK_SET;
+      answer = ::fcntl(fd, F_OFD_SETLK, &range) == 0 ? 'h' : 'n';
+    }
+    [[maybe_unused]] const ssize_t n = ::write(told[1], &answer, 1);
+    WaitForParent(hold[0]);
+    ::_exit(0);
+  }
+  ::close(told[1]);
+  ::close(hold[0]);
+  char answer = 0;
+  ASSERT_EQ(::read(told[0], &answer, 1), 1);
+  EXPECT_EQ(answer, 'r') << "the reader opened the lock file";
+  records.Add(Results::MakeRow(3, 3, 1, {5, 5}, "owner"));
+  const TResultsSaveOutcome saved = SaveWins(records, files, recovery);
+  EXPECT_EQ(saved.Status, TResultsSaveOutcome::TStatus::Saved);
+  EXPECT_FALSE(saved.LockFailed);
+  EXPECT_TRUE(recovery.File.empty());
+  ::close(hold[1]);
+  ::close(told[0]);
+  ::waitpid(reader, nullptr, 0);
+
+  // Shared with nobody's group: the owner's next save opens the lock to it.
+  ASSERT_EQ(::chown(files.Rank.c_str(), 0, NobodyId), 0);
+  ASSERT_EQ(::chmod(files.Rank.c_str(), 0664), 0);
+  records.Add(Results::MakeRow(4, 4, 1, {5, 5}, "owner"));
+  ASSERT_EQ(SaveWins(records, files, recovery).Status, TResultsSaveOutcome::TStatus::Saved);
+  EXPECT_EQ(AsNobody([&] {
+              Results theirs;
+              theirs.LoadFromFile(files.Rank);
+              theirs.Add(Results::MakeRow(5, 5, 1, {5, 5}, "sharer"));
+              TRecoveryState aside;
+              const TResultsSaveOutcome outcome = SaveWins(theirs, files, aside);
+              return outcome.Status == TResultsSaveOutcome::TStatus::Saved && aside.File.empty() ? 0 : 1;
+            }, 0),
+            0);
+  EXPECT_EQ(TempDir::Read(files.Rank),
+            "1,1,1,5,5,read\r\n2,2,1,5,5,owner\r\n3,3,1,5,5,owner\r\n4,4,1,5,5,owner\r\n5,5,1,5,5,sharer\r\n");
+}
+#endif
+
 // The player's own link to a lock file elsewhere is theirs to make: it is
 // followed, and the lock is taken on what it points at.
 TEST(TSaveLock, ThePlayersOwnLinkIsFollowed) {
@@ -932,5 +1113,50 @@ TEST(RootInPlayersHome, NoPartOfThePathLeadsElsewhere) {
   if (root) {
     EXPECT_EQ(StatOf(rank).st_uid, NobodyId);
   }
+#endif
+}
+
+// `XDG_DATA_HOME=$HOME/link/..` in a root run: as text it stays in the home,
+// but the kernel follows the player's link first and the `..` then leads
+// out of it (here into a folder only root may write). Refused, and nothing
+// is made there.
+TEST(RootInPlayersHome, ADotDotAfterTheLinkIsRefused) {
+#ifdef _WIN32
+  GTEST_SKIP() << "file owners are POSIX";
+#else
+  TempDir dir;
+  HooksReset reset;
+  EnvGuard env({"HOME", "XDG_DATA_HOME"});
+  const bool root = ::geteuid() == 0;
+  if (!root) FileHooks().PlayerId = [] { return std::uint32_t{0}; };
+  const uid_t player = root ? NobodyId : ::geteuid();
+  const TPath home = dir.Path() / "home", rootOnly = dir.Path() / "root-only";
+  fs::create_directories(home);
+  fs::create_directories(rootOnly / "inner");
+  fs::permissions(rootOnly, fs::perms::owner_all, fs::perm_options::replace);
+  fs::create_directory_symlink(rootOnly / "inner", home / "link");
+  ASSERT_EQ(::lchown((home / "link").c_str(), player, player), 0);
+  if (root) {
+    ASSERT_EQ(::chown(home.c_str(), NobodyId, NobodyId), 0);
+  }
+  EnvGuard::Set("HOME", home.c_str());
+  EnvGuard::Set("XDG_DATA_HOME", (home / "link" / "..").c_str());
+  const TPath data = UserDataFolder();
+  const TPath rank = data / "lumo.rnk";
+  const auto refused = [&](const std::function<void()>& write, const char* what) {
+    try {
+      write();
+      ADD_FAILURE() << what << " went through";
+    } catch (const EFileError& e) {
+      EXPECT_EQ(e.Error(), TFileError::UntrustedLink) << what << ": " << e.what();
+    }
+  };
+  refused([&] { CreateFolders(data); }, "the folders");
+  refused([&] { AppendToFile(rank, "1,2,3,4,5,d\r\n"); }, "the append");
+  refused([&] { WriteFileAtomic(rank, "1,2,3,4,5,d\r\n"); }, "the rewrite");
+  refused([&] { TSaveLock lock(LockFileOf(rank), std::chrono::milliseconds(0), rank); }, "the lock");
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(rootOnly)) left.push_back(e.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"inner"}) << "root-only folder touched";
 #endif
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #ifdef _WIN32
@@ -78,10 +79,10 @@ TEST(ResultsSave, StoreKnowsItsWinsAndTheRowsItCleared) {
 // a clear must take off exactly the rows that copy showed, never another
 // copy's row, however alike.
 class IdenticalRowsTest : public ::testing::Test {
-protected:
+public:
   struct Step {
     char copy;         // 'A' or 'B'; '-' for the player's editor
-    const char* what;  // load, win, clear, close; for the editor: append, rename, inplace
+    const char* what;  // load, win, clear, close; for the editor: append, rename, inplace, empty
     std::string rows;  // the win's row, or the rows the editor writes
   };
   struct Case {
@@ -89,28 +90,35 @@ protected:
     std::string start;  // the file's rows before the copies start
     std::vector<Step> steps;
     std::string after;  // the file's rows at the end
+    // The rows the last clear left in the file and says so; not checked when null.
+    const char* notCleared = nullptr;
   };
+  enum class TFolder { Writable, RefusingWithLockFile, RefusingWithoutLockFile };
 
   TPath Rank() const { return dir.Path() / "lumo.rnk"; }
   TResultsFiles Files() const { return {Rank(), Rank(), dir.Path() / "data", "20261216-031500"}; }
 
-  // `refusing`: the folder takes no new file while the case runs, so a save
-  // can only rewrite the file in place, keeping its inode.
-  void Run(const Case& c, bool refusing = false) {
+  void Run(const Case& c, TFolder folder = TFolder::Writable) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove(Rank());
     TempDir::Write(Rank(), Text(c.start));
-    std::optional<RefusingFolder> refusal;
-    if (refusing) {
-      refusal.emplace(dir.Path());
-      ASSERT_TRUE(refusal->Active());
+    const TPath lock = dir.Path() / "lumo.rnk.lock";
+    std::filesystem::remove(lock);
+    if (folder == TFolder::RefusingWithLockFile) TempDir::Write(lock, "");
+    std::optional<RefusingFolder> refusing;
+    if (folder != TFolder::Writable) {
+      refusing.emplace(dir.Path());
+      if (!refusing->Active()) GTEST_SKIP() << "the folder cannot be made to refuse new files here";
     }
     Results copies[2];
     TRecoveryState recovery[2];
+    std::vector<ResultRow> notCleared;
     for (const Step& step : c.steps) {
       const std::string what = step.what;
       if (step.copy == '-') {
-        if (what == "append") {
+        if (what == "empty") {
+          std::filesystem::resize_file(Rank(), 0);
+        } else if (what == "append") {
           std::ofstream(Rank(), std::ios::binary | std::ios::app) << Text(step.rows);
         } else if (what == "rename") {
           TempDir::Write(dir.Path() / "edited", Text(step.rows));
@@ -133,15 +141,21 @@ protected:
       } else {
         if (what == "clear") copy.Clear();
         outcome = SaveResults(copy, Files(), own);
+        if (what == "clear") notCleared = outcome.RowsNotCleared;
       }
       ASSERT_EQ(outcome.Status, TResultsSaveOutcome::TStatus::Saved) << step.copy << " " << what;
     }
     EXPECT_EQ(TempDir::Read(Rank()), Text(c.after));
+    if (c.notCleared) {
+      EXPECT_EQ(notCleared, Rows(c.notCleared));
+    }
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "data")) << "a win went astray";
   }
 
   TempDir dir;
 };
+
+std::vector<IdenticalRowsTest::Case> EmptiedOrRewrittenInPlace();
 
 TEST_F(IdenticalRowsTest, AClearTakesOffOnlyTheRowsItsCopyShowed) {
   const Case cases[] = {
@@ -193,6 +207,51 @@ TEST_F(IdenticalRowsTest, AClearTakesOffOnlyTheRowsItsCopyShowed) {
        "a"},
   };
   for (const Case& c : cases) Run(c);
+  for (const Case& c : EmptiedOrRewrittenInPlace()) Run(c);
+}
+
+// Another program that empties the file or rewrites it in place keeps its id
+// and the lock file's generation (a folder without a lock file has none). A
+// row alike in every byte that comes to stand where a shown row stood is not
+// that row: the clear leaves it and says so. Also in a folder that takes no
+// new file (so no rewrite gives a new inode), with its lock file and without.
+std::vector<IdenticalRowsTest::Case> EmptiedOrRewrittenInPlace() {
+  using C = IdenticalRowsTest::Case;
+  return {
+      C{"another program empties the file, then another copy wins an equal row",
+        "ab",
+        {{'A', "load", ""}, {'-', "empty", ""}, {'B', "load", ""}, {'B', "win", "a"}, {'A', "clear", ""}},
+        "a",
+        "a"},
+      C{"another program empties the file and appends an equal row",
+        "ab",
+        {{'A', "load", ""}, {'-', "empty", ""}, {'-', "append", "a"}, {'A', "clear", ""}},
+        "a",
+        "a"},
+      C{"an editor writes the file anew in place, the first row unchanged",
+        "ab",
+        {{'A', "load", ""}, {'-', "inplace", "ac"}, {'A', "clear", ""}},
+        "ac",
+        "a"},
+      C{"one copy's clear, then its equal win at the same place, then the other copy's clear",
+        "a",
+        {{'A', "load", ""}, {'B', "load", ""}, {'A', "clear", ""}, {'A', "win", "a"}, {'B', "clear", ""}},
+        "a",
+        "a"},
+      C{"both copies clear every row", "aa", {{'A', "load", ""}, {'B', "load", ""}, {'A', "clear", ""}, {'B', "clear", ""}},
+        "", ""},
+  };
+}
+
+TEST_F(IdenticalRowsTest, AFolderThatRefusesNewFilesIsNotFooledEither) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no folder refuses new files here";
+#else
+  for (const TFolder folder : {TFolder::RefusingWithLockFile, TFolder::RefusingWithoutLockFile}) {
+    SCOPED_TRACE(folder == TFolder::RefusingWithLockFile ? "with its lock file" : "without a lock file");
+    for (const Case& c : EmptiedOrRewrittenInPlace()) Run(c, folder);
+  }
+#endif
 }
 
 // Where the folder takes no new file, a clear can only empty the file in
@@ -228,7 +287,7 @@ TEST_F(IdenticalRowsTest, WhereTheFileKeepsItsInodeTheGenerationTellsTheRowsApar
        {{'A', "load", ""}, {'A', "clear", ""}, {'A', "win", "a"}, {'A', "close", ""}},
        "a"},
   };
-  for (const Case& c : cases) Run(c, true);
+  for (const Case& c : cases) Run(c, TFolder::RefusingWithLockFile);
 #endif
 }
 
@@ -503,6 +562,133 @@ TEST_F(SaveResultsTest, AFileSizeLimitInsideARowCutsItOffAndKeepsTheWinAside) {
   EXPECT_EQ(RecoveryText(), Text("v"));
 #endif
 }
+
+#ifndef _WIN32
+// A write to the results file that stops part way with EIO, where the
+// cut-off fails as well (both through the file layer's seams), leaves a
+// fragment of the win's row; the win goes aside. The next save makes the
+// fragment harmless before it adds a row: cut off when the disk lets it,
+// fenced into a line no reader takes when only writes work, taken out when
+// another writer added after it; with nothing working it adds no byte (the
+// fragment is never ended as a row) and keeps the wins aside. Every win is
+// then read exactly once.
+TEST_F(SaveResultsTest, AFragmentOfACutWriteNeverReadsAsARow) {
+  enum class TNext { CutOffWorks, OnlyWritesWork, OtherWriterAddedAfter, NothingWorks };
+  const std::pair<TNext, const char*> cases[] = {{TNext::CutOffWorks, "the cut-off works again"},
+                                                 {TNext::OnlyWritesWork, "only writes work"},
+                                                 {TNext::OtherWriterAddedAfter, "another writer added after it"},
+                                                 {TNext::NothingWorks, "nothing works"}};
+  for (const auto& [next, name] : cases) {
+    SCOPED_TRACE(name);
+    HooksReset hooks;
+    recovery = {};
+    std::filesystem::remove_all(Recovery());
+    TempDir::Write(Rank(), Text("a"));
+    const auto isRank = [&](int fd) {
+      struct stat st {}, rank {};
+      return ::fstat(fd, &st) == 0 && ::stat(Rank().c_str(), &rank) == 0 && st.st_ino == rank.st_ino &&
+             st.st_dev == rank.st_dev;
+    };
+    bool writesFail = true, cutOffFails = true, cutOne = false;
+    FileHooks().AppendWrite = [&](std::intptr_t fd, const char* data, std::size_t size) -> long long {
+      if (writesFail && isRank(static_cast<int>(fd))) {
+        if (!cutOne) {
+          cutOne = true;
+          return ::write(static_cast<int>(fd), data, 14);  // into the date: "118,10,1,5,5,2"
+        }
+        errno = EIO;
+        return -1;
+      }
+      return ::write(static_cast<int>(fd), data, size);
+    };
+    FileHooks().Truncate = [&](const TPath& file, std::uint64_t size) {
+      if (cutOffFails && file == Rank()) {
+        errno = EIO;
+        return false;
+      }
+      return ::truncate(file.c_str(), static_cast<off_t>(size)) == 0;
+    };
+    Results store;
+    store.LoadFromFile(Rank());
+    const TResultsSaveOutcome cut = SaveWin(store, Row('v'));
+    EXPECT_EQ(cut.Status, TResultsSaveOutcome::TStatus::NotWritten);
+    EXPECT_EQ(cut.RecoveredRows, Text("v"));
+    ASSERT_EQ(recovery.Fragments.size(), 1u);
+    const std::string fragment = Text("v").substr(0, 14);
+    ASSERT_EQ(TempDir::Read(Rank()), Text("a") + fragment);
+
+    std::string others;
+    switch (next) {
+      case TNext::CutOffWorks: cutOffFails = false; writesFail = false; break;
+      case TNext::OnlyWritesWork: writesFail = false; break;
+      case TNext::OtherWriterAddedAfter:
+        writesFail = false;
+        others = Text("x");
+        // As an append ends a last line without its end.
+        std::ofstream(Rank(), std::ios::binary | std::ios::app) << "\r\n" + others;
+        break;
+      case TNext::NothingWorks: cutOne = true; break;
+    }
+    const TResultsSaveOutcome second = SaveWin(store, Row('w'));
+    Results reader;
+    reader.LoadFromFile(Rank());
+    std::multiset<std::string> read;
+    for (int i = 0; i < reader.Count(); ++i) read.insert(Results::LineOf(reader.RowAt(i)));
+    if (next == TNext::NothingWorks) {
+      EXPECT_EQ(second.Status, TResultsSaveOutcome::TStatus::NotWritten);
+      EXPECT_EQ(TempDir::Read(Rank()), Text("a") + fragment) << "a byte after the fragment ends it as a row";
+      EXPECT_EQ(recovery.Fragments.size(), 1u);
+      // (A reader still takes the unended fragment for a row, as the format
+      // says of a last line without its end; no write can change that while
+      // the disk takes none.)
+      EXPECT_EQ(RecoveryText(), Text("vw"));
+      continue;
+    }
+    EXPECT_EQ(second.Status, TResultsSaveOutcome::TStatus::Saved);
+    EXPECT_EQ(second.BroughtHome, 1);
+    EXPECT_TRUE(recovery.Fragments.empty());
+    const std::string fence = next == TNext::OnlyWritesWork ? fragment + FragmentFence : "";
+    EXPECT_EQ(TempDir::Read(Rank()), Text("a") + others + fence + Text("w") + Text("v"));
+    std::multiset<std::string> expected{Text("a"), Text("v"), Text("w")};
+    if (!others.empty()) expected.insert(others);
+    EXPECT_EQ(read, expected);
+  }
+}
+#endif
+
+#ifndef _WIN32
+// A history whose apparent size is beyond any real one (a sparse file of
+// 1 GiB, taking a few KiB on the disk, as anyone who may write a shared
+// history could plant) is refused before any memory is taken for it, and
+// neither a win nor a clear touches it: the win goes aside.
+TEST_F(SaveResultsTest, AHistoryTooLargeToBeRealIsRefusedAndLeftUntouched) {
+  TempDir::Write(Rank(), Text("a"));
+  std::filesystem::resize_file(Rank(), std::uint64_t{1} << 30);
+  struct stat before {};
+  ASSERT_EQ(::stat(Rank().c_str(), &before), 0);
+
+  Results store;
+  store.LoadFromFile(Rank());
+  EXPECT_EQ(store.LoadStatus(), TReadStatus::Failed);
+  EXPECT_EQ(store.LoadError(), TFileError::TooLarge);
+  EXPECT_EQ(store.Count(), 0);
+
+  const TResultsSaveOutcome win = SaveWin(store, Row('v'));
+  EXPECT_NE(win.Status, TResultsSaveOutcome::TStatus::Saved);
+  EXPECT_EQ(win.RecoveredRows, Text("v"));
+  store.Clear();
+  const TResultsSaveOutcome close = Save(store);
+  EXPECT_NE(close.Status, TResultsSaveOutcome::TStatus::Saved);
+  EXPECT_EQ(RecoveryText(), Text("v"));
+
+  struct stat after {};
+  ASSERT_EQ(::stat(Rank().c_str(), &after), 0);
+  EXPECT_EQ(after.st_size, before.st_size);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+}
+#endif
 
 // Once a row is written it is in the file: a flush that fails after the
 // write is told as what it is, and the row is neither kept in a recovery

@@ -179,6 +179,38 @@ TEST(SaveLock, ASaveWithNothingToStoreTakesNoLock) {
   }
 }
 
+// Rows aside are in no results file, so a clear between two wins that went
+// aside takes neither off a file: once the lock is free, both come home,
+// once, and the recovery file goes.
+TEST(SaveLock, AClearBetweenTwoWinsAsideLeavesBothToComeHome) {
+  TempDir dir;
+  const TResultsFiles files{dir.File("lumo.rnk"), dir.File("lumo.rnk"), dir.File("recovery"), "20261216-031500"};
+  TempDir::Write(files.Rank, "1,1,1,5,5,read\r\n");
+  Results records;
+  records.LoadFromFile(files.Rank);
+  TRecoveryState recovery;
+  auto other = std::make_unique<OtherWindowsLock>(dir.File("lumo.rnk.lock"));
+  ASSERT_TRUE(other->Held());
+  records.Add(Results::MakeRow(2, 2, 1, {5, 5}, "before"));
+  EXPECT_TRUE(SaveWins(records, files, recovery).LockFailed);
+  records.Clear();
+  EXPECT_TRUE(SaveResults(records, files, recovery).ClearNotWritten);
+  records.Add(Results::MakeRow(3, 3, 1, {5, 5}, "after"));
+  EXPECT_TRUE(SaveWins(records, files, recovery).LockFailed);
+  const TPath kept = recovery.File;
+  EXPECT_EQ(TempDir::Read(kept), "2,2,1,5,5,before\r\n3,3,1,5,5,after\r\n");
+  other.reset();
+  const TResultsSaveOutcome home = SaveResults(records, files, recovery);
+  EXPECT_EQ(home.Status, TResultsSaveOutcome::TStatus::Saved);
+  EXPECT_EQ(home.BroughtHome, 2);
+  EXPECT_FALSE(std::filesystem::exists(kept));
+  EXPECT_EQ(TempDir::Read(files.Rank), "2,2,1,5,5,before\r\n3,3,1,5,5,after\r\n");
+  // The win the list still shows is in the file at its place: a clear takes it off.
+  records.Clear();
+  EXPECT_EQ(SaveResults(records, files, recovery).Status, TResultsSaveOutcome::TStatus::Saved);
+  EXPECT_EQ(TempDir::Read(files.Rank), "2,2,1,5,5,before\r\n");
+}
+
 // A recovery file the player changed meanwhile is theirs: never brought
 // home, never removed, never added to; the next win that needs one gets a new
 // file. The save that finds it changed is the one that would bring it home,
