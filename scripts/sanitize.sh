@@ -18,4 +18,6 @@ export QT_QPA_PLATFORM=offscreen
 # the Debian package is built (as it ships, unsanitized) by test.sh's run.
 lumo_build build-asan -DLUMO_SANITIZE=ON -DLUMO_BUILD_BENCH=OFF -DLUMO_TEST_PACKAGE=OFF \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g"
-ctest --test-dir build-asan --output-on-failure -j 2
+# The browser tests drive Chromium over the web build, which no sanitizer
+# instruments: test.sh's run has them.
+ctest --test-dir build-asan --output-on-failure -j 2 -LE web
