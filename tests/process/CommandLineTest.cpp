@@ -79,8 +79,10 @@ TEST(CommandLineProcessTest, HelpAndVersionAnswerWithoutADisplayInTheChosenLangu
       {{"--help"}, {"LANG=C.UTF-8"}, "使い方: lumo [オプション]"},
       {{"--help"}, {"LANG=ja_JP.UTF-8"}, "使い方: lumo [オプション]"},
       {{"-h"}, {"LANG=en_US.UTF-8"}, "Usage: lumo [options]"},
-      {{"--help"}, {"LANG=de_DE.UTF-8"}, "Usage: lumo [options]"},
-      {{"--help"}, {"LANG=de_DE.UTF-8", "LANGUAGE=fr:ja"}, "使い方: lumo [オプション]"},
+      {{"--help"}, {"LANG=de_DE.UTF-8"}, "Aufruf: lumo [Optionen]"},
+      // A language the game lacks gets English, or the next one it has.
+      {{"--help"}, {"LANG=pt_PT.UTF-8"}, "Usage: lumo [options]"},
+      {{"--help"}, {"LANG=pt_PT.UTF-8", "LANGUAGE=pt:ja"}, "使い方: lumo [オプション]"},
       {{"--help"}, {"LANG=C", "LUMO_LANG=en"}, "Usage: lumo [options]"},
       {{"--help", "--lang", "ja"}, {"LANG=en_US.UTF-8", "LUMO_LANG=en"}, "使い方: lumo [オプション]"},
       {{"--lang=en", "--help"}, {"LANG=C"}, "Usage: lumo [options]"},
