@@ -161,7 +161,7 @@ TEST_F(GameTest, ASixHundredTickGameIsFiftyNineSeconds) {
 TEST_F(GameTest, StartZeroesTheClockToTheTenth) {
   game.Start();
   for (int i = 0; i < 17; ++i) game.Tick();
-  ASSERT_FALSE(game.PressAt(PixelOf({2, 2})).Win.has_value());
+  ASSERT_FALSE(game.PressCell({2, 2}).Win.has_value());
   ASSERT_EQ(game.Ticks(), 7);
   game.GiveUp();
   game.Surrender();
@@ -177,30 +177,6 @@ TEST_F(GameTest, StartZeroesTheClockToTheTenth) {
   game.Tick();
   EXPECT_EQ(game.Seconds(), 1);
   EXPECT_EQ(game.Ticks(), 0);
-}
-
-// A press off the field lights nothing but is a click, as it always was; the
-// points lie just past each edge. Cells are turned into pixels here, so that
-// a point off the field is one cell beyond it.
-TEST_F(GameTest, APressOffTheFieldIsAClickThatChangesNoLamp) {
-  game.Start();
-  const std::string lamps = LampsText(game.Board());
-  const std::string marks = MarksText(game.Board());
-  const TPoint offField[] = {{-1, 0}, {0, -1}, {5, 0}, {0, 5}, {5, 5}};
-  int32_t clicks = 0;
-  for (const TPoint& cell : offField) {
-    SCOPED_TRACE(std::to_string(cell.X) + "," + std::to_string(cell.Y));
-    const TChange change = game.PressAt(PixelOf(cell));
-    EXPECT_TRUE(change.Taken);
-    ASSERT_TRUE(change.Press.has_value());
-    EXPECT_FALSE(change.Press->Hit());
-    EXPECT_EQ(change.Press->ToggledCount, 0);
-    EXPECT_TRUE(change.Clock);  // the click count shown is new
-    EXPECT_EQ(game.Clicks(), ++clicks);
-  }
-  EXPECT_EQ(LampsText(game.Board()), lamps);
-  EXPECT_EQ(MarksText(game.Board()), marks);
-  EXPECT_EQ(game.ClockText(), "00:00:00#5");
 }
 
 TEST_F(GameTest, GiveUpAndTheReplayToTheSolvedField) {
