@@ -130,14 +130,29 @@ Optionen:
         <translation>Niedriger</translation>
     </message>
     <message>
-        <source>%1 から %2 までの数</source>
-        <extracomment>A screen reader&apos;s description of the width and height entries; %1 and %2 are the limits.</extracomment>
-        <translation>Eine Zahl von %1 bis %2</translation>
-    </message>
-    <message>
         <source>「%1」は入力できません。%2 から %3 までの数を数字で入力してください。</source>
         <extracomment>Said and shown when a character other than a digit is typed into an entry; %1 is that character, %2 and %3 the limits.</extracomment>
         <translation>„%1“ kann hier nicht eingegeben werden. Gib eine Zahl von %2 bis %3 in Ziffern ein.</translation>
+    </message>
+    <message>
+        <source>たて幅、%1 から %2 までの数</source>
+        <extracomment>A screen reader&apos;s description of the height entry; %1 and %2 are the limits.</extracomment>
+        <translation>Höhe: eine Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>よこ幅、%1 から %2 までの数</source>
+        <extracomment>A screen reader&apos;s description of the width entry; %1 and %2 are the limits.</extracomment>
+        <translation>Breite: eine Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 が最大です</source>
+        <extracomment>Said when a number is brought down to, or stays at, the largest side; %1 is it.</extracomment>
+        <translation>%1 ist der größte Wert</translation>
+    </message>
+    <message>
+        <source>%1 が最小です</source>
+        <extracomment>Said when a number is brought up to, or stays at, the smallest side; %1 is it.</extracomment>
+        <translation>%1 ist der kleinste Wert</translation>
     </message>
 </context>
 <context>
@@ -215,6 +230,10 @@ Optionen:
     <message>
         <source>ほかのユーザーのフォルダーなので使えません</source>
         <translation>Das ist der Ordner eines anderen Benutzers und wird daher nicht verwendet</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎて成績の記録とは考えられないため、手を付けずに残しました</source>
+        <translation>Die Datei ist zu groß für eine Ergebnisliste und wurde daher nicht angerührt</translation>
     </message>
 </context>
 <context>
@@ -363,6 +382,23 @@ Optionen:
     <message>
         <source>閉じる(&amp;C)</source>
         <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>キーボードでは、Ctrl+1 から Ctrl+6 で左から数えてその番目の列で並べ替わり、同じキーをもう一度押すと逆の順になります。Esc キーで閉じます。</source>
+        <translation>Mit der Tastatur sortieren Strg+1 bis Strg+6 nach der ersten bis sechsten Spalte von links; dieselbe Taste noch einmal kehrt die Reihenfolge um. Esc schließt die Liste.</translation>
+    </message>
+    <message>
+        <source>F10、Alt</source>
+        <translation>F10, Alt</translation>
+    </message>
+    <message>
+        <source>メニューバーへ移ります。</source>
+        <translation>Zur Menüleiste wechseln.</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <extracomment>A line of the keys in How to Play: %1 the key (in bold), %2 what it does.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -569,6 +605,60 @@ Viel Glück beim nächsten Mal!</translation>
         <source>成績の一覧</source>
         <translation>Liste der Ergebnisse</translation>
     </message>
+    <message>
+        <source>番号順 (記録した順) に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by its number column.</extracomment>
+        <translation>Nach Nummer sortiert, in der Reihenfolge der Einträge</translation>
+    </message>
+    <message>
+        <source>番号の大きい順 (新しい記録から) に並べ替えました</source>
+        <translation>Nach Nummer sortiert, neueste zuerst</translation>
+    </message>
+    <message>
+        <source>時間の短い順に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by time.</extracomment>
+        <translation>Nach Zeit sortiert, schnellste zuerst</translation>
+    </message>
+    <message>
+        <source>時間の長い順に並べ替えました</source>
+        <translation>Nach Zeit sortiert, langsamste zuerst</translation>
+    </message>
+    <message>
+        <source>クリックの少ない順に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by clicks.</extracomment>
+        <translation>Nach Klicks sortiert, wenigste zuerst</translation>
+    </message>
+    <message>
+        <source>クリックの多い順に並べ替えました</source>
+        <translation>Nach Klicks sortiert, meiste zuerst</translation>
+    </message>
+    <message>
+        <source>パターンのメニュー順に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by pattern (the order of the Pattern menu).</extracomment>
+        <translation>Nach Muster sortiert, in der Reihenfolge des Menüs</translation>
+    </message>
+    <message>
+        <source>パターンのメニューの逆順に並べ替えました</source>
+        <translation>Nach Muster sortiert, in umgekehrter Reihenfolge des Menüs</translation>
+    </message>
+    <message>
+        <source>フィールドの小さい順に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by field size (width first, then height).</extracomment>
+        <translation>Nach Feldgröße sortiert, kleinste zuerst</translation>
+    </message>
+    <message>
+        <source>フィールドの大きい順に並べ替えました</source>
+        <translation>Nach Feldgröße sortiert, größte zuerst</translation>
+    </message>
+    <message>
+        <source>日付の古い順に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by date.</extracomment>
+        <translation>Nach Datum sortiert, älteste zuerst</translation>
+    </message>
+    <message>
+        <source>日付の新しい順に並べ替えました</source>
+        <translation>Nach Datum sortiert, neueste zuerst</translation>
+    </message>
 </context>
 <context>
     <name>ResultsModel</name>
@@ -770,18 +860,28 @@ Viel Glück beim nächsten Mal!</translation>
         <extracomment>The game goes on after a pause.</extracomment>
         <translation>Weiter geht’s.</translation>
     </message>
-    <message numerus="yes">
-        <source>全部そろいました。クリック %n 回。</source>
-        <extracomment>Every lamp is alike: the game is won with %n clicks.</extracomment>
-        <translation>
-            <numerusform>Gelöst mit %n Klick.</numerusform>
-            <numerusform>Gelöst mit %n Klicks.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>答え: %1 を押します</source>
         <extracomment>The answer replay is about to press this lamp; %1 the lamp.</extracomment>
         <translation>Lösung: %1 wird gedrückt</translation>
+    </message>
+    <message numerus="yes">
+        <source>全部そろいました。時間 %1、クリック %n 回。</source>
+        <extracomment>Every lamp is alike: the game is won in the time %1 (in words) with %n clicks.</extracomment>
+        <translation>
+            <numerusform>Gelöst mit %n Klick in %1.</numerusform>
+            <numerusform>Gelöst mit %n Klicks in %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1時間%2分%3秒</source>
+        <extracomment>A time in words for a screen reader: %1 hours, %2 minutes, %3 seconds.</extracomment>
+        <translation>%1 Stunden %2 Minuten %3 Sekunden</translation>
+    </message>
+    <message>
+        <source>フィールドを よこ %1、たて %2 にしました。ランプはすべて消灯しています。</source>
+        <extracomment>The field got a new size from the field size dialog: %1 lamps across, %2 down, all dark.</extracomment>
+        <translation>Das Spielfeld ist jetzt %1 Lampen breit und %2 Lampen hoch; alle Lampen sind aus.</translation>
     </message>
 </context>
 <context>

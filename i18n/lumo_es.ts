@@ -130,14 +130,29 @@ Opciones:
         <translation>Más bajo</translation>
     </message>
     <message>
-        <source>%1 から %2 までの数</source>
-        <extracomment>A screen reader&apos;s description of the width and height entries; %1 and %2 are the limits.</extracomment>
-        <translation>Un número del %1 al %2</translation>
-    </message>
-    <message>
         <source>「%1」は入力できません。%2 から %3 までの数を数字で入力してください。</source>
         <extracomment>Said and shown when a character other than a digit is typed into an entry; %1 is that character, %2 and %3 the limits.</extracomment>
         <translation>«%1» no se puede escribir aquí. Escribe con cifras un número del %2 al %3.</translation>
+    </message>
+    <message>
+        <source>たて幅、%1 から %2 までの数</source>
+        <extracomment>A screen reader&apos;s description of the height entry; %1 and %2 are the limits.</extracomment>
+        <translation>Alto: un número del %1 al %2</translation>
+    </message>
+    <message>
+        <source>よこ幅、%1 から %2 までの数</source>
+        <extracomment>A screen reader&apos;s description of the width entry; %1 and %2 are the limits.</extracomment>
+        <translation>Ancho: un número del %1 al %2</translation>
+    </message>
+    <message>
+        <source>%1 が最大です</source>
+        <extracomment>Said when a number is brought down to, or stays at, the largest side; %1 is it.</extracomment>
+        <translation>%1 es el máximo</translation>
+    </message>
+    <message>
+        <source>%1 が最小です</source>
+        <extracomment>Said when a number is brought up to, or stays at, the smallest side; %1 is it.</extracomment>
+        <translation>%1 es el mínimo</translation>
     </message>
 </context>
 <context>
@@ -215,6 +230,10 @@ Opciones:
     <message>
         <source>ほかのユーザーのフォルダーなので使えません</source>
         <translation>Es la carpeta de otro usuario, así que no se usa</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎて成績の記録とは考えられないため、手を付けずに残しました</source>
+        <translation>El archivo es demasiado grande para ser un historial de resultados, así que se ha dejado intacto</translation>
     </message>
 </context>
 <context>
@@ -363,6 +382,23 @@ Opciones:
     <message>
         <source>閉じる(&amp;C)</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>キーボードでは、Ctrl+1 から Ctrl+6 で左から数えてその番目の列で並べ替わり、同じキーをもう一度押すと逆の順になります。Esc キーで閉じます。</source>
+        <translation>Con el teclado, Ctrl+1 a Ctrl+6 ordenan por la primera a la sexta columna contando desde la izquierda, y pulsar otra vez la misma tecla invierte el orden. Esc cierra la lista.</translation>
+    </message>
+    <message>
+        <source>F10、Alt</source>
+        <translation>F10, Alt</translation>
+    </message>
+    <message>
+        <source>メニューバーへ移ります。</source>
+        <translation>Ir a la barra de menús.</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <extracomment>A line of the keys in How to Play: %1 the key (in bold), %2 what it does.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -569,6 +605,60 @@ Habías hecho %n clics.</numerusform>
         <source>成績の一覧</source>
         <translation>Lista de resultados</translation>
     </message>
+    <message>
+        <source>番号順 (記録した順) に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by its number column.</extracomment>
+        <translation>Ordenado por número, en el orden de registro</translation>
+    </message>
+    <message>
+        <source>番号の大きい順 (新しい記録から) に並べ替えました</source>
+        <translation>Ordenado por número, los más recientes primero</translation>
+    </message>
+    <message>
+        <source>時間の短い順に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by time.</extracomment>
+        <translation>Ordenado por tiempo, los más rápidos primero</translation>
+    </message>
+    <message>
+        <source>時間の長い順に並べ替えました</source>
+        <translation>Ordenado por tiempo, los más lentos primero</translation>
+    </message>
+    <message>
+        <source>クリックの少ない順に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by clicks.</extracomment>
+        <translation>Ordenado por clics, de menos a más</translation>
+    </message>
+    <message>
+        <source>クリックの多い順に並べ替えました</source>
+        <translation>Ordenado por clics, de más a menos</translation>
+    </message>
+    <message>
+        <source>パターンのメニュー順に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by pattern (the order of the Pattern menu).</extracomment>
+        <translation>Ordenado por patrón, en el orden del menú</translation>
+    </message>
+    <message>
+        <source>パターンのメニューの逆順に並べ替えました</source>
+        <translation>Ordenado por patrón, en el orden inverso del menú</translation>
+    </message>
+    <message>
+        <source>フィールドの小さい順に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by field size (width first, then height).</extracomment>
+        <translation>Ordenado por tamaño del tablero, de menor a mayor</translation>
+    </message>
+    <message>
+        <source>フィールドの大きい順に並べ替えました</source>
+        <translation>Ordenado por tamaño del tablero, de mayor a menor</translation>
+    </message>
+    <message>
+        <source>日付の古い順に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by date.</extracomment>
+        <translation>Ordenado por fecha, las más antiguas primero</translation>
+    </message>
+    <message>
+        <source>日付の新しい順に並べ替えました</source>
+        <translation>Ordenado por fecha, las más recientes primero</translation>
+    </message>
 </context>
 <context>
     <name>ResultsModel</name>
@@ -770,18 +860,28 @@ Habías hecho %n clics.</numerusform>
         <extracomment>The game goes on after a pause.</extracomment>
         <translation>Reanudada.</translation>
     </message>
-    <message numerus="yes">
-        <source>全部そろいました。クリック %n 回。</source>
-        <extracomment>Every lamp is alike: the game is won with %n clicks.</extracomment>
-        <translation>
-            <numerusform>Resuelto con %n clic.</numerusform>
-            <numerusform>Resuelto con %n clics.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>答え: %1 を押します</source>
         <extracomment>The answer replay is about to press this lamp; %1 the lamp.</extracomment>
         <translation>Solución: se pulsa %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>全部そろいました。時間 %1、クリック %n 回。</source>
+        <extracomment>Every lamp is alike: the game is won in the time %1 (in words) with %n clicks.</extracomment>
+        <translation>
+            <numerusform>Resuelto con %n clic en %1.</numerusform>
+            <numerusform>Resuelto con %n clics en %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1時間%2分%3秒</source>
+        <extracomment>A time in words for a screen reader: %1 hours, %2 minutes, %3 seconds.</extracomment>
+        <translation>%1 horas %2 minutos %3 segundos</translation>
+    </message>
+    <message>
+        <source>フィールドを よこ %1、たて %2 にしました。ランプはすべて消灯しています。</source>
+        <extracomment>The field got a new size from the field size dialog: %1 lamps across, %2 down, all dark.</extracomment>
+        <translation>El tablero tiene ahora %1 lámparas de ancho y %2 de alto; todas las lámparas están apagadas.</translation>
     </message>
 </context>
 <context>

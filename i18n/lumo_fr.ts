@@ -130,14 +130,29 @@ Options&#xa0;:
         <translation>Moins haute</translation>
     </message>
     <message>
-        <source>%1 から %2 までの数</source>
-        <extracomment>A screen reader&apos;s description of the width and height entries; %1 and %2 are the limits.</extracomment>
-        <translation>Un nombre de %1 à %2</translation>
-    </message>
-    <message>
         <source>「%1」は入力できません。%2 から %3 までの数を数字で入力してください。</source>
         <extracomment>Said and shown when a character other than a digit is typed into an entry; %1 is that character, %2 and %3 the limits.</extracomment>
         <translation>«&#xa0;%1&#xa0;» ne peut pas être saisi ici. Saisissez en chiffres un nombre de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>たて幅、%1 から %2 までの数</source>
+        <extracomment>A screen reader&apos;s description of the height entry; %1 and %2 are the limits.</extracomment>
+        <translation>Hauteur&#xa0;: un nombre de %1 à %2</translation>
+    </message>
+    <message>
+        <source>よこ幅、%1 から %2 までの数</source>
+        <extracomment>A screen reader&apos;s description of the width entry; %1 and %2 are the limits.</extracomment>
+        <translation>Largeur&#xa0;: un nombre de %1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 が最大です</source>
+        <extracomment>Said when a number is brought down to, or stays at, the largest side; %1 is it.</extracomment>
+        <translation>%1 est le maximum</translation>
+    </message>
+    <message>
+        <source>%1 が最小です</source>
+        <extracomment>Said when a number is brought up to, or stays at, the smallest side; %1 is it.</extracomment>
+        <translation>%1 est le minimum</translation>
     </message>
 </context>
 <context>
@@ -215,6 +230,10 @@ Options&#xa0;:
     <message>
         <source>ほかのユーザーのフォルダーなので使えません</source>
         <translation>C’est le dossier d’un autre utilisateur&#xa0;; il n’est donc pas utilisé</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎて成績の記録とは考えられないため、手を付けずに残しました</source>
+        <translation>Le fichier est trop volumineux pour être un historique de résultats&#xa0;; il a donc été laissé intact</translation>
     </message>
 </context>
 <context>
@@ -363,6 +382,23 @@ Options&#xa0;:
     <message>
         <source>閉じる(&amp;C)</source>
         <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>キーボードでは、Ctrl+1 から Ctrl+6 で左から数えてその番目の列で並べ替わり、同じキーをもう一度押すと逆の順になります。Esc キーで閉じます。</source>
+        <translation>Au clavier, Ctrl+1 à Ctrl+6 trient selon la première à la sixième colonne en partant de la gauche, et la même touche une seconde fois inverse l’ordre. Échap ferme la liste.</translation>
+    </message>
+    <message>
+        <source>F10、Alt</source>
+        <translation>F10, Alt</translation>
+    </message>
+    <message>
+        <source>メニューバーへ移ります。</source>
+        <translation>Aller à la barre de menus.</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <extracomment>A line of the keys in How to Play: %1 the key (in bold), %2 what it does.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -569,6 +605,60 @@ Bonne chance pour la prochaine fois&#xa0;!</translation>
         <source>成績の一覧</source>
         <translation>Liste des résultats</translation>
     </message>
+    <message>
+        <source>番号順 (記録した順) に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by its number column.</extracomment>
+        <translation>Trié par numéro, dans l’ordre d’enregistrement</translation>
+    </message>
+    <message>
+        <source>番号の大きい順 (新しい記録から) に並べ替えました</source>
+        <translation>Trié par numéro, le plus récent d’abord</translation>
+    </message>
+    <message>
+        <source>時間の短い順に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by time.</extracomment>
+        <translation>Trié par temps, le plus rapide d’abord</translation>
+    </message>
+    <message>
+        <source>時間の長い順に並べ替えました</source>
+        <translation>Trié par temps, le plus lent d’abord</translation>
+    </message>
+    <message>
+        <source>クリックの少ない順に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by clicks.</extracomment>
+        <translation>Trié par clics, le moins de clics d’abord</translation>
+    </message>
+    <message>
+        <source>クリックの多い順に並べ替えました</source>
+        <translation>Trié par clics, le plus de clics d’abord</translation>
+    </message>
+    <message>
+        <source>パターンのメニュー順に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by pattern (the order of the Pattern menu).</extracomment>
+        <translation>Trié par motif, dans l’ordre du menu</translation>
+    </message>
+    <message>
+        <source>パターンのメニューの逆順に並べ替えました</source>
+        <translation>Trié par motif, dans l’ordre inverse du menu</translation>
+    </message>
+    <message>
+        <source>フィールドの小さい順に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by field size (width first, then height).</extracomment>
+        <translation>Trié par taille de grille, la plus petite d’abord</translation>
+    </message>
+    <message>
+        <source>フィールドの大きい順に並べ替えました</source>
+        <translation>Trié par taille de grille, la plus grande d’abord</translation>
+    </message>
+    <message>
+        <source>日付の古い順に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by date.</extracomment>
+        <translation>Trié par date, la plus ancienne d’abord</translation>
+    </message>
+    <message>
+        <source>日付の新しい順に並べ替えました</source>
+        <translation>Trié par date, la plus récente d’abord</translation>
+    </message>
 </context>
 <context>
     <name>ResultsModel</name>
@@ -770,18 +860,28 @@ Bonne chance pour la prochaine fois&#xa0;!</translation>
         <extracomment>The game goes on after a pause.</extracomment>
         <translation>Reprise.</translation>
     </message>
-    <message numerus="yes">
-        <source>全部そろいました。クリック %n 回。</source>
-        <extracomment>Every lamp is alike: the game is won with %n clicks.</extracomment>
-        <translation>
-            <numerusform>Résolu en %n clic.</numerusform>
-            <numerusform>Résolu en %n clics.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>答え: %1 を押します</source>
         <extracomment>The answer replay is about to press this lamp; %1 the lamp.</extracomment>
         <translation>Solution&#xa0;: appui sur %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>全部そろいました。時間 %1、クリック %n 回。</source>
+        <extracomment>Every lamp is alike: the game is won in the time %1 (in words) with %n clicks.</extracomment>
+        <translation>
+            <numerusform>Résolu en %1, avec %n clic.</numerusform>
+            <numerusform>Résolu en %1, avec %n clics.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1時間%2分%3秒</source>
+        <extracomment>A time in words for a screen reader: %1 hours, %2 minutes, %3 seconds.</extracomment>
+        <translation>%1 heures %2 minutes %3 secondes</translation>
+    </message>
+    <message>
+        <source>フィールドを よこ %1、たて %2 にしました。ランプはすべて消灯しています。</source>
+        <extracomment>The field got a new size from the field size dialog: %1 lamps across, %2 down, all dark.</extracomment>
+        <translation>La grille fait maintenant %1 lampes de large sur %2 de haut&#xa0;; toutes les lampes sont éteintes.</translation>
     </message>
 </context>
 <context>

@@ -130,14 +130,29 @@
         <translation>짧게</translation>
     </message>
     <message>
-        <source>%1 から %2 までの数</source>
-        <extracomment>A screen reader&apos;s description of the width and height entries; %1 and %2 are the limits.</extracomment>
-        <translation>%1부터 %2까지의 수</translation>
-    </message>
-    <message>
         <source>「%1」は入力できません。%2 から %3 までの数を数字で入力してください。</source>
         <extracomment>Said and shown when a character other than a digit is typed into an entry; %1 is that character, %2 and %3 the limits.</extracomment>
         <translation>“%1”은(는) 여기에 입력할 수 없습니다. %2부터 %3까지의 수를 숫자로 입력하세요.</translation>
+    </message>
+    <message>
+        <source>たて幅、%1 から %2 までの数</source>
+        <extracomment>A screen reader&apos;s description of the height entry; %1 and %2 are the limits.</extracomment>
+        <translation>세로, %1부터 %2까지의 수</translation>
+    </message>
+    <message>
+        <source>よこ幅、%1 から %2 までの数</source>
+        <extracomment>A screen reader&apos;s description of the width entry; %1 and %2 are the limits.</extracomment>
+        <translation>가로, %1부터 %2까지의 수</translation>
+    </message>
+    <message>
+        <source>%1 が最大です</source>
+        <extracomment>Said when a number is brought down to, or stays at, the largest side; %1 is it.</extracomment>
+        <translation>최대는 %1입니다</translation>
+    </message>
+    <message>
+        <source>%1 が最小です</source>
+        <extracomment>Said when a number is brought up to, or stays at, the smallest side; %1 is it.</extracomment>
+        <translation>최소는 %1입니다</translation>
     </message>
 </context>
 <context>
@@ -215,6 +230,10 @@
     <message>
         <source>ほかのユーザーのフォルダーなので使えません</source>
         <translation>다른 사용자의 폴더이므로 사용하지 않습니다</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎて成績の記録とは考えられないため、手を付けずに残しました</source>
+        <translation>파일이 너무 커서 기록 파일로 볼 수 없으므로 손대지 않고 그대로 두었습니다</translation>
     </message>
 </context>
 <context>
@@ -363,6 +382,23 @@
     <message>
         <source>閉じる(&amp;C)</source>
         <translation>닫기(&amp;C)</translation>
+    </message>
+    <message>
+        <source>キーボードでは、Ctrl+1 から Ctrl+6 で左から数えてその番目の列で並べ替わり、同じキーをもう一度押すと逆の順になります。Esc キーで閉じます。</source>
+        <translation>키보드에서는 Ctrl+1부터 Ctrl+6까지로 왼쪽에서 첫째부터 여섯째 열을 기준으로 정렬하고, 같은 키를 한 번 더 누르면 순서가 반대로 됩니다. Esc 키로 닫습니다.</translation>
+    </message>
+    <message>
+        <source>F10、Alt</source>
+        <translation>F10, Alt</translation>
+    </message>
+    <message>
+        <source>メニューバーへ移ります。</source>
+        <translation>메뉴 표시줄로 이동합니다.</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <extracomment>A line of the keys in How to Play: %1 the key (in bold), %2 what it does.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -562,6 +598,60 @@ Pattern : %1, Field : %2</source>
     <message>
         <source>成績の一覧</source>
         <translation>기록 목록</translation>
+    </message>
+    <message>
+        <source>番号順 (記録した順) に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by its number column.</extracomment>
+        <translation>번호순(기록한 순서)으로 정렬했습니다</translation>
+    </message>
+    <message>
+        <source>番号の大きい順 (新しい記録から) に並べ替えました</source>
+        <translation>번호가 큰 순(최근 기록부터)으로 정렬했습니다</translation>
+    </message>
+    <message>
+        <source>時間の短い順に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by time.</extracomment>
+        <translation>시간이 짧은 순으로 정렬했습니다</translation>
+    </message>
+    <message>
+        <source>時間の長い順に並べ替えました</source>
+        <translation>시간이 긴 순으로 정렬했습니다</translation>
+    </message>
+    <message>
+        <source>クリックの少ない順に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by clicks.</extracomment>
+        <translation>클릭이 적은 순으로 정렬했습니다</translation>
+    </message>
+    <message>
+        <source>クリックの多い順に並べ替えました</source>
+        <translation>클릭이 많은 순으로 정렬했습니다</translation>
+    </message>
+    <message>
+        <source>パターンのメニュー順に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by pattern (the order of the Pattern menu).</extracomment>
+        <translation>패턴 메뉴의 순서대로 정렬했습니다</translation>
+    </message>
+    <message>
+        <source>パターンのメニューの逆順に並べ替えました</source>
+        <translation>패턴 메뉴의 역순으로 정렬했습니다</translation>
+    </message>
+    <message>
+        <source>フィールドの小さい順に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by field size (width first, then height).</extracomment>
+        <translation>판 크기가 작은 순으로 정렬했습니다</translation>
+    </message>
+    <message>
+        <source>フィールドの大きい順に並べ替えました</source>
+        <translation>판 크기가 큰 순으로 정렬했습니다</translation>
+    </message>
+    <message>
+        <source>日付の古い順に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by date.</extracomment>
+        <translation>날짜가 오래된 순으로 정렬했습니다</translation>
+    </message>
+    <message>
+        <source>日付の新しい順に並べ替えました</source>
+        <translation>날짜가 최근인 순으로 정렬했습니다</translation>
     </message>
 </context>
 <context>
@@ -763,17 +853,27 @@ Pattern : %1, Field : %2</source>
         <extracomment>The game goes on after a pause.</extracomment>
         <translation>계속합니다.</translation>
     </message>
-    <message numerus="yes">
-        <source>全部そろいました。クリック %n 回。</source>
-        <extracomment>Every lamp is alike: the game is won with %n clicks.</extracomment>
-        <translation>
-            <numerusform>모두 같아졌습니다. 클릭 %n번.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>答え: %1 を押します</source>
         <extracomment>The answer replay is about to press this lamp; %1 the lamp.</extracomment>
         <translation>답: %1 누름</translation>
+    </message>
+    <message numerus="yes">
+        <source>全部そろいました。時間 %1、クリック %n 回。</source>
+        <extracomment>Every lamp is alike: the game is won in the time %1 (in words) with %n clicks.</extracomment>
+        <translation>
+            <numerusform>모두 같아졌습니다. 시간 %1, 클릭 %n번.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1時間%2分%3秒</source>
+        <extracomment>A time in words for a screen reader: %1 hours, %2 minutes, %3 seconds.</extracomment>
+        <translation>%1시간 %2분 %3초</translation>
+    </message>
+    <message>
+        <source>フィールドを よこ %1、たて %2 にしました。ランプはすべて消灯しています。</source>
+        <extracomment>The field got a new size from the field size dialog: %1 lamps across, %2 down, all dark.</extracomment>
+        <translation>판 크기가 바뀌었습니다: 가로 %1, 세로 %2. 램프는 모두 꺼져 있습니다.</translation>
     </message>
 </context>
 <context>

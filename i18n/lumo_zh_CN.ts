@@ -130,14 +130,29 @@
         <translation>减低</translation>
     </message>
     <message>
-        <source>%1 から %2 までの数</source>
-        <extracomment>A screen reader&apos;s description of the width and height entries; %1 and %2 are the limits.</extracomment>
-        <translation>%1 到 %2 之间的数</translation>
-    </message>
-    <message>
         <source>「%1」は入力できません。%2 から %3 までの数を数字で入力してください。</source>
         <extracomment>Said and shown when a character other than a digit is typed into an entry; %1 is that character, %2 and %3 the limits.</extracomment>
         <translation>这里不能输入“%1”。请用数字输入 %2 到 %3 之间的数。</translation>
+    </message>
+    <message>
+        <source>たて幅、%1 から %2 までの数</source>
+        <extracomment>A screen reader&apos;s description of the height entry; %1 and %2 are the limits.</extracomment>
+        <translation>高度，%1 到 %2 之间的数</translation>
+    </message>
+    <message>
+        <source>よこ幅、%1 から %2 までの数</source>
+        <extracomment>A screen reader&apos;s description of the width entry; %1 and %2 are the limits.</extracomment>
+        <translation>宽度，%1 到 %2 之间的数</translation>
+    </message>
+    <message>
+        <source>%1 が最大です</source>
+        <extracomment>Said when a number is brought down to, or stays at, the largest side; %1 is it.</extracomment>
+        <translation>最大为 %1</translation>
+    </message>
+    <message>
+        <source>%1 が最小です</source>
+        <extracomment>Said when a number is brought up to, or stays at, the smallest side; %1 is it.</extracomment>
+        <translation>最小为 %1</translation>
     </message>
 </context>
 <context>
@@ -215,6 +230,10 @@
     <message>
         <source>ほかのユーザーのフォルダーなので使えません</source>
         <translation>这是其他用户的文件夹，因此不使用</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎて成績の記録とは考えられないため、手を付けずに残しました</source>
+        <translation>文件太大，不可能是成绩记录，因此未作改动</translation>
     </message>
 </context>
 <context>
@@ -363,6 +382,23 @@
     <message>
         <source>閉じる(&amp;C)</source>
         <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>キーボードでは、Ctrl+1 から Ctrl+6 で左から数えてその番目の列で並べ替わり、同じキーをもう一度押すと逆の順になります。Esc キーで閉じます。</source>
+        <translation>用键盘时，Ctrl+1 到 Ctrl+6 按从左数第一到第六列排序，再按一次同一个键则顺序反转。按 Esc 关闭。</translation>
+    </message>
+    <message>
+        <source>F10、Alt</source>
+        <translation>F10、Alt</translation>
+    </message>
+    <message>
+        <source>メニューバーへ移ります。</source>
+        <translation>转到菜单栏。</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <extracomment>A line of the keys in How to Play: %1 the key (in bold), %2 what it does.</extracomment>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -562,6 +598,60 @@ Pattern : %1, Field : %2</source>
     <message>
         <source>成績の一覧</source>
         <translation>成绩列表</translation>
+    </message>
+    <message>
+        <source>番号順 (記録した順) に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by its number column.</extracomment>
+        <translation>已按序号排序（按记录顺序）</translation>
+    </message>
+    <message>
+        <source>番号の大きい順 (新しい記録から) に並べ替えました</source>
+        <translation>已按序号从大到小排序（最新记录在前）</translation>
+    </message>
+    <message>
+        <source>時間の短い順に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by time.</extracomment>
+        <translation>已按时间从短到长排序</translation>
+    </message>
+    <message>
+        <source>時間の長い順に並べ替えました</source>
+        <translation>已按时间从长到短排序</translation>
+    </message>
+    <message>
+        <source>クリックの少ない順に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by clicks.</extracomment>
+        <translation>已按点击次数从少到多排序</translation>
+    </message>
+    <message>
+        <source>クリックの多い順に並べ替えました</source>
+        <translation>已按点击次数从多到少排序</translation>
+    </message>
+    <message>
+        <source>パターンのメニュー順に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by pattern (the order of the Pattern menu).</extracomment>
+        <translation>已按图案的菜单顺序排序</translation>
+    </message>
+    <message>
+        <source>パターンのメニューの逆順に並べ替えました</source>
+        <translation>已按图案的菜单逆序排序</translation>
+    </message>
+    <message>
+        <source>フィールドの小さい順に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by field size (width first, then height).</extracomment>
+        <translation>已按棋盘大小从小到大排序</translation>
+    </message>
+    <message>
+        <source>フィールドの大きい順に並べ替えました</source>
+        <translation>已按棋盘大小从大到小排序</translation>
+    </message>
+    <message>
+        <source>日付の古い順に並べ替えました</source>
+        <extracomment>Said by a screen reader after the results list was sorted by date.</extracomment>
+        <translation>已按日期从旧到新排序</translation>
+    </message>
+    <message>
+        <source>日付の新しい順に並べ替えました</source>
+        <translation>已按日期从新到旧排序</translation>
     </message>
 </context>
 <context>
@@ -763,17 +853,27 @@ Pattern : %1, Field : %2</source>
         <extracomment>The game goes on after a pause.</extracomment>
         <translation>已继续。</translation>
     </message>
-    <message numerus="yes">
-        <source>全部そろいました。クリック %n 回。</source>
-        <extracomment>Every lamp is alike: the game is won with %n clicks.</extracomment>
-        <translation>
-            <numerusform>全部一致了。共点击 %n 次。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>答え: %1 を押します</source>
         <extracomment>The answer replay is about to press this lamp; %1 the lamp.</extracomment>
         <translation>答案：按下 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>全部そろいました。時間 %1、クリック %n 回。</source>
+        <extracomment>Every lamp is alike: the game is won in the time %1 (in words) with %n clicks.</extracomment>
+        <translation>
+            <numerusform>全部一致了。用时 %1，点击 %n 次。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1時間%2分%3秒</source>
+        <extracomment>A time in words for a screen reader: %1 hours, %2 minutes, %3 seconds.</extracomment>
+        <translation>%1 小时 %2 分 %3 秒</translation>
+    </message>
+    <message>
+        <source>フィールドを よこ %1、たて %2 にしました。ランプはすべて消灯しています。</source>
+        <extracomment>The field got a new size from the field size dialog: %1 lamps across, %2 down, all dark.</extracomment>
+        <translation>棋盘已改为宽 %1、高 %2，所有灯都是灭的。</translation>
     </message>
 </context>
 <context>
