@@ -654,7 +654,7 @@ TEST_F(AccessibilityTest, AWholeFieldChangeIsOneEventForTheField) {
 
   // The replay: each step is one event and its announcement; no lamp tells
   // its own change. Two marked cells, so two steps.
-  Arrange(*main, {{0, 0}, {5 * 36, 5 * 36}});
+  Arrange(*main, {{0, 0}, {5, 5}});
   PaintField(*main->imgField, main->Model().Board());
   told.clear();
   announced.clear();
