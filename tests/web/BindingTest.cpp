@@ -288,6 +288,31 @@ TEST(Binding, AWinsRowIsTheDesktopsBytes) {
   EXPECT_EQ(Text([](char* o, int32_t c) { return lumo_results_pattern_name(77, o, c); }), "＋");
 }
 
+// The bold of the results list, worked out by hand: the fastest row of each
+// pattern and size, every row of a tie, and a pattern number the table does
+// not have grouped with the first pattern, whose name it shows.
+TEST(Binding, TheBestRowsAreTheDesktopListsBold) {
+  const std::string file =
+      "30,9,1,5,5,a\r\n"    // cross 5x5, beaten by the next
+      "20,9,1,5,5,b\r\n"    // cross 5x5: best
+      "20,7,1,5,5,c\r\n"    // cross 5x5: a tie, best too
+      "40,9,1,6,5,d\r\n"    // cross 6x5, alone: best
+      "10,9,2,5,5,e\r\n"    // diagonal 5x5, alone: best
+      "25,9,9,5,5,f\r\n";   // no such pattern: shown as a cross 5x5, so beaten
+  ResultsPtr results(lumo_results_parse(reinterpret_cast<const uint8_t*>(file.data()),
+                                        static_cast<int32_t>(file.size())));
+  ASSERT_NE(results, nullptr);
+  ASSERT_EQ(lumo_results_count(results.get()), 6);
+  std::string best;
+  for (int32_t i = 0; i < 6; ++i) best += lumo_results_best(results.get(), i) == 1 ? 'B' : '.';
+  EXPECT_EQ(best, ".BBBB.");
+  EXPECT_EQ(lumo_results_best(results.get(), 6), -1);
+  EXPECT_EQ(lumo_results_best(nullptr, 0), -1);
+
+  EXPECT_EQ(Text([](char* o, int32_t c) { return lumo_seconds_text(75, o, c); }), "00:01:15");
+  EXPECT_EQ(Text([](char* o, int32_t c) { return lumo_seconds_text(3661, o, c); }), "01:01:01");
+}
+
 TEST(Binding, NullHandlesAnswerErrors) {
   EXPECT_EQ(lumo_start(nullptr), nullptr);
   EXPECT_EQ(lumo_state(nullptr), -1);

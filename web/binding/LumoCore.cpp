@@ -6,14 +6,17 @@
 #include <exception>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "BestTimes.h"
 #include "Game.h"
 #include "GameStates.h"
 #include "Patterns.h"
 #include "Results.h"
+#include "TextHelpers.h"
 
 static_assert(MaxToggledLamps <= LUMO_MAX_TOGGLED, "the change record has too few slots for the toggled lamps");
 static_assert(CommandCount == 15 && StateCount == 5, "the numbers in LumoCore.h name every command and state");
@@ -31,6 +34,8 @@ struct LumoResults {
   Results store;
   int32_t unreadable = 0;
   std::array<int32_t, 5> row{};
+  // Worked out at the first question: the store does not change once read.
+  std::optional<TBestTimes> best;
 };
 
 namespace {
@@ -315,4 +320,18 @@ int32_t lumo_results_pattern_name(int32_t pattern, char* out, int32_t capacity) 
 
 int32_t lumo_results_size_text(int32_t cols, int32_t rows, char* out, int32_t capacity) {
   return WriteText(Results::FieldSizeText({cols, rows}), out, capacity);
+}
+
+int32_t lumo_seconds_text(int32_t seconds, char* out, int32_t capacity) {
+  return WriteText(SecondsToClock(seconds), out, capacity);
+}
+
+int32_t lumo_results_best(LumoResults* results, int32_t index) {
+  if (!results || index < 0 || index >= results->store.Count()) return -1;
+  try {
+    if (!results->best) results->best.emplace(results->store);
+    return results->best->IsBest(results->store.RowAt(index)) ? 1 : 0;
+  } catch (const std::exception&) {
+    return -1;
+  }
 }

@@ -183,3 +183,9 @@ LUMO_API int32_t lumo_results_format_row(int32_t seconds, int32_t clicks, int32_
 // reads as the first) and the size as "%2u x %2u".
 LUMO_API int32_t lumo_results_pattern_name(int32_t pattern, char* out, int32_t capacity);
 LUMO_API int32_t lumo_results_size_text(int32_t cols, int32_t rows, char* out, int32_t capacity);
+// A time as the results list shows it, the desktop's "00:01:15".
+LUMO_API int32_t lumo_seconds_text(int32_t seconds, char* out, int32_t capacity);
+// 1 when row `index` has the best time of its pattern and field size (every
+// row of a tie has), grouped as the desktop's list groups them; 0 when not;
+// -1 for a bad index or when memory ran out.
+LUMO_API int32_t lumo_results_best(LumoResults* results, int32_t index);

@@ -244,10 +244,9 @@ export class LumoModel {
             clock: this.secondsText(seconds),
             patternName: this.patternName(pattern),
             fieldSize: this.fieldSizeText(width, height),
-            best: this.core._lumo_results_best ? this.core._lumo_results_best(results, i) === 1 : false,
+            best: this.core._lumo_results_best(results, i) === 1,
           });
         }
-        if (!this.core._lumo_results_best) markBest(rows);
         return rows;
       } finally {
         this.core._lumo_results_destroy(results);
@@ -256,11 +255,7 @@ export class LumoModel {
   }
 
   secondsText(seconds) {
-    if (this.core._lumo_seconds_text) return this.text((b, c) => this.core._lumo_seconds_text(seconds, b, c));
-    // The clock text of the status bar carries the same hours, minutes and
-    // seconds; until the binding answers it alone, its three parts are these.
-    const two = (n) => String(n).padStart(2, "0");
-    return `${two(Math.floor(seconds / 3600))}:${two(Math.floor(seconds / 60) % 60)}:${two(seconds % 60)}`;
+    return this.text((b, c) => this.core._lumo_seconds_text(seconds, b, c));
   }
 
   // The results file of these lines: each is already CR LF ended, as the
@@ -270,14 +265,4 @@ export class LumoModel {
   }
 
   compareDates(a, b) { return a < b ? -1 : a > b ? 1 : 0; }
-}
-
-// The fastest time of each pattern and size, for the results list's bold.
-function markBest(rows) {
-  const best = new Map();
-  for (const row of rows) {
-    const key = `${row.pattern}/${row.width}/${row.height}`;
-    if (!best.has(key) || row.seconds < best.get(key)) best.set(key, row.seconds);
-  }
-  for (const row of rows) row.best = row.seconds === best.get(`${row.pattern}/${row.width}/${row.height}`);
 }
