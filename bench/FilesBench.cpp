@@ -44,7 +44,7 @@ Results History(const fs::path& file, int32_t rows) {
 void BM_WinWrite(benchmark::State& state) {
   TBenchFolder folder;
   const TResultsFiles files{folder.path / "lumo.rnk", folder.path / "lumo.rnk", folder.path / "data", "bench"};
-  Results store = History(files.Rank, static_cast<int32_t>(state.range(0)));
+  Results store = History(files.ResultsFile, static_cast<int32_t>(state.range(0)));
   TRecoveryState recovery;
   int32_t seconds = 0;
   for (auto _ : state) {
@@ -59,7 +59,7 @@ BENCHMARK(BM_WinWrite)->Arg(100000)->Arg(2000000)->Unit(benchmark::kMillisecond)
 void BM_CloseRewrite(benchmark::State& state) {
   TBenchFolder folder;
   const TResultsFiles files{folder.path / "lumo.rnk", folder.path / "lumo.rnk", folder.path / "data", "bench"};
-  Results store = History(files.Rank, static_cast<int32_t>(state.range(0)));
+  Results store = History(files.ResultsFile, static_cast<int32_t>(state.range(0)));
   TRecoveryState recovery;
   for (auto _ : state) {
     store.Add(Results::MakeRow(1, 5, 1, {5, 5}, "2026/12/16"));

@@ -121,10 +121,10 @@ public:
 // loaded at start-up and are not counted). Only the process's first showing
 // is measured, as later ones reuse what earlier ones freed: run one size per
 // process for its memory figure.
-void BM_OpenRecordDialog(benchmark::State& state) {
+void BM_OpenResultsDialog(benchmark::State& state) {
   static double firstShowMiB = -1;
   GameFiles files;
-  *files.Records() = std::move(*BigHistory(state.range(0)));
+  *files.LoadedResults() = std::move(*BigHistory(state.range(0)));
   QWidget main;
   main.resize(250, 300);
   auto* dlg = new ResultsDialog(&main, files);
@@ -144,11 +144,11 @@ void BM_OpenRecordDialog(benchmark::State& state) {
   state.counters["first_show_added_MiB"] = firstShowMiB;
   if (counter.paints < shows) state.SkipWithError("the list was not painted at every showing");
 }
-BENCHMARK(BM_OpenRecordDialog)->Arg(200000)->Arg(1000000)->Arg(2000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenResultsDialog)->Arg(200000)->Arg(1000000)->Arg(2000000)->Unit(benchmark::kMillisecond);
 
 // A click on a caption with a million rows: the sort of the index vector and
 // the relayout of the model.
-void BM_SortRecordsByColumn(benchmark::State& state) {
+void BM_SortResultsByColumn(benchmark::State& state) {
   const auto store = BigHistory(1000000);
   ResultsModel model;
   model.Refresh(store.get());
@@ -160,7 +160,7 @@ void BM_SortRecordsByColumn(benchmark::State& state) {
   }
   if (model.rowCount() != 1000000) state.SkipWithError("rows lost");
 }
-BENCHMARK(BM_SortRecordsByColumn)
+BENCHMARK(BM_SortResultsByColumn)
     ->Arg(ResultsModel::colTime)
     ->Arg(ResultsModel::colClicks)
     ->Arg(ResultsModel::colField)

@@ -112,10 +112,10 @@ TFileHooks& FileHooks() {
 
 void ResetFileHooks() { FileHooks() = TFileHooks{}; }
 
-TPath LockFileOf(const TPath& rank) {
-  TPath lockFile = rank;
+TPath LockFileOf(const TPath& resultsFile) {
+  TPath lockFile = resultsFile;
   try {
-    lockFile = ResolvedPath(rank);
+    lockFile = ResolvedPath(resultsFile);
   } catch (const EFileError&) {
     // A link the save refuses anyway: the lock beside the link serves.
   }

@@ -160,7 +160,7 @@ TPath ResolvedPath(const TPath& path);
 // The save lock's file of the results file `rank`: beside the file the rows
 // go to, after the player's links are followed, so that two paths that reach
 // one file meet at one lock (`<target>.lock`).
-TPath LockFileOf(const TPath& rank);
+TPath LockFileOf(const TPath& resultsFile);
 
 // Empties the existing file in place and flushes it. Refuses what
 // WriteFileAtomic refuses. Throws EFileError.

@@ -37,44 +37,44 @@ TPath BesideFile(const TPath& exePath, const std::string& ext) {
 
 TFilePlaces ChooseFilePlaces(const TPath& exePath, const TPlaceFacts& facts) {
   TFilePlaces places;
-  const TPath ini = BesideFile(exePath, ".ini"), rank = BesideFile(exePath, ".rnk");
+  const TPath ini = BesideFile(exePath, ".ini"), resultsFile = BesideFile(exePath, ".rnk");
   const bool installed = IsInstallFolderName(exePath.parent_path()) || !facts.CanWriteExeFolder;
   // A player who keeps writable files beside an installed copy chose that place.
   const bool keptBeside = (facts.IniBesideExists && facts.IniBesideWritable) ||
-                          (facts.RankBesideExists && facts.RankBesideWritable);
+                          (facts.ResultsBesideExists && facts.ResultsBesideWritable);
   const bool perUserKnown = !facts.ConfigFolder.empty() && !facts.DataFolder.empty();
   if (!installed || keptBeside || !perUserKnown) {
     places.Ini = places.IniReadFrom = ini;
-    places.Rank = places.RankReadFrom = rank;
+    places.ResultsFile = places.ResultsReadFrom = resultsFile;
     return places;
   }
   places.PerUser = true;
   // Fixed names: the folders already say which game, and a renamed or second
   // installed copy finds the same history.
   places.Ini = facts.ConfigFolder / "lumo.ini";
-  places.Rank = facts.DataFolder / "lumo.rnk";
+  places.ResultsFile = facts.DataFolder / "lumo.rnk";
   // Until the player's own files exist, the ones beside the executable are the
   // starting point, so a history kept there moves along at the first save.
   places.IniReadFrom = !facts.PerUserIniExists && facts.IniBesideReadable ? ini : places.Ini;
-  places.RankReadFrom = !facts.PerUserRankExists && facts.RankBesideReadable ? rank : places.Rank;
+  places.ResultsReadFrom = !facts.PerUserResultsExists && facts.ResultsBesideReadable ? resultsFile : places.ResultsFile;
   return places;
 }
 
 TPlaceFacts GatherPlaceFacts(const TPath& exePath) {
   TPlaceFacts facts;
   std::error_code ec;
-  const TPath ini = BesideFile(exePath, ".ini"), rank = BesideFile(exePath, ".rnk");
+  const TPath ini = BesideFile(exePath, ".ini"), resultsFile = BesideFile(exePath, ".rnk");
   facts.CanWriteExeFolder = CanWriteFolder(exePath.parent_path());
   facts.IniBesideExists = std::filesystem::exists(ini, ec);
   facts.IniBesideWritable = CanWriteFile(ini);
   facts.IniBesideReadable = IsReadableFile(ini);
-  facts.RankBesideExists = std::filesystem::exists(rank, ec);
-  facts.RankBesideWritable = CanWriteFile(rank);
-  facts.RankBesideReadable = IsReadableFile(rank);
+  facts.ResultsBesideExists = std::filesystem::exists(resultsFile, ec);
+  facts.ResultsBesideWritable = CanWriteFile(resultsFile);
+  facts.ResultsBesideReadable = IsReadableFile(resultsFile);
   facts.ConfigFolder = UserConfigFolder();
   facts.DataFolder = UserDataFolder();
   facts.PerUserIniExists = !facts.ConfigFolder.empty() && std::filesystem::exists(facts.ConfigFolder / "lumo.ini", ec);
-  facts.PerUserRankExists = !facts.DataFolder.empty() && std::filesystem::exists(facts.DataFolder / "lumo.rnk", ec);
+  facts.PerUserResultsExists = !facts.DataFolder.empty() && std::filesystem::exists(facts.DataFolder / "lumo.rnk", ec);
   return facts;
 }
 

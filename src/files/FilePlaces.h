@@ -14,16 +14,16 @@ struct TPlaceFacts {
   bool CanWriteExeFolder = false;
   // The files beside the executable.
   bool IniBesideExists = false, IniBesideWritable = false, IniBesideReadable = false;
-  bool RankBesideExists = false, RankBesideWritable = false, RankBesideReadable = false;
+  bool ResultsBesideExists = false, ResultsBesideWritable = false, ResultsBesideReadable = false;
   // The player's folders for this game (…/lumo); empty when unknown.
   TPath ConfigFolder, DataFolder;
-  bool PerUserIniExists = false, PerUserRankExists = false;
+  bool PerUserIniExists = false, PerUserResultsExists = false;
 };
 
 struct TFilePlaces {
-  TPath Ini, Rank;                  // where the files are written
-  TPath IniReadFrom, RankReadFrom;  // where they are read at start-up
-  bool PerUser = false;             // Ini and Rank are in the per-user folders
+  TPath Ini, ResultsFile;                  // where the files are written
+  TPath IniReadFrom, ResultsReadFrom;  // where they are read at start-up
+  bool PerUser = false;             // Ini and ResultsFile are in the per-user folders
 };
 
 // The path with its file extension replaced by `ext` (which includes the dot);
@@ -38,7 +38,7 @@ TPath BesideFile(const TPath& exePath, const std::string& ext);
 
 struct TFilePaths {
   TPath Ini;
-  TPath Rank;
+  TPath ResultsFile;
 };
 // The two files beside the executable (see BesideFile).
 TFilePaths FilePathsFor(const TPath& exePath);

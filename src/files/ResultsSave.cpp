@@ -9,12 +9,12 @@
 
 using TRanges = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
 
-TRanges ClearedRanges(const std::string& disk, const TFileVersion& now, const Results& records) {
+TRanges ClearedRanges(const std::string& disk, const TFileVersion& now, const Results& results) {
   TRanges ranges;
-  const auto& versions = records.Versions();
+  const auto& versions = results.Versions();
   // Per version: 0 not looked at yet, 1 its known bytes are all there, 2 not.
   std::vector<unsigned char> proven(versions.size(), 0);
-  for (const Results::TClearedRow& cleared : records.Cleared()) {
+  for (const Results::TClearedRow& cleared : results.Cleared()) {
     const TRowPlace& place = cleared.Place;
     if (place.Version == 0 || !(versions[place.Version - 1] == now)) continue;
     // The file's id and generation name the version this copy knew only as
@@ -24,7 +24,7 @@ TRanges ClearedRanges(const std::string& disk, const TFileVersion& now, const Re
     // wrote in that version must still be there, or no place in it proves
     // anything: a row alike in every byte may stand there now.
     unsigned char& check = proven[place.Version - 1];
-    if (check == 0) check = records.HoldsKnownBytes(place.Version, disk) ? 1 : 2;
+    if (check == 0) check = results.HoldsKnownBytes(place.Version, disk) ? 1 : 2;
     if (check != 1) continue;
     if (place.Offset + place.Length > disk.size()) continue;
     // The line must still read as the row: a file changed by hand in place
@@ -56,11 +56,11 @@ TRanges ClearedRanges(const std::string& disk, const TFileVersion& now, const Re
 
 // The cleared rows that ClearedRanges did not find in `disk` and of which the
 // file keeps a line alike once `ranges` are out.
-std::vector<ResultRow> RowsStillThere(const std::string& disk, const TFileVersion& now, const Results& records,
+std::vector<ResultRow> RowsStillThere(const std::string& disk, const TFileVersion& now, const Results& results,
                                       const TRanges& ranges) {
   std::vector<ResultRow> candidates;
-  const auto& versions = records.Versions();
-  for (const Results::TClearedRow& cleared : records.Cleared()) {
+  const auto& versions = results.Versions();
+  for (const Results::TClearedRow& cleared : results.Cleared()) {
     const TRowPlace& place = cleared.Place;
     const bool taken = place.Version != 0 && versions[place.Version - 1] == now &&
                        std::binary_search(ranges.begin(), ranges.end(), std::make_pair(place.Offset, std::uint64_t{0}),
@@ -116,22 +116,22 @@ void SetFailure(TResultsSaveOutcome& outcome, TStatus status, TPath file, TFileE
   outcome.Error = error;
 }
 
-void NoteSync(TResultsSaveOutcome& outcome, const TPath& rank, const TAppendResult& appended) {
+void NoteSync(TResultsSaveOutcome& outcome, const TPath& resultsFile, const TAppendResult& appended) {
   if (appended.SyncError == TFileError::None) return;
   outcome.SyncError = appended.SyncError;
-  outcome.File = rank;
+  outcome.File = resultsFile;
 }
 
 // Appends to the results file. A write cut short whose cut-off failed too
 // leaves bytes of a row behind: remembered, so that no later save ends their
 // line as a row's.
-TAppendResult AppendRemembering(const TPath& rank, const std::string& text, TRecoveryState& recovery) {
+TAppendResult AppendRemembering(const TPath& resultsFile, const std::string& text, TRecoveryState& recovery) {
   // A history too large to be real is left as it is; the wins go aside.
   std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(rank, ec);
-  if (!ec && size > LargestFile) throw EFileError(rank, TFileError::TooLarge);
+  const std::uintmax_t size = std::filesystem::file_size(resultsFile, ec);
+  if (!ec && size > LargestFile) throw EFileError(resultsFile, TFileError::TooLarge);
   try {
-    return AppendToFile(rank, text);
+    return AppendToFile(resultsFile, text);
   } catch (const EWriteCutShort& e) {
     recovery.Fragments.push_back(e.Fragment());
     throw;
@@ -155,17 +155,17 @@ bool RecoveryUnchanged(const TRecoveryState& recovery) {
 
 // The recovery file is the player's from now on: the game neither adds to it
 // nor brings it home.
-void LeaveRecovery(Results& records, TRecoveryState& recovery) {
-  records.MarkRecoveredRowsHome(nullptr, 0);
+void LeaveRecovery(Results& results, TRecoveryState& recovery) {
+  results.MarkRecoveredRowsHome(nullptr, 0);
   recovery = {};
 }
 
 // The wins no file holds yet go to this run's recovery file: the one made
 // before, while it holds what the game put there, else a new one.
-void KeepInRecovery(Results& records, const TResultsFiles& files, TRecoveryState& recovery,
+void KeepInRecovery(Results& results, const TResultsFiles& files, TRecoveryState& recovery,
                     TResultsSaveOutcome& outcome) {
   try {
-    const std::vector<ResultRow> wins = records.NewRows();
+    const std::vector<ResultRow> wins = results.NewRows();
     if (wins.empty()) return;
     const std::string text = TextOf(wins);
     outcome.LostRows = text;
@@ -179,7 +179,7 @@ void KeepInRecovery(Results& records, const TResultsFiles& files, TRecoveryState
             // Taken away meanwhile: a new one below.
           }
         }
-        if (outcome.Recovery.empty()) LeaveRecovery(records, recovery);
+        if (outcome.Recovery.empty()) LeaveRecovery(results, recovery);
       }
       if (outcome.Recovery.empty()) {
         if (files.RecoveryFolder.empty()) throw EFileError(files.RecoveryFolder, TFileError::NotFound);
@@ -190,7 +190,7 @@ void KeepInRecovery(Results& records, const TResultsFiles& files, TRecoveryState
         outcome.Recovery = recovery.File;
       }
       recovery.Written += text;
-      records.MarkNewRowsRecovered();
+      results.MarkNewRowsRecovered();
       outcome.RecoveredRows = text;
       outcome.LostRows.clear();
     } catch (const EFileError& e) {
@@ -204,17 +204,17 @@ void KeepInRecovery(Results& records, const TResultsFiles& files, TRecoveryState
 
 // Under the lock, with the results file taking rows: the rows this run kept
 // in its recovery file go back into it, once, and the recovery file goes.
-void BringHome(Results& records, const TResultsFiles& files, TRecoveryState& recovery, const TSaveLock& lock,
+void BringHome(Results& results, const TResultsFiles& files, TRecoveryState& recovery, const TSaveLock& lock,
                TResultsSaveOutcome& outcome) {
   if (recovery.File.empty()) return;
   // Changed by the player: theirs from now on.
   if (!RecoveryUnchanged(recovery)) {
-    LeaveRecovery(records, recovery);
+    LeaveRecovery(results, recovery);
     return;
   }
   TAppendResult appended;
   try {
-    appended = AppendRemembering(files.Rank, recovery.Written, recovery);
+    appended = AppendRemembering(files.ResultsFile, recovery.Written, recovery);
   } catch (const EFileError&) {
     return;  // still kept there; the next save tries again
   }
@@ -222,14 +222,14 @@ void BringHome(Results& records, const TResultsFiles& files, TRecoveryState& rec
   // Rows aside are in no results file, so a clear never took them off one:
   // they come home all the same. The store still lists only those won after
   // the last clear, the end of what the recovery file held.
-  const std::string listed = TextOf(records.RecoveredRows());
+  const std::string listed = TextOf(results.RecoveredRows());
   if (listed.size() <= recovery.Written.size() &&
       recovery.Written.compare(recovery.Written.size() - listed.size(), listed.size(), listed) == 0) {
-    records.MarkRecoveredRowsHome(&version, appended.Offset + (recovery.Written.size() - listed.size()));
+    results.MarkRecoveredRowsHome(&version, appended.Offset + (recovery.Written.size() - listed.size()));
   } else {
-    records.MarkRecoveredRowsHome(nullptr, 0);
+    results.MarkRecoveredRowsHome(nullptr, 0);
   }
-  NoteSync(outcome, files.Rank, appended);
+  NoteSync(outcome, files.ResultsFile, appended);
   std::error_code ec;
   std::filesystem::remove(recovery.File, ec);
   outcome.BroughtHome = static_cast<int>(std::count(recovery.Written.begin(), recovery.Written.end(), '\n'));
@@ -238,13 +238,13 @@ void BringHome(Results& records, const TResultsFiles& files, TRecoveryState& rec
 }
 
 // Appends the wins no file holds yet; the store learns their places.
-void AppendWins(Results& records, const TPath& rank, std::uint64_t generation, TRecoveryState& recovery,
+void AppendWins(Results& results, const TPath& resultsFile, std::uint64_t generation, TRecoveryState& recovery,
                 TResultsSaveOutcome& outcome) {
-  const std::vector<ResultRow> wins = records.NewRows();
+  const std::vector<ResultRow> wins = results.NewRows();
   if (wins.empty()) return;
-  const TAppendResult appended = AppendRemembering(rank, TextOf(wins), recovery);
-  records.MarkNewRowsAppended({appended.Id, generation}, appended.Offset);
-  NoteSync(outcome, rank, appended);
+  const TAppendResult appended = AppendRemembering(resultsFile, TextOf(wins), recovery);
+  results.MarkNewRowsAppended({appended.Id, generation}, appended.Offset);
+  NoteSync(outcome, resultsFile, appended);
 }
 
 bool EndsWithLineEnd(const std::string& text) {
@@ -253,14 +253,14 @@ bool EndsWithLineEnd(const std::string& text) {
 }
 
 // The file as it is now; false (with the outcome set) when it cannot be read
-// whole. `moving` when Rank does not exist yet and the history comes from
+// whole. `moving` when ResultsFile does not exist yet and the history comes from
 // ReadFrom (or nowhere).
 bool ReadDisk(const TResultsFiles& files, TReadResult& disk, std::uint64_t& generation, bool& moving,
               TResultsSaveOutcome& outcome) {
-  disk = ReadWholeFile(files.Rank);
-  TPath read = files.Rank;
+  disk = ReadWholeFile(files.ResultsFile);
+  TPath read = files.ResultsFile;
   moving = disk.Status == TReadStatus::Missing;
-  if (moving && !files.ReadFrom.empty() && files.ReadFrom != files.Rank) {
+  if (moving && !files.ReadFrom.empty() && files.ReadFrom != files.ResultsFile) {
     generation = ReadGeneration(LockFileOf(files.ReadFrom));
     disk = ReadWholeFile(files.ReadFrom);
     read = files.ReadFrom;
@@ -273,18 +273,18 @@ bool ReadDisk(const TResultsFiles& files, TReadResult& disk, std::uint64_t& gene
 }
 
 // Takes the cleared rows out and adds the wins, under the lock.
-void Rewrite(Results& records, const TResultsFiles& files, TRecoveryState& recovery, TSaveLock& lock,
+void Rewrite(Results& results, const TResultsFiles& files, TRecoveryState& recovery, TSaveLock& lock,
              TResultsSaveOutcome& outcome) {
-  RemoveStaleTemporaries(files.Rank);
+  RemoveStaleTemporaries(files.ResultsFile);
   TReadResult disk;
   std::uint64_t generation = lock.Generation();
   bool moving = false;
   if (!ReadDisk(files, disk, generation, moving, outcome)) {
-    outcome.ClearNotWritten = !records.Cleared().empty();
+    outcome.ClearNotWritten = !results.Cleared().empty();
     // Not replaced; its end may still take the wins.
-    if (outcome.File == files.Rank) {
+    if (outcome.File == files.ResultsFile) {
       try {
-        AppendWins(records, files.Rank, lock.Generation(), recovery, outcome);
+        AppendWins(results, files.ResultsFile, lock.Generation(), recovery, outcome);
       } catch (const EFileError&) {
         // The recovery file takes them.
       }
@@ -292,114 +292,114 @@ void Rewrite(Results& records, const TResultsFiles& files, TRecoveryState& recov
     return;
   }
   const TFileVersion before{disk.Id, generation};
-  const TRanges ranges = ClearedRanges(disk.Content, before, records);
-  outcome.RowsNotCleared = RowsStillThere(disk.Content, before, records, ranges);
+  const TRanges ranges = ClearedRanges(disk.Content, before, results);
+  outcome.RowsNotCleared = RowsStillThere(disk.Content, before, results, ranges);
   if (!moving && ranges.empty()) {
-    AppendWins(records, files.Rank, generation, recovery, outcome);
+    AppendWins(results, files.ResultsFile, generation, recovery, outcome);
   } else {
     std::string content = WithoutRanges(disk.Content, ranges);
-    const std::string wins = TextOf(records.NewRows());
+    const std::string wins = TextOf(results.NewRows());
     if (!content.empty() && !wins.empty() && !EndsWithLineEnd(content)) content += "\r\n";
     const std::uint64_t winsAt = content.size();
     TFileId id;
     bool winsWritten = true;
     try {
-      id = WriteFileAtomic(files.Rank, content + wins, TInPlace::Refuse);
+      id = WriteFileAtomic(files.ResultsFile, content + wins, TInPlace::Refuse);
     } catch (const EFileError& e) {
       // In place only where a kill leaves the old rows or the new: every
       // line goes, then the wins are added.
       if (e.Error() != TFileError::UnsafeInPlace || moving || !content.empty()) throw;
-      EmptyFile(files.Rank);
+      EmptyFile(files.ResultsFile);
       id = disk.Id;
       winsWritten = false;
     }
     lock.NewGeneration();
     const TFileVersion after{id, lock.Generation()};
-    records.Rebase(before, after, ranges);
-    records.KnowWholeFile(after, winsWritten ? content + wins : std::string());
+    results.Rebase(before, after, ranges);
+    results.KnowWholeFile(after, winsWritten ? content + wins : std::string());
     if (winsWritten) {
-      if (!wins.empty()) records.MarkNewRowsAppended(after, winsAt);
+      if (!wins.empty()) results.MarkNewRowsAppended(after, winsAt);
     } else {
-      AppendWins(records, files.Rank, after.Generation, recovery, outcome);
+      AppendWins(results, files.ResultsFile, after.Generation, recovery, outcome);
     }
   }
-  records.ForgetCleared();
-  BringHome(records, files, recovery, lock, outcome);
+  results.ForgetCleared();
+  BringHome(results, files, recovery, lock, outcome);
 }
 
 }  // namespace
 
-TResultsSaveOutcome SaveResults(Results& records, const TResultsFiles& files, TRecoveryState& recovery) {
+TResultsSaveOutcome SaveResults(Results& results, const TResultsFiles& files, TRecoveryState& recovery) {
   TResultsSaveOutcome outcome;
   try {
-    const bool clear = !records.Cleared().empty();
-    outcome.HadChanges = clear || !records.NewRows().empty();
+    const bool clear = !results.Cleared().empty();
+    outcome.HadChanges = clear || !results.NewRows().empty();
     // Nothing changed: the file stays as it is, byte for byte, and a close
     // costs nothing however long the history. Only a file that does not
     // exist yet is made (from where the history was read, if anywhere).
     std::error_code ec;
     if (!outcome.HadChanges && recovery.File.empty() && recovery.Fragments.empty() &&
-        (std::filesystem::exists(files.Rank, ec) || ec)) {
+        (std::filesystem::exists(files.ResultsFile, ec) || ec)) {
       return outcome;
     }
     try {
-      TSaveLock lock(LockFileOf(files.Rank), files.LockWait, files.Rank);
+      TSaveLock lock(LockFileOf(files.ResultsFile), files.LockWait, files.ResultsFile);
       SettleFragments(recovery);
-      if (records.LoadStatus() == TReadStatus::Failed) {
+      if (results.LoadStatus() == TReadStatus::Failed) {
         // Not replaced; its wins may still be added at its end.
-        SetFailure(outcome, TStatus::NotRead, files.ReadFrom.empty() ? files.Rank : files.ReadFrom,
-                   records.LoadError());
+        SetFailure(outcome, TStatus::NotRead, files.ReadFrom.empty() ? files.ResultsFile : files.ReadFrom,
+                   results.LoadError());
         outcome.ClearNotWritten = clear;
-        if (files.ReadFrom.empty() || files.ReadFrom == files.Rank) {
+        if (files.ReadFrom.empty() || files.ReadFrom == files.ResultsFile) {
           try {
-            AppendWins(records, files.Rank, lock.Generation(), recovery, outcome);
+            AppendWins(results, files.ResultsFile, lock.Generation(), recovery, outcome);
           } catch (const EFileError&) {
             // The recovery file below takes them.
           }
         }
       } else {
-        Rewrite(records, files, recovery, lock, outcome);
+        Rewrite(results, files, recovery, lock, outcome);
       }
     } catch (const EFileError& e) {
-      SetFailure(outcome, TStatus::NotWritten, files.Rank, e.Error());
-      outcome.LockFailed = e.Path() == LockFileOf(files.Rank);
+      SetFailure(outcome, TStatus::NotWritten, files.ResultsFile, e.Error());
+      outcome.LockFailed = e.Path() == LockFileOf(files.ResultsFile);
       // A missing folder is named as such, not as a lock that failed.
       if (e.Error() == TFileError::NotFound && !outcome.LockFailed) outcome.File = e.Path();
-      outcome.ClearNotWritten = !records.Cleared().empty();
+      outcome.ClearNotWritten = !results.Cleared().empty();
     }
   } catch (const std::bad_alloc&) {
-    SetFailure(outcome, TStatus::NotWritten, files.Rank, TFileError::OutOfMemory);
+    SetFailure(outcome, TStatus::NotWritten, files.ResultsFile, TFileError::OutOfMemory);
     outcome.HadChanges = true;
-    outcome.ClearNotWritten = !records.Cleared().empty();
+    outcome.ClearNotWritten = !results.Cleared().empty();
   }
-  KeepInRecovery(records, files, recovery, outcome);
+  KeepInRecovery(results, files, recovery, outcome);
   return outcome;
 }
 
-TResultsSaveOutcome SaveWins(Results& records, const TResultsFiles& files, TRecoveryState& recovery) {
+TResultsSaveOutcome SaveWins(Results& results, const TResultsFiles& files, TRecoveryState& recovery) {
   TResultsSaveOutcome outcome;
   try {
-    outcome.HadChanges = !records.NewRows().empty();
+    outcome.HadChanges = !results.NewRows().empty();
     if (!outcome.HadChanges && recovery.File.empty() && recovery.Fragments.empty()) return outcome;
     std::error_code ec;
-    if (!std::filesystem::exists(files.Rank, ec) && !ec) return SaveResults(records, files, recovery);
+    if (!std::filesystem::exists(files.ResultsFile, ec) && !ec) return SaveResults(results, files, recovery);
     try {
-      const TSaveLock lock(LockFileOf(files.Rank), files.LockWait, files.Rank);
+      const TSaveLock lock(LockFileOf(files.ResultsFile), files.LockWait, files.ResultsFile);
       SettleFragments(recovery);
-      RemoveStaleTemporaries(files.Rank);
-      AppendWins(records, files.Rank, lock.Generation(), recovery, outcome);
-      BringHome(records, files, recovery, lock, outcome);
+      RemoveStaleTemporaries(files.ResultsFile);
+      AppendWins(results, files.ResultsFile, lock.Generation(), recovery, outcome);
+      BringHome(results, files, recovery, lock, outcome);
       return outcome;
     } catch (const EFileError& e) {
-      SetFailure(outcome, TStatus::NotWritten, files.Rank, e.Error());
-      outcome.LockFailed = e.Path() == LockFileOf(files.Rank);
+      SetFailure(outcome, TStatus::NotWritten, files.ResultsFile, e.Error());
+      outcome.LockFailed = e.Path() == LockFileOf(files.ResultsFile);
       // A missing folder is named as such, not as a lock that failed.
       if (e.Error() == TFileError::NotFound && !outcome.LockFailed) outcome.File = e.Path();
     }
   } catch (const std::bad_alloc&) {
-    SetFailure(outcome, TStatus::NotWritten, files.Rank, TFileError::OutOfMemory);
+    SetFailure(outcome, TStatus::NotWritten, files.ResultsFile, TFileError::OutOfMemory);
     outcome.HadChanges = true;
   }
-  KeepInRecovery(records, files, recovery, outcome);
+  KeepInRecovery(results, files, recovery, outcome);
   return outcome;
 }

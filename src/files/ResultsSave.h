@@ -21,7 +21,7 @@
 // is not found; that copy's clear has taken it off, or kept it as a row this
 // copy cannot tell from its own.
 std::vector<std::pair<std::uint64_t, std::uint64_t>> ClearedRanges(const std::string& disk, const TFileVersion& now,
-                                                                   const Results& records);
+                                                                   const Results& results);
 
 // `text` without the byte ranges `ranges` (sorted, apart); every other byte
 // stays as it was, lines the store could not read among them.
@@ -34,8 +34,8 @@ std::string RecoveryFileName(const std::string& stamp, int n);
 
 // The results file of a run and where its wins go when it cannot take them.
 struct TResultsFiles {
-  TPath Rank;            // the results file
-  TPath ReadFrom;        // where it was read at start-up; the history moves along from there while Rank is missing
+  TPath ResultsFile;            // the results file
+  TPath ReadFrom;        // where it was read at start-up; the history moves along from there while ResultsFile is missing
   TPath RecoveryFolder;  // made when missing
   std::string Stamp;     // names a new recovery file (RecoveryFileName)
   std::chrono::milliseconds LockWait = SaveLockWait;  // how long a save waits for another copy's lock
@@ -93,18 +93,18 @@ struct TResultsSaveOutcome {
 // A win as it is won: the rows of records.NewRows() (the win just added)
 // appended to the results file under the save lock (LockFileOf), flushed to
 // the disk. Also a file that was not read whole at start-up takes them so.
-// While Rank does not exist yet, SaveResults makes it instead, so the history
+// While ResultsFile does not exist yet, SaveResults makes it instead, so the history
 // that moves along from ReadFrom is not left behind. Rows that cannot be
 // appended (the lock not had within files.LockWait among the reasons) go at
 // once to this run's recovery file; the next save that can write the file
 // brings them home. Never throws.
-TResultsSaveOutcome SaveWins(Results& records, const TResultsFiles& files, TRecoveryState& recovery);
+TResultsSaveOutcome SaveWins(Results& results, const TResultsFiles& files, TRecoveryState& recovery);
 
 // Saves what changed in `records` as several copies may, for a close and for
 // a confirmed clear. With nothing to store (no clear, no win, nothing in a
 // recovery file to bring home) it touches no file. Otherwise, under the save
 // lock: the game's stale temporary files are removed, the file is read again
-// (ReadFrom while Rank does not exist yet), the lines of the rows the store
+// (ReadFrom while ResultsFile does not exist yet), the lines of the rows the store
 // cleared are taken out (ClearedRanges; every other byte stays) and wins are
 // added at the end. Where only an in-place rewrite is possible, the file only
 // ever gains rows at its end or, for a clear of every line, is emptied, so a
@@ -116,4 +116,4 @@ TResultsSaveOutcome SaveWins(Results& records, const TResultsFiles& files, TReco
 // moved back into the file once it takes rows again (also after a clear:
 // rows aside are in no results file, so no clear took them off one), and the
 // recovery file is removed, unless the player changed it. Never throws.
-TResultsSaveOutcome SaveResults(Results& records, const TResultsFiles& files, TRecoveryState& recovery);
+TResultsSaveOutcome SaveResults(Results& results, const TResultsFiles& files, TRecoveryState& recovery);

@@ -25,13 +25,13 @@ using TKind = TSaveFailure::TKind;
 std::string Shown(const TPath& path) { return PathText(path).toStdString(); }
 
 TResultsFiles ResultsFiles(const TFilePlaces& places, const QDateTime& now) {
-  return {places.Rank, places.RankReadFrom, UserDataFolder(),
+  return {places.ResultsFile, places.ResultsReadFrom, UserDataFolder(),
           now.toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString()};
 }
 
-void MakeResultsFolder(const TPath& rankFileName) {
+void MakeResultsFolder(const TPath& resultsFileName) {
   try {
-    CreateFolders(rankFileName.parent_path());
+    CreateFolders(resultsFileName.parent_path());
   } catch (const EFileError&) {
     // The save fails on the same folder and says why.
   }
@@ -87,7 +87,7 @@ void SaveSettings(TMemIniFile& settings, const TFilePlaces& places, const TPoint
     // tidied only while no other copy can be writing one.
     std::optional<TSaveLock> lock;
     try {
-      lock.emplace(LockFileOf(places.Rank));
+      lock.emplace(LockFileOf(places.ResultsFile));
       RemoveStaleTemporaries(places.Ini);
     } catch (const EFileError&) {
       // The settings are saved all the same; the tidying waits for a later run.
@@ -100,7 +100,7 @@ void SaveSettings(TMemIniFile& settings, const TFilePlaces& places, const TPoint
 
 }  // namespace
 
-GameFiles::GameFiles() : records_(std::make_unique<Results>()) {}
+GameFiles::GameFiles() : results_(std::make_unique<Results>()) {}
 
 GameFiles::GameFiles(const TPath& exePath) {
   // Built now, while memory is plenty: the one thing said when it runs out.
@@ -111,7 +111,7 @@ GameFiles::GameFiles(const TPath& exePath) {
     TReadResult start = ReadWholeFile(places_.IniReadFrom);
     if (start.Status == TReadStatus::Read) settings_->SetText(std::move(start.Content));
   }
-  records_ = std::make_unique<Results>();
+  results_ = std::make_unique<Results>();
 }
 
 GameFiles::GameFiles(GameFiles&&) noexcept = default;
@@ -119,18 +119,18 @@ GameFiles& GameFiles::operator=(GameFiles&&) noexcept = default;
 GameFiles::~GameFiles() = default;
 
 void GameFiles::LoadResults() {
-  records_->Clear();
-  records_->LoadFromFile(places_.RankReadFrom);
+  results_->Clear();
+  results_->LoadFromFile(places_.ResultsReadFrom);
 }
 
 QString GameFiles::SaveWin(const QDateTime& now) {
   try {
-    if (!records_) return {};
-    MakeResultsFolder(places_.Rank);
+    if (!results_) return {};
+    MakeResultsFolder(places_.ResultsFile);
     std::vector<TSaveFailure> failures;
     TRecoveryNote recovery;
     TResultsNote note;
-    NoteResults(SaveWins(*records_, ResultsFiles(places_, now), recovery_), failures, recovery, note);
+    NoteResults(SaveWins(*results_, ResultsFiles(places_, now), recovery_), failures, recovery, note);
     return Report(failures, recovery, note);
   } catch (const std::bad_alloc&) {
     return OutOfMemoryReport();
@@ -138,13 +138,13 @@ QString GameFiles::SaveWin(const QDateTime& now) {
 }
 
 QString GameFiles::ClearResults(const QDateTime& now) {
-  if (!records_) return {};
+  if (!results_) return {};
   try {
-    records_->Clear();
+    results_->Clear();
     std::vector<TSaveFailure> failures;
     TRecoveryNote recovery;
     TResultsNote note;
-    NoteResults(SaveResults(*records_, ResultsFiles(places_, now), recovery_), failures, recovery, note);
+    NoteResults(SaveResults(*results_, ResultsFiles(places_, now), recovery_), failures, recovery, note);
     return Report(failures, recovery, note);
   } catch (const std::bad_alloc&) {
     return OutOfMemoryReport();
@@ -158,9 +158,9 @@ QString GameFiles::Save(const QDateTime& now, const TPoint& fieldSize, int32_t p
     TResultsNote note;
     // The results first: they are what a player cannot make again. The box
     // still names the settings first, as it always did.
-    if (records_) {
-      MakeResultsFolder(places_.Rank);
-      NoteResults(SaveResults(*records_, ResultsFiles(places_, now), recovery_), results, recovery, note);
+    if (results_) {
+      MakeResultsFolder(places_.ResultsFile);
+      NoteResults(SaveResults(*results_, ResultsFiles(places_, now), recovery_), results, recovery, note);
     }
     if (settings_) SaveSettings(*settings_, places_, fieldSize, pattern, failures);
     failures.insert(failures.end(), results.begin(), results.end());
@@ -178,7 +178,7 @@ QString GameFiles::Close(const QDateTime& now, const TPoint& fieldSize, int32_t 
 
 void GameFiles::Free() {
   settings_.reset();
-  records_.reset();
+  results_.reset();
 }
 
 QString OutOfMemoryReport() { return QString::fromStdString(OutOfMemoryText()); }

@@ -32,10 +32,10 @@ public:
   const TFilePlaces& Places() const { return places_; }
   // Where the files are written.
   const TPath& IniFileName() const { return places_.Ini; }
-  const TPath& RankFileName() const { return places_.Rank; }
+  const TPath& ResultsFileName() const { return places_.ResultsFile; }
   // Null once closed (and the settings also when opened without files).
   TMemIniFile* Settings() const { return settings_.get(); }
-  Results* Records() const { return records_.get(); }
+  Results* LoadedResults() const { return results_.get(); }
 
   // Clears the store and loads the history from its starting point.
   void LoadResults();
@@ -66,7 +66,7 @@ public:
 private:
   TFilePlaces places_;
   std::unique_ptr<TMemIniFile> settings_;
-  std::unique_ptr<Results> records_;
+  std::unique_ptr<Results> results_;
   // This run's recovery file, once a win needed one.
   TRecoveryState recovery_;
 };

@@ -167,7 +167,7 @@ QString HelpWindow::HelpHtml(const GameFiles& files) {
   html += Heading(tr("ファイルの場所"));
   //: %1 is the settings file's path, %2 the results file's.
   html += Paragraph(tr("設定 (盤面の大きさとパターン) は %1 に、ゲームを閉じるときに保存されます。成績は %2 に、勝ったその場で書き足されます。")
-                        .arg(PathText(files.IniFileName()), PathText(files.RankFileName())));
+                        .arg(PathText(files.IniFileName()), PathText(files.ResultsFileName())));
   html += Paragraph(tr("自分で書き込めるフォルダーから動かしたゲームは、実行ファイルの横にこの二つを置きます。"
                        "インストールしたゲームは、設定を ~/.config/lumo に、成績を ~/.local/share/lumo に置きます。"));
   return html;

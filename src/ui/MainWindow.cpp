@@ -266,10 +266,10 @@ void MainWindow::ShowStatus(TState state) {
                            //: The field size in the status bar's tooltip: %1 lamps across, %2 down.
                            : tr("%1 × %2").arg(fieldSize.X).arg(fieldSize.Y);
   //: Tooltip of the status bar. %1 is the pattern's short name, %2 the field size ("5 × 5").
-  const QString hint = tr("Now Status\r\nPattern : %1, Field : %2");
+  const QString toolTip = tr("Now Status\r\nPattern : %1, Field : %2");
   // A reader hears the pattern's words where the screen shows its symbol.
-  barStatusPanels->SetHint(hint.arg(PatternShownName(game_.Pattern().Number), size),
-                           hint.arg(PatternSpokenName(game_.Pattern().Number), size));
+  barStatusPanels->SetToolTipText(toolTip.arg(PatternShownName(game_.Pattern().Number), size),
+                           toolTip.arg(PatternSpokenName(game_.Pattern().Number), size));
 }
 
 void MainWindow::ShowClock() { panel[1]->setText(Utf8(game_.ClockText())); }
@@ -313,7 +313,7 @@ void MainWindow::Win(const TWin& win) {
   // The win is on the disk before its box opens: a game killed, or cut off
   // from its display, while the box waits keeps it. What the save has to say
   // comes after the box.
-  const QString report = RecordWin(win);
+  const QString report = KeepWin(win);
   const QString said = TAnnouncements::Won(win.Clicks, win.Seconds);
   AnnounceOnField(*imgField, said);
   // The box's text stays as it always was; a reader hears the time as well.
@@ -322,15 +322,15 @@ void MainWindow::Win(const TWin& win) {
   TellSaveReport(report, unattended_);
 }
 
-QString MainWindow::RecordWin(const TWin& win) {
-  Results* records = files_.Records();
-  if (!records) return {};
+QString MainWindow::KeepWin(const TWin& win) {
+  Results* results = files_.LoadedResults();
+  if (!results) return {};
   // A comma would split the row in the results file; the full-width one reads the same.
   QString date = winDate_.isNull() ? QLocale::system().toString(Services().Today(), QLocale::ShortFormat) : winDate_;
   winDate_ = QString();
   date.replace(QLatin1Char(','), QStringLiteral("，"));
   try {
-    records->Add(win.Row(date.toStdString()));
+    results->Add(win.Row(date.toStdString()));
   } catch (const std::bad_alloc&) {
     return OutOfMemoryReport();
   }

@@ -116,7 +116,7 @@ private:
   void SyncTimer();
   void Win(const TWin& win);
   // Adds the won game's row and writes it; what the save has to tell.
-  QString RecordWin(const TWin& win);
+  QString KeepWin(const TWin& win);
 
   GameFiles files_;
   Game game_;

@@ -122,8 +122,8 @@ void ResultsDialog::Build(QWidget* mainForm) {
   lvwRecord->setObjectName(QStringLiteral("lvwRecord"));
   lvwRecord->setAccessibleName(tr("成績の一覧"));
   lvwRecord->setGeometry(0, 0, 474, 293);
-  recordModel = new ResultsModel(lvwRecord);
-  lvwRecord->setModel(recordModel);
+  resultsModel = new ResultsModel(lvwRecord);
+  lvwRecord->setModel(resultsModel);
   lvwRecord->setShowGrid(false);
   lvwRecord->setWordWrap(false);
   lvwRecord->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -145,9 +145,9 @@ void ResultsDialog::Build(QWidget* mainForm) {
   header->setSectionsClickable(true);
   header->setSortIndicatorShown(true);
   header->setSortIndicator(-1, Qt::AscendingOrder);
-  connect(header, &QHeaderView::sortIndicatorChanged, recordModel, [this](int column, Qt::SortOrder order) {
+  connect(header, &QHeaderView::sortIndicatorChanged, resultsModel, [this](int column, Qt::SortOrder order) {
     Guarded([&] {
-      recordModel->sort(column, order);
+      resultsModel->sort(column, order);
       // The row in focus stays in focus, wherever the order put it, and a
       // reader hears the new order (the showing's reset says nothing).
       if (lvwRecord->currentIndex().isValid()) lvwRecord->scrollTo(lvwRecord->currentIndex());
@@ -187,16 +187,16 @@ void ResultsDialog::Build(QWidget* mainForm) {
 // The list reads the store only while it is shown: a hidden list holds neither
 // the store nor the memory of its order.
 ResultsDialog::~ResultsDialog() {
-  if (recordModel) recordModel->Refresh(nullptr);
+  if (resultsModel) resultsModel->Refresh(nullptr);
 }
 
 void ResultsDialog::hideEvent(QHideEvent* event) {
-  if (recordModel) recordModel->Refresh(nullptr);
+  if (resultsModel) resultsModel->Refresh(nullptr);
   QDialog::hideEvent(event);
 }
 
 bool ResultsDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == parent() && event->type() == QEvent::Close) recordModel->Refresh(nullptr);
+  if (watched == parent() && event->type() == QEvent::Close) resultsModel->Refresh(nullptr);
   return QDialog::eventFilter(watched, event);
 }
 
@@ -211,13 +211,13 @@ void ResultsDialog::FormShow() {
   EnsureBuilt();
   CenterOnMainForm(*parentWidget(), *this);
   lvwRecord->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-  recordModel->Refresh(files_.Records());
+  resultsModel->Refresh(files_.LoadedResults());
   // Every column gets the same share of the list, as designed, and grows
   // past it only where its widest text would not fit; the list then
   // scrolls sideways.
-  const int columns = recordModel->columnCount();
+  const int columns = resultsModel->columnCount();
   const int32_t share = CheckedSub(lvwRecord->width(), 20) / columns;
-  const auto forms = files_.Records() ? ColumnForms(*files_.Records()) : std::array<TColumnForms, ResultsModel::ColumnCount>{};
+  const auto forms = files_.LoadedResults() ? ColumnForms(*files_.LoadedResults()) : std::array<TColumnForms, ResultsModel::ColumnCount>{};
   for (int i = 0; i < columns; ++i)
     lvwRecord->setColumnWidth(i, std::max(share, NeededWidth(*lvwRecord, i, forms[static_cast<std::size_t>(i)])));
   lvwRecord->scrollToTop();
@@ -228,9 +228,9 @@ void ResultsDialog::btnClearClick() {
   EnsureBuilt();
   if (!Services().Confirm(tr("これまでの成績データを全て削除しますか？"))) return;
   // The list lets go of the rows before they go.
-  recordModel->Refresh(nullptr);
+  resultsModel->Refresh(nullptr);
   const QString report = files_.ClearResults(Services().Now());
-  recordModel->Refresh(files_.Records());
+  resultsModel->Refresh(files_.LoadedResults());
   TellSaveReport(report, false);
 }
 

@@ -31,7 +31,7 @@ public:
 
   // Null until the dialog is built (EnsureBuilt).
   QTableView* lvwRecord = nullptr;
-  ResultsModel* recordModel = nullptr;
+  ResultsModel* resultsModel = nullptr;
   QPushButton* btnOK = nullptr;
   QPushButton* btnClear = nullptr;
 

@@ -84,16 +84,16 @@ int TStatusPanels::TextWidth(const QLabel& panel, const QString& text) {
 
 bool TStatusPanels::StateShown() const { return !state_.isHidden(); }
 
-void TStatusPanels::SetHint(const QString& hint, const QString& spoken) {
-  hint_ = hint;
-  spokenHint_ = spoken;
-  ShowHint();
+void TStatusPanels::SetToolTipText(const QString& toolTip, const QString& spoken) {
+  toolTip_ = toolTip;
+  spokenToolTip_ = spoken;
+  ShowToolTip();
 }
 
-QString TStatusPanels::NarrowHint(const QString& hint, const QString& state) {
-  const qsizetype lineEnd = hint.indexOf(QStringLiteral("\r\n"));
-  if (lineEnd < 0) return hint + QStringLiteral(" : ") + state;
-  return hint.left(lineEnd) + QStringLiteral(" : ") + state + hint.mid(lineEnd);
+QString TStatusPanels::NarrowToolTip(const QString& toolTip, const QString& state) {
+  const qsizetype lineEnd = toolTip.indexOf(QStringLiteral("\r\n"));
+  if (lineEnd < 0) return toolTip + QStringLiteral(" : ") + state;
+  return toolTip.left(lineEnd) + QStringLiteral(" : ") + state + toolTip.mid(lineEnd);
 }
 
 QString TStatusPanels::StateSpeech(const QString& state) {
@@ -113,11 +113,11 @@ QString TStatusPanels::ClockSpeech(const QString& clock) {
       .arg(m.captured(4).toLongLong());
 }
 
-void TStatusPanels::ShowHint() {
-  bar_.setToolTip(StateShown() ? hint_ : NarrowHint(hint_, state_.text()));
-  bar_.setAccessibleDescription(spokenHint_.isEmpty()  ? QString()
-                                : StateShown()         ? spokenHint_
-                                                       : NarrowHint(spokenHint_, state_.text()));
+void TStatusPanels::ShowToolTip() {
+  bar_.setToolTip(StateShown() ? toolTip_ : NarrowToolTip(toolTip_, state_.text()));
+  bar_.setAccessibleDescription(spokenToolTip_.isEmpty()  ? QString()
+                                : StateShown()         ? spokenToolTip_
+                                                       : NarrowToolTip(spokenToolTip_, state_.text()));
 }
 
 bool TStatusPanels::eventFilter(QObject* watched, QEvent* event) {
@@ -141,6 +141,6 @@ void TStatusPanels::Refit() {
   if (!fits) state_.hide();
   if (fits != wasShown) {
     layout->invalidate();
-    ShowHint();
+    ShowToolTip();
   }
 }

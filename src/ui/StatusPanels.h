@@ -28,7 +28,7 @@ public:
   // `spoken` is the same hint as a screen reader says it (the pattern in
   // words rather than its symbol): the bar's accessible description, joined
   // by the state as the hint is. Empty: the reader reads the hint itself.
-  void SetHint(const QString& hint, const QString& spoken = QString());
+  void SetToolTipText(const QString& toolTip, const QString& spoken = QString());
   bool StateShown() const;
   // The width the clock panel needs to show LongestClock whole.
   int ClockWidth() const;
@@ -37,7 +37,7 @@ public:
 
   // "Now Status\r\nPattern : …" with the state "待機中" gives
   // "Now Status : 待機中\r\nPattern : …".
-  static QString NarrowHint(const QString& hint, const QString& state);
+  static QString NarrowToolTip(const QString& toolTip, const QString& state);
 
   // What a screen reader says for the state panel showing `state`.
   static QString StateSpeech(const QString& state);
@@ -51,12 +51,12 @@ protected:
 
 private:
   void Refit();
-  void ShowHint();
+  void ShowToolTip();
 
   QStatusBar& bar_;
   QLabel& state_;
   QLabel& clock_;
   int clockMinimumWidth_;
-  QString hint_;
-  QString spokenHint_;
+  QString toolTip_;
+  QString spokenToolTip_;
 };

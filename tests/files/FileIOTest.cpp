@@ -721,24 +721,24 @@ TEST(TSaveLock, TheLockFileIsOpenToExactlyThoseWhoMayWriteTheHistory) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir dir;
-    const TPath rank = dir.File("lumo.rnk");
+    const TPath resultsFile = dir.File("lumo.rnk");
     const TPath lock = dir.File("lumo.rnk.lock");
     if (c.history != 0) {
-      TempDir::Write(rank, "1,1,1,5,5,read\r\n");
-      ASSERT_EQ(::chmod(rank.c_str(), c.history), 0);
+      TempDir::Write(resultsFile, "1,1,1,5,5,read\r\n");
+      ASSERT_EQ(::chmod(resultsFile.c_str(), c.history), 0);
     }
     if (c.lockBefore != 0) {
       TempDir::Write(lock, "");
       ASSERT_EQ(::chmod(lock.c_str(), c.lockBefore), 0);
     }
     const mode_t old = ::umask(c.umask);
-    { const TSaveLock held(LockFileOf(rank), std::chrono::milliseconds(50), rank); }
+    { const TSaveLock held(LockFileOf(resultsFile), std::chrono::milliseconds(50), resultsFile); }
     ::umask(old);
     struct stat st {};
     ASSERT_EQ(::stat(lock.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, c.lock) << std::oct << (st.st_mode & 07777);
     struct stat history {};
-    if (c.history != 0 && (c.lock & S_IWGRP) && ::stat(rank.c_str(), &history) == 0) {
+    if (c.history != 0 && (c.lock & S_IWGRP) && ::stat(resultsFile.c_str(), &history) == 0) {
       EXPECT_EQ(st.st_gid, history.st_gid) << "the group that shares the history locks it";
     }
   }
@@ -761,13 +761,13 @@ TEST(TSaveLock, AReaderCannotHoldTheLockAndASharingPlayerCan) {
   fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                   fs::perms::others_read | fs::perms::others_exec);
   const TResultsFiles files{dir.File("lumo.rnk"), dir.File("lumo.rnk"), dir.File("recovery"), "20261216-031500"};
-  TempDir::Write(files.Rank, "1,1,1,5,5,read\r\n");
-  ASSERT_EQ(::chmod(files.Rank.c_str(), 0644), 0);
-  Results records;
-  records.LoadFromFile(files.Rank);
+  TempDir::Write(files.ResultsFile, "1,1,1,5,5,read\r\n");
+  ASSERT_EQ(::chmod(files.ResultsFile.c_str(), 0644), 0);
+  Results results;
+  results.LoadFromFile(files.ResultsFile);
   TRecoveryState recovery;
-  records.Add(Results::MakeRow(2, 2, 1, {5, 5}, "owner"));
-  ASSERT_EQ(SaveWins(records, files, recovery).Status, TResultsSaveOutcome::TStatus::Saved);
+  results.Add(Results::MakeRow(2, 2, 1, {5, 5}, "owner"));
+  ASSERT_EQ(SaveWins(results, files, recovery).Status, TResultsSaveOutcome::TStatus::Saved);
 
   int told[2], hold[2];
   ASSERT_EQ(::pipe(told), 0);
@@ -778,7 +778,7 @@ TEST(TSaveLock, AReaderCannotHoldTheLockAndASharingPlayerCan) {
     ::close(hold[1]);
     if (::setgid(NobodyId) != 0 || ::setuid(NobodyId) != 0) ::_exit(90);
     char answer = 'r';  // refused: the lock file does not open
-    const int fd = ::open(LockFileOf(files.Rank).c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(LockFileOf(files.ResultsFile).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd >= 0) {
       struct flock range {};
       range.l_type = F_RDLCK;
@@ -794,8 +794,8 @@ TEST(TSaveLock, AReaderCannotHoldTheLockAndASharingPlayerCan) {
   char answer = 0;
   ASSERT_EQ(::read(told[0], &answer, 1), 1);
   EXPECT_EQ(answer, 'r') << "the reader opened the lock file";
-  records.Add(Results::MakeRow(3, 3, 1, {5, 5}, "owner"));
-  const TResultsSaveOutcome saved = SaveWins(records, files, recovery);
+  results.Add(Results::MakeRow(3, 3, 1, {5, 5}, "owner"));
+  const TResultsSaveOutcome saved = SaveWins(results, files, recovery);
   EXPECT_EQ(saved.Status, TResultsSaveOutcome::TStatus::Saved);
   EXPECT_FALSE(saved.LockFailed);
   EXPECT_TRUE(recovery.File.empty());
@@ -804,20 +804,20 @@ TEST(TSaveLock, AReaderCannotHoldTheLockAndASharingPlayerCan) {
   ::waitpid(reader, nullptr, 0);
 
   // Shared with nobody's group: the owner's next save opens the lock to it.
-  ASSERT_EQ(::chown(files.Rank.c_str(), 0, NobodyId), 0);
-  ASSERT_EQ(::chmod(files.Rank.c_str(), 0664), 0);
-  records.Add(Results::MakeRow(4, 4, 1, {5, 5}, "owner"));
-  ASSERT_EQ(SaveWins(records, files, recovery).Status, TResultsSaveOutcome::TStatus::Saved);
+  ASSERT_EQ(::chown(files.ResultsFile.c_str(), 0, NobodyId), 0);
+  ASSERT_EQ(::chmod(files.ResultsFile.c_str(), 0664), 0);
+  results.Add(Results::MakeRow(4, 4, 1, {5, 5}, "owner"));
+  ASSERT_EQ(SaveWins(results, files, recovery).Status, TResultsSaveOutcome::TStatus::Saved);
   EXPECT_EQ(AsNobody([&] {
               Results theirs;
-              theirs.LoadFromFile(files.Rank);
+              theirs.LoadFromFile(files.ResultsFile);
               theirs.Add(Results::MakeRow(5, 5, 1, {5, 5}, "sharer"));
               TRecoveryState aside;
               const TResultsSaveOutcome outcome = SaveWins(theirs, files, aside);
               return outcome.Status == TResultsSaveOutcome::TStatus::Saved && aside.File.empty() ? 0 : 1;
             }, 0),
             0);
-  EXPECT_EQ(TempDir::Read(files.Rank),
+  EXPECT_EQ(TempDir::Read(files.ResultsFile),
             "1,1,1,5,5,read\r\n2,2,1,5,5,owner\r\n3,3,1,5,5,owner\r\n4,4,1,5,5,owner\r\n5,5,1,5,5,sharer\r\n");
 }
 #endif
@@ -851,12 +851,12 @@ TEST(TSaveLock, AFolderRefusingTheLockFileLocksTheResultsFile) {
   EXPECT_NE(ErrorOf([&] { TSaveLock only(dir.File("lumo.rnk.lock"), std::chrono::milliseconds(50)); }),
             TFileError::None);
 #else
-  const TPath rank = dir.File("lumo.rnk");
-  std::optional<TSaveLock> first(std::in_place, dir.File("lumo.rnk.lock"), std::chrono::milliseconds(50), rank);
-  EXPECT_EQ(ErrorOf([&] { TSaveLock second(dir.File("lumo.rnk.lock"), std::chrono::milliseconds(50), rank); }),
+  const TPath resultsFile = dir.File("lumo.rnk");
+  std::optional<TSaveLock> first(std::in_place, dir.File("lumo.rnk.lock"), std::chrono::milliseconds(50), resultsFile);
+  EXPECT_EQ(ErrorOf([&] { TSaveLock second(dir.File("lumo.rnk.lock"), std::chrono::milliseconds(50), resultsFile); }),
             TFileError::InUse);
   first.reset();
-  EXPECT_NO_THROW(TSaveLock(dir.File("lumo.rnk.lock"), std::chrono::milliseconds(50), rank));
+  EXPECT_NO_THROW(TSaveLock(dir.File("lumo.rnk.lock"), std::chrono::milliseconds(50), resultsFile));
 #endif
   EXPECT_FALSE(fs::exists(dir.File("lumo.rnk.lock")));
   EXPECT_EQ(TempDir::Read(dir.File("lumo.rnk")), "rows");
@@ -1042,7 +1042,7 @@ TEST(RootInPlayersHome, NoPartOfThePathLeadsElsewhere) {
   EnvGuard::Set("XDG_DATA_HOME", nullptr);
   const TPath data = UserDataFolder();
   ASSERT_EQ(data, share / "lumo");
-  const TPath rank = data / "lumo.rnk";
+  const TPath resultsFile = data / "lumo.rnk";
 
   struct Case {
     const char* name;
@@ -1088,12 +1088,12 @@ TEST(RootInPlayersHome, NoPartOfThePathLeadsElsewhere) {
         EXPECT_EQ(e.Error(), c.expected) << what << ": " << e.what();
       }
     };
-    refused([&] { WriteFileAtomic(rank, "1,2,3,4,5,d\r\n"); }, "the rewrite");
-    refused([&] { AppendToFile(rank, "1,2,3,4,5,d\r\n"); }, "the append");
-    refused([&] { TSaveLock lock(LockFileOf(rank), std::chrono::milliseconds(0), rank); }, "the lock");
+    refused([&] { WriteFileAtomic(resultsFile, "1,2,3,4,5,d\r\n"); }, "the rewrite");
+    refused([&] { AppendToFile(resultsFile, "1,2,3,4,5,d\r\n"); }, "the append");
+    refused([&] { TSaveLock lock(LockFileOf(resultsFile), std::chrono::milliseconds(0), resultsFile); }, "the lock");
     refused([&] { CreateFolders(data / "recovered"); }, "the new folder");
     refused([&] { CreateNewFile(data, [](int n) { return "r" + std::to_string(n); }, "x"); }, "the recovery file");
-    RemoveStaleTemporaries(rank);
+    RemoveStaleTemporaries(resultsFile);
     std::vector<std::string> left;
     for (const auto& e : fs::directory_iterator(rootOnly)) left.push_back(e.path().filename().string());
     EXPECT_EQ(left, std::vector<std::string>{".lumo.rnk.tmp-AbC123"}) << "root-only folder touched";
@@ -1107,11 +1107,11 @@ TEST(RootInPlayersHome, NoPartOfThePathLeadsElsewhere) {
   }
   // The same run into the player's plain folders saves, and leaves them the player's.
   CreateFolders(data);
-  AppendToFile(rank, "1,2,3,4,5,d\r\n");
-  { const TSaveLock lock(LockFileOf(rank)); }
-  EXPECT_EQ(TempDir::Read(rank), "1,2,3,4,5,d\r\n");
+  AppendToFile(resultsFile, "1,2,3,4,5,d\r\n");
+  { const TSaveLock lock(LockFileOf(resultsFile)); }
+  EXPECT_EQ(TempDir::Read(resultsFile), "1,2,3,4,5,d\r\n");
   if (root) {
-    EXPECT_EQ(StatOf(rank).st_uid, NobodyId);
+    EXPECT_EQ(StatOf(resultsFile).st_uid, NobodyId);
   }
 #endif
 }
@@ -1142,7 +1142,7 @@ TEST(RootInPlayersHome, ADotDotAfterTheLinkIsRefused) {
   EnvGuard::Set("HOME", home.c_str());
   EnvGuard::Set("XDG_DATA_HOME", (home / "link" / "..").c_str());
   const TPath data = UserDataFolder();
-  const TPath rank = data / "lumo.rnk";
+  const TPath resultsFile = data / "lumo.rnk";
   const auto refused = [&](const std::function<void()>& write, const char* what) {
     try {
       write();
@@ -1152,9 +1152,9 @@ TEST(RootInPlayersHome, ADotDotAfterTheLinkIsRefused) {
     }
   };
   refused([&] { CreateFolders(data); }, "the folders");
-  refused([&] { AppendToFile(rank, "1,2,3,4,5,d\r\n"); }, "the append");
-  refused([&] { WriteFileAtomic(rank, "1,2,3,4,5,d\r\n"); }, "the rewrite");
-  refused([&] { TSaveLock lock(LockFileOf(rank), std::chrono::milliseconds(0), rank); }, "the lock");
+  refused([&] { AppendToFile(resultsFile, "1,2,3,4,5,d\r\n"); }, "the append");
+  refused([&] { WriteFileAtomic(resultsFile, "1,2,3,4,5,d\r\n"); }, "the rewrite");
+  refused([&] { TSaveLock lock(LockFileOf(resultsFile), std::chrono::milliseconds(0), resultsFile); }, "the lock");
   std::vector<std::string> left;
   for (const auto& e : fs::directory_iterator(rootOnly)) left.push_back(e.path().filename().string());
   EXPECT_EQ(left, std::vector<std::string>{"inner"}) << "root-only folder touched";

@@ -43,7 +43,7 @@ TEST(FilePlaces, TheRuleTable) {
     const char* what;
     TPath exe;
     TPlaceFacts facts;
-    TPath ini, rank, iniReadFrom, rankReadFrom;
+    TPath ini, resultsFile, iniReadFrom, resultsReadFrom;
     bool perUser;
   };
   const TPath sjis = TPath("/home/p") / std::string("\x83\x51\x81\x5b\x83\x80");
@@ -57,7 +57,7 @@ TEST(FilePlaces, TheRuleTable) {
       {"a Shift-JIS folder", sjis / "lumo", Writable(),  //
        sjis / "lumo.ini", sjis / "lumo.rnk", sjis / "lumo.ini", sjis / "lumo.rnk", false},
       {"a copy the player made read-only keeps its own files", "/home/p/lumo/lumo",
-       With(Writable(), [](auto& f) { f.RankBesideExists = f.RankBesideReadable = true; }),  //
+       With(Writable(), [](auto& f) { f.ResultsBesideExists = f.ResultsBesideReadable = true; }),  //
        "/home/p/lumo/lumo.ini", "/home/p/lumo/lumo.rnk", "/home/p/lumo/lumo.ini", "/home/p/lumo/lumo.rnk", false},
       {"/usr/games", "/usr/games/lumo", ReadOnlyFolder(),  //
        Config / "lumo.ini", Data / "lumo.rnk", Config / "lumo.ini", Data / "lumo.rnk", true},
@@ -68,7 +68,7 @@ TEST(FilePlaces, TheRuleTable) {
       {"/opt, not writable", "/opt/lumo/lumo", ReadOnlyFolder(),  //
        Config / "lumo.ini", Data / "lumo.rnk", Config / "lumo.ini", Data / "lumo.rnk", true},
       {"a bin folder holding a writable results file", "/home/p/.local/bin/lumo",
-       With(Writable(), [](auto& f) { f.RankBesideExists = f.RankBesideWritable = f.RankBesideReadable = true; }),
+       With(Writable(), [](auto& f) { f.ResultsBesideExists = f.ResultsBesideWritable = f.ResultsBesideReadable = true; }),
        "/home/p/.local/bin/lumo.ini", "/home/p/.local/bin/lumo.rnk", "/home/p/.local/bin/lumo.ini",
        "/home/p/.local/bin/lumo.rnk", false},
       {"a read-only folder holding a writable settings file (0666)", "/srv/lumo/lumo",
@@ -76,17 +76,17 @@ TEST(FilePlaces, TheRuleTable) {
        "/srv/lumo/lumo.ini", "/srv/lumo/lumo.rnk", "/srv/lumo/lumo.ini", "/srv/lumo/lumo.rnk", false},
       {"installed, old readable files beside, none per user yet: they are the start", "/usr/games/lumo",
        With(ReadOnlyFolder(),
-            [](auto& f) { f.IniBesideExists = f.IniBesideReadable = f.RankBesideExists = f.RankBesideReadable = true; }),
+            [](auto& f) { f.IniBesideExists = f.IniBesideReadable = f.ResultsBesideExists = f.ResultsBesideReadable = true; }),
        Config / "lumo.ini", Data / "lumo.rnk", "/usr/games/lumo.ini", "/usr/games/lumo.rnk", true},
       {"installed, the player's own results exist: the old ones are not read again", "/usr/games/lumo",
        With(ReadOnlyFolder(),
             [](auto& f) {
-              f.IniBesideExists = f.IniBesideReadable = f.RankBesideExists = f.RankBesideReadable = true;
-              f.PerUserRankExists = true;
+              f.IniBesideExists = f.IniBesideReadable = f.ResultsBesideExists = f.ResultsBesideReadable = true;
+              f.PerUserResultsExists = true;
             }),
        Config / "lumo.ini", Data / "lumo.rnk", "/usr/games/lumo.ini", Data / "lumo.rnk", true},
       {"installed, an unreadable old file is no start", "/usr/games/lumo",
-       With(ReadOnlyFolder(), [](auto& f) { f.RankBesideExists = true; }),  //
+       With(ReadOnlyFolder(), [](auto& f) { f.ResultsBesideExists = true; }),  //
        Config / "lumo.ini", Data / "lumo.rnk", Config / "lumo.ini", Data / "lumo.rnk", true},
       {"installed, but no home folder is known", "/usr/games/lumo",
        With(ReadOnlyFolder(), [](auto& f) { f.ConfigFolder.clear(); }),  //
@@ -100,19 +100,19 @@ TEST(FilePlaces, TheRuleTable) {
     SCOPED_TRACE(c.what);
     const TFilePlaces p = ChooseFilePlaces(c.exe, c.facts);
     EXPECT_EQ(p.Ini, c.ini);
-    EXPECT_EQ(p.Rank, c.rank);
+    EXPECT_EQ(p.ResultsFile, c.resultsFile);
     EXPECT_EQ(p.IniReadFrom, c.iniReadFrom);
-    EXPECT_EQ(p.RankReadFrom, c.rankReadFrom);
+    EXPECT_EQ(p.ResultsReadFrom, c.resultsReadFrom);
     EXPECT_EQ(p.PerUser, c.perUser);
-    for (const TPath& file : {p.Ini, p.Rank, p.IniReadFrom, p.RankReadFrom}) EXPECT_NE(file, c.exe);
+    for (const TPath& file : {p.Ini, p.ResultsFile, p.IniReadFrom, p.ResultsReadFrom}) EXPECT_NE(file, c.exe);
   }
 }
 
 TEST(FilePlaces, FilePathsForNeverNamesTheExecutable) {
-  EXPECT_EQ(FilePathsFor("/a/game.rnk").Rank, TPath("/a/game.rnk.rnk"));
+  EXPECT_EQ(FilePathsFor("/a/game.rnk").ResultsFile, TPath("/a/game.rnk.rnk"));
   EXPECT_EQ(FilePathsFor("/a.b/lumo").Ini, TPath("/a.b/lumo.ini"));  // a dot in a folder is no extension
   EXPECT_EQ(FilePathsFor("/a/.lumo").Ini, TPath("/a/.lumo.ini"));    // a dot file keeps its name
-  EXPECT_EQ(FilePathsFor("lumo.exe").Rank, TPath("lumo.rnk"));
+  EXPECT_EQ(FilePathsFor("lumo.exe").ResultsFile, TPath("lumo.rnk"));
 }
 
 
@@ -134,7 +134,7 @@ TEST(FilePlaces, GatheredFromTheMachine) {
 
   TFilePlaces p = FindFilePlaces(exe);
   EXPECT_FALSE(p.PerUser);
-  EXPECT_EQ(p.Rank, unpacked / "lumo.rnk");
+  EXPECT_EQ(p.ResultsFile, unpacked / "lumo.rnk");
 
   // A copy in a folder the player cannot write: a real one for a player,
   // the seam for root, who can write anywhere.
@@ -149,8 +149,8 @@ TEST(FilePlaces, GatheredFromTheMachine) {
   }
   EXPECT_TRUE(p.PerUser);
   EXPECT_EQ(p.Ini, dir.Path() / "cfg" / "lumo" / "lumo.ini");
-  EXPECT_EQ(p.Rank, dir.Path() / "home" / ".local" / "share" / "lumo" / "lumo.rnk");
-  EXPECT_EQ(p.RankReadFrom, p.Rank);
+  EXPECT_EQ(p.ResultsFile, dir.Path() / "home" / ".local" / "share" / "lumo" / "lumo.rnk");
+  EXPECT_EQ(p.ResultsReadFrom, p.ResultsFile);
 
   // An old history beside it, readable, not writable: read as the start.
   TempDir::Write((unpacked / "lumo.rnk").string(), "83,21,1,5,5,2008/01/23\r\n");
@@ -163,12 +163,12 @@ TEST(FilePlaces, GatheredFromTheMachine) {
   ::chmod((bin / "lumo.rnk").c_str(), 0444);
   p = FindFilePlaces(bin / "lumo");
   EXPECT_TRUE(p.PerUser);
-  EXPECT_EQ(p.RankReadFrom, bin / "lumo.rnk");
+  EXPECT_EQ(p.ResultsReadFrom, bin / "lumo.rnk");
   EXPECT_EQ(p.IniReadFrom, p.Ini);
   // Once the player's own results exist they are the ones read.
-  CreateFolders(p.Rank.parent_path());
-  WriteFileAtomic(p.Rank, "");
-  EXPECT_EQ(FindFilePlaces(bin / "lumo").RankReadFrom, p.Rank);
+  CreateFolders(p.ResultsFile.parent_path());
+  WriteFileAtomic(p.ResultsFile, "");
+  EXPECT_EQ(FindFilePlaces(bin / "lumo").ResultsReadFrom, p.ResultsFile);
   // A writable results file beside a bin copy keeps the files there.
   ::chmod((bin / "lumo.rnk").c_str(), 0644);
   EXPECT_FALSE(FindFilePlaces(bin / "lumo").PerUser);

@@ -95,13 +95,13 @@ public:
   };
   enum class TFolder { Writable, RefusingWithLockFile, RefusingWithoutLockFile };
 
-  TPath Rank() const { return dir.Path() / "lumo.rnk"; }
-  TResultsFiles Files() const { return {Rank(), Rank(), dir.Path() / "data", "20261216-031500"}; }
+  TPath ResultsFile() const { return dir.Path() / "lumo.rnk"; }
+  TResultsFiles Files() const { return {ResultsFile(), ResultsFile(), dir.Path() / "data", "20261216-031500"}; }
 
   void Run(const Case& c, TFolder folder = TFolder::Writable) {
     SCOPED_TRACE(c.what);
-    std::filesystem::remove(Rank());
-    TempDir::Write(Rank(), Text(c.start));
+    std::filesystem::remove(ResultsFile());
+    TempDir::Write(ResultsFile(), Text(c.start));
     const TPath lock = dir.Path() / "lumo.rnk.lock";
     std::filesystem::remove(lock);
     if (folder == TFolder::RefusingWithLockFile) TempDir::Write(lock, "");
@@ -117,14 +117,14 @@ public:
       const std::string what = step.what;
       if (step.copy == '-') {
         if (what == "empty") {
-          std::filesystem::resize_file(Rank(), 0);
+          std::filesystem::resize_file(ResultsFile(), 0);
         } else if (what == "append") {
-          std::ofstream(Rank(), std::ios::binary | std::ios::app) << Text(step.rows);
+          std::ofstream(ResultsFile(), std::ios::binary | std::ios::app) << Text(step.rows);
         } else if (what == "rename") {
           TempDir::Write(dir.Path() / "edited", Text(step.rows));
-          std::filesystem::rename(dir.Path() / "edited", Rank());
+          std::filesystem::rename(dir.Path() / "edited", ResultsFile());
         } else {
-          TempDir::Write(Rank(), Text(step.rows));  // the same file, written anew
+          TempDir::Write(ResultsFile(), Text(step.rows));  // the same file, written anew
         }
         continue;
       }
@@ -132,7 +132,7 @@ public:
       TRecoveryState& own = recovery[step.copy - 'A'];
       TResultsSaveOutcome outcome;
       if (what == "load") {
-        copy.LoadFromFile(Rank());
+        copy.LoadFromFile(ResultsFile());
         continue;
       }
       if (what == "win") {
@@ -145,7 +145,7 @@ public:
       }
       ASSERT_EQ(outcome.Status, TResultsSaveOutcome::TStatus::Saved) << step.copy << " " << what;
     }
-    EXPECT_EQ(TempDir::Read(Rank()), Text(c.after));
+    EXPECT_EQ(TempDir::Read(ResultsFile()), Text(c.after));
     if (c.notCleared) {
       EXPECT_EQ(notCleared, Rows(c.notCleared));
     }
@@ -264,12 +264,12 @@ TEST_F(IdenticalRowsTest, WhereTheFileKeepsItsInodeTheGenerationTellsTheRowsApar
   GTEST_SKIP() << "no folder refuses new files here while its files stay writable (RefusingFolder.h)";
 #else
   {
-    TempDir::Write(Rank(), "");
-    const TSaveLock lock(LockFileOf(Rank()));
+    TempDir::Write(ResultsFile(), "");
+    const TSaveLock lock(LockFileOf(ResultsFile()));
     const RefusingFolder probe(dir.Path());
     if (!probe.Active()) GTEST_SKIP() << "root without the immutable flag: no folder refuses this process";
   }
-  ASSERT_TRUE(std::filesystem::exists(LockFileOf(Rank())));
+  ASSERT_TRUE(std::filesystem::exists(LockFileOf(ResultsFile())));
   const Case cases[] = {
       {"one copy empties the file and wins an equal row; the other's clear keeps it",
        "a",
@@ -315,7 +315,7 @@ TEST(ResultsSave, OneWindowAloneHoldsWhatTheFileRulesRead) {
 // not show and takes off the rows it showed.
 TEST(ResultsSave, LinesTheGameCannotReadStayByteForByte) {
   TempDir dir;
-  const TPath rank = dir.Path() / "lumo.rnk";
+  const TPath resultsFile = dir.Path() / "lumo.rnk";
   const std::string odd =
       "83,21,1,5,5,2008/01/23,newer field\r\n"  // seven fields: a newer format
       "bad line\n"                                // no row at all
@@ -324,23 +324,23 @@ TEST(ResultsSave, LinesTheGameCannotReadStayByteForByte) {
       "99999999999,3,6,20,12,2026/12/15\r"       // out of range: shown as 2147483647
       "\xEF\xBB\xBF" "7,3,6,20,12,2026/12/15\n";  // a mark in the middle spoils the time
   const std::string start = "\xEF\xBB\xBF" + Text("a") + odd + shown + "-5,0,9,50,-1,x";
-  TempDir::Write(rank, start);
-  const auto written = std::filesystem::last_write_time(rank);
+  TempDir::Write(resultsFile, start);
+  const auto written = std::filesystem::last_write_time(resultsFile);
   Results store;
-  store.LoadFromFile(rank);
+  store.LoadFromFile(resultsFile);
   ASSERT_EQ(store.Count(), 4);
-  const TResultsFiles files{rank, rank, dir.Path() / "data", "20261216-031500"};
+  const TResultsFiles files{resultsFile, resultsFile, dir.Path() / "data", "20261216-031500"};
   TRecoveryState recovery;
   EXPECT_EQ(SaveResults(store, files, recovery).Status, TResultsSaveOutcome::TStatus::Saved);
-  EXPECT_EQ(TempDir::Read(rank), start);
-  EXPECT_EQ(std::filesystem::last_write_time(rank), written);
+  EXPECT_EQ(TempDir::Read(resultsFile), start);
+  EXPECT_EQ(std::filesystem::last_write_time(resultsFile), written);
 
   store.Add(Row('v'));
   ASSERT_EQ(SaveWins(store, files, recovery).Status, TResultsSaveOutcome::TStatus::Saved);
-  EXPECT_EQ(TempDir::Read(rank), start + "\r\n" + Text("v"));
+  EXPECT_EQ(TempDir::Read(resultsFile), start + "\r\n" + Text("v"));
   store.Clear();
   ASSERT_EQ(SaveResults(store, files, recovery).Status, TResultsSaveOutcome::TStatus::Saved);
-  EXPECT_EQ(TempDir::Read(rank), odd);
+  EXPECT_EQ(TempDir::Read(resultsFile), odd);
 }
 
 TEST(ResultsSave, RecoveryFileNamesCountOnFromTheSecond) {
@@ -359,10 +359,10 @@ void MakeReadOnly(const TPath& file) {
 // SaveResults on real files: the results file, a folder for recovery files.
 class SaveResultsTest : public ::testing::Test {
 protected:
-  TPath Rank() const { return root / "lumo.rnk"; }
+  TPath ResultsFile() const { return root / "lumo.rnk"; }
   TPath Recovery() const { return root / "data" / "lumo"; }
   TResultsFiles Files(const TPath& readFrom = {}) const {
-    return {Rank(), readFrom.empty() ? Rank() : readFrom, Recovery(), "20261216-031500"};
+    return {ResultsFile(), readFrom.empty() ? ResultsFile() : readFrom, Recovery(), "20261216-031500"};
   }
   TResultsSaveOutcome Save(Results& store, const TPath& readFrom = {}) {
     return SaveResults(store, Files(readFrom), recovery);
@@ -381,16 +381,16 @@ protected:
 };
 
 TEST_F(SaveResultsTest, ASaveMergesWithTheFileAsItIsNowAndSweepsStaleTemporaries) {
-  TempDir::Write(Rank(), Text("ab"));
+  TempDir::Write(ResultsFile(), Text("ab"));
   Results store;
-  store.LoadFromFile(Rank());
+  store.LoadFromFile(ResultsFile());
   store.Add(Row('v'));
-  TempDir::Write(Rank(), Text("abx"));  // another window saved meanwhile
+  TempDir::Write(ResultsFile(), Text("abx"));  // another window saved meanwhile
   TempDir::Write(dir.File(".lumo.rnk.tmp-Ab3dE9"), "left by a killed save");
   TempDir::Write(dir.File("lumo.rnk.Ab3dE9"), "the player's copy");
   const TResultsSaveOutcome outcome = Save(store);
   EXPECT_EQ(outcome.Status, TResultsSaveOutcome::TStatus::Saved);
-  EXPECT_EQ(TempDir::Read(Rank().string()), Text("abxv"));
+  EXPECT_EQ(TempDir::Read(ResultsFile().string()), Text("abxv"));
   EXPECT_FALSE(std::filesystem::exists(dir.File(".lumo.rnk.tmp-Ab3dE9")));
   EXPECT_EQ(TempDir::Read(dir.File("lumo.rnk.Ab3dE9")), "the player's copy");
   EXPECT_FALSE(std::filesystem::exists(Recovery()));
@@ -403,14 +403,14 @@ TEST_F(SaveResultsTest, TheHistoryMovesAlongFromWhereItWasRead) {
   store.LoadFromFile(old);
   store.Add(Row('v'));
   EXPECT_EQ(Save(store, old).Status, TResultsSaveOutcome::TStatus::Saved);
-  EXPECT_EQ(TempDir::Read(Rank().string()), Text("abv"));
+  EXPECT_EQ(TempDir::Read(ResultsFile().string()), Text("abv"));
   EXPECT_EQ(TempDir::Read(old.string()), Text("ab"));
   // Once the new file exists it is the one read again.
   Results second;
-  second.LoadFromFile(Rank());
+  second.LoadFromFile(ResultsFile());
   second.Add(Row('w'));
   Save(second, old);
-  EXPECT_EQ(TempDir::Read(Rank().string()), Text("abvw"));
+  EXPECT_EQ(TempDir::Read(ResultsFile().string()), Text("abvw"));
 }
 
 TEST_F(SaveResultsTest, AFileThatDidNotLoadWholeIsNeverReplaced) {
@@ -419,19 +419,19 @@ TEST_F(SaveResultsTest, AFileThatDidNotLoadWholeIsNeverReplaced) {
 #ifdef _WIN32
   GTEST_SKIP() << "Windows has no named pipes in the file system";
 #else
-  ASSERT_EQ(::mkfifo(Rank().c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(ResultsFile().c_str(), 0600), 0);
   Results store;
-  store.LoadFromFile(Rank());
+  store.LoadFromFile(ResultsFile());
   EXPECT_EQ(store.LoadStatus(), TReadStatus::Failed);
-  std::filesystem::remove(Rank());
-  TempDir::Write(Rank(), Text("abc"));
+  std::filesystem::remove(ResultsFile());
+  TempDir::Write(ResultsFile(), Text("abc"));
   store.Add(Row('v'));
   store.Add(Row('w'));
   const TResultsSaveOutcome outcome = Save(store);
   EXPECT_EQ(outcome.Status, TResultsSaveOutcome::TStatus::NotRead);
-  EXPECT_EQ(outcome.File, Rank());
+  EXPECT_EQ(outcome.File, ResultsFile());
   // Not replaced, but the wins may be added at its end.
-  EXPECT_EQ(TempDir::Read(Rank().string()), Text("abcvw"));
+  EXPECT_EQ(TempDir::Read(ResultsFile().string()), Text("abcvw"));
   EXPECT_TRUE(outcome.Recovery.empty());
   EXPECT_FALSE(std::filesystem::exists(Recovery()));
 #endif
@@ -443,20 +443,20 @@ TEST_F(SaveResultsTest, AFileThatCannotBeReadAtTheSaveIsLeftAlone) {
 #else
   Results store;
   store.Add(Row('v'));
-  ASSERT_EQ(::mkfifo(Rank().c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(ResultsFile().c_str(), 0600), 0);
   const TResultsSaveOutcome outcome = Save(store);
   EXPECT_EQ(outcome.Status, TResultsSaveOutcome::TStatus::NotRead);
   EXPECT_EQ(outcome.Error, TFileError::NotRegularFile);
-  EXPECT_TRUE(std::filesystem::is_fifo(Rank()));
+  EXPECT_TRUE(std::filesystem::is_fifo(ResultsFile()));
   EXPECT_EQ(RecoveryText(), Text("v"));
 #endif
 }
 
 TEST_F(SaveResultsTest, AReadOnlyFileKeepsItsRowsAndTheWinsGoToARecoveryFile) {
-  TempDir::Write(Rank(), Text("ab"));
-  MakeReadOnly(Rank());
+  TempDir::Write(ResultsFile(), Text("ab"));
+  MakeReadOnly(ResultsFile());
   Results store;
-  store.LoadFromFile(Rank());
+  store.LoadFromFile(ResultsFile());
   store.Add(Row('v'));
   // A recovery file of this second is already there: a new name is taken.
   std::filesystem::create_directories(Recovery());
@@ -464,17 +464,17 @@ TEST_F(SaveResultsTest, AReadOnlyFileKeepsItsRowsAndTheWinsGoToARecoveryFile) {
   const TResultsSaveOutcome outcome = Save(store);
   EXPECT_EQ(outcome.Status, TResultsSaveOutcome::TStatus::NotWritten);
   EXPECT_EQ(outcome.Error, TFileError::ReadOnly);
-  EXPECT_EQ(TempDir::Read(Rank().string()), Text("ab"));
+  EXPECT_EQ(TempDir::Read(ResultsFile().string()), Text("ab"));
   EXPECT_EQ(outcome.Recovery, Recovery() / "lumo-unsaved-20261216-031500-2.rnk");
   EXPECT_EQ(TempDir::Read(outcome.Recovery.string()), Text("v"));
   EXPECT_EQ(RecoveryText(), "earlier");
 }
 
 TEST_F(SaveResultsTest, WithoutWinsNoRecoveryFileIsMadeAndAFailedOneIsNamed) {
-  TempDir::Write(Rank(), Text("ab"));
-  MakeReadOnly(Rank());
+  TempDir::Write(ResultsFile(), Text("ab"));
+  MakeReadOnly(ResultsFile());
   Results store;
-  store.LoadFromFile(Rank());
+  store.LoadFromFile(ResultsFile());
   store.Clear();
   TResultsSaveOutcome outcome = Save(store);
   EXPECT_EQ(outcome.Status, TResultsSaveOutcome::TStatus::NotWritten);
@@ -496,23 +496,23 @@ TEST_F(SaveResultsTest, WithoutWinsNoRecoveryFileIsMadeAndAFailedOneIsNamed) {
 TEST_F(SaveResultsTest, WinsAreAppendedAsTheyAreWonAndAClearTakesThemOffAtOnce) {
   std::string start = Text("ab");
   start.resize(start.size() - 2);  // "b" without its CR LF
-  TempDir::Write(Rank(), start);
+  TempDir::Write(ResultsFile(), start);
   Results store;
-  store.LoadFromFile(Rank());
+  store.LoadFromFile(ResultsFile());
   ASSERT_EQ(store.Count(), 2);
   EXPECT_EQ(SaveWin(store, Row('v')).Status, TResultsSaveOutcome::TStatus::Saved);
-  EXPECT_EQ(TempDir::Read(Rank()), Text("abv"));
-  TempDir::Write(Rank(), Text("abvx"));  // another window's win
+  EXPECT_EQ(TempDir::Read(ResultsFile()), Text("abv"));
+  TempDir::Write(ResultsFile(), Text("abvx"));  // another window's win
   EXPECT_EQ(SaveWin(store, Row('w')).Status, TResultsSaveOutcome::TStatus::Saved);
-  EXPECT_EQ(TempDir::Read(Rank()), Text("abvxw"));
+  EXPECT_EQ(TempDir::Read(ResultsFile()), Text("abvxw"));
   // The close adds nothing already there.
   EXPECT_EQ(Save(store).Status, TResultsSaveOutcome::TStatus::Saved);
-  EXPECT_EQ(TempDir::Read(Rank()), Text("abvxw"));
-  TempDir::Write(Rank(), Text("abvxwy"));
+  EXPECT_EQ(TempDir::Read(ResultsFile()), Text("abvxw"));
+  TempDir::Write(ResultsFile(), Text("abvxwy"));
   store.Clear();
   const TResultsSaveOutcome cleared = Save(store);
   EXPECT_EQ(cleared.Status, TResultsSaveOutcome::TStatus::Saved);
-  EXPECT_EQ(TempDir::Read(Rank()), Text("xy"));
+  EXPECT_EQ(TempDir::Read(ResultsFile()), Text("xy"));
   EXPECT_FALSE(std::filesystem::exists(Recovery()));
 }
 
@@ -521,12 +521,12 @@ TEST_F(SaveResultsTest, WinsAreAppendedAsTheyAreWonAndAClearTakesThemOffAtOnce) 
 TEST_F(SaveResultsTest, ALastLineCutShortIsNeverReadAsARow) {
   for (const std::string cut : {"123,45,1,5", "123,45,1,5,5,"}) {
     SCOPED_TRACE(cut);
-    TempDir::Write(Rank(), Text("a") + cut);
+    TempDir::Write(ResultsFile(), Text("a") + cut);
     Results store;
-    store.LoadFromFile(Rank());
+    store.LoadFromFile(ResultsFile());
     EXPECT_EQ(store.Count(), 1);
     ASSERT_EQ(SaveWin(store, Row('v')).Status, TResultsSaveOutcome::TStatus::Saved);
-    EXPECT_EQ(TempDir::Read(Rank()), Text("a") + cut + "\r\n" + Text("v"));
+    EXPECT_EQ(TempDir::Read(ResultsFile()), Text("a") + cut + "\r\n" + Text("v"));
   }
 }
 
@@ -537,7 +537,7 @@ TEST_F(SaveResultsTest, AFileSizeLimitInsideARowCutsItOffAndKeepsTheWinAside) {
 #ifdef _WIN32
   GTEST_SKIP() << "file-size limits are POSIX";
 #else
-  TempDir::Write(Rank(), Text("ab"));
+  TempDir::Write(ResultsFile(), Text("ab"));
   const std::size_t before = Text("ab").size();
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
@@ -546,7 +546,7 @@ TEST_F(SaveResultsTest, AFileSizeLimitInsideARowCutsItOffAndKeepsTheWinAside) {
     limit.rlim_cur = limit.rlim_max = before + 10;  // inside the next row
     ::setrlimit(RLIMIT_FSIZE, &limit);
     Results store;
-    store.LoadFromFile(Rank());
+    store.LoadFromFile(ResultsFile());
     store.Add(Row('v'));
     const TResultsSaveOutcome outcome = SaveWins(store, Files(), recovery);
     ::_exit(outcome.Status == TResultsSaveOutcome::TStatus::NotWritten && outcome.Error == TFileError::NoSpace &&
@@ -558,7 +558,7 @@ TEST_F(SaveResultsTest, AFileSizeLimitInsideARowCutsItOffAndKeepsTheWinAside) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_FALSE(WIFSIGNALED(status)) << "killed by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(TempDir::Read(Rank()), Text("ab"));
+  EXPECT_EQ(TempDir::Read(ResultsFile()), Text("ab"));
   EXPECT_EQ(RecoveryText(), Text("v"));
 #endif
 }
@@ -583,15 +583,15 @@ TEST_F(SaveResultsTest, AFragmentOfACutWriteNeverReadsAsARow) {
     HooksReset hooks;
     recovery = {};
     std::filesystem::remove_all(Recovery());
-    TempDir::Write(Rank(), Text("a"));
-    const auto isRank = [&](int fd) {
-      struct stat st {}, rank {};
-      return ::fstat(fd, &st) == 0 && ::stat(Rank().c_str(), &rank) == 0 && st.st_ino == rank.st_ino &&
-             st.st_dev == rank.st_dev;
+    TempDir::Write(ResultsFile(), Text("a"));
+    const auto isResultsFile = [&](int fd) {
+      struct stat st {}, resultsFile {};
+      return ::fstat(fd, &st) == 0 && ::stat(ResultsFile().c_str(), &resultsFile) == 0 && st.st_ino == resultsFile.st_ino &&
+             st.st_dev == resultsFile.st_dev;
     };
     bool writesFail = true, cutOffFails = true, cutOne = false;
     FileHooks().AppendWrite = [&](std::intptr_t fd, const char* data, std::size_t size) -> long long {
-      if (writesFail && isRank(static_cast<int>(fd))) {
+      if (writesFail && isResultsFile(static_cast<int>(fd))) {
         if (!cutOne) {
           cutOne = true;
           return ::write(static_cast<int>(fd), data, 14);  // into the date: "118,10,1,5,5,2"
@@ -602,20 +602,20 @@ TEST_F(SaveResultsTest, AFragmentOfACutWriteNeverReadsAsARow) {
       return ::write(static_cast<int>(fd), data, size);
     };
     FileHooks().Truncate = [&](const TPath& file, std::uint64_t size) {
-      if (cutOffFails && file == Rank()) {
+      if (cutOffFails && file == ResultsFile()) {
         errno = EIO;
         return false;
       }
       return ::truncate(file.c_str(), static_cast<off_t>(size)) == 0;
     };
     Results store;
-    store.LoadFromFile(Rank());
+    store.LoadFromFile(ResultsFile());
     const TResultsSaveOutcome cut = SaveWin(store, Row('v'));
     EXPECT_EQ(cut.Status, TResultsSaveOutcome::TStatus::NotWritten);
     EXPECT_EQ(cut.RecoveredRows, Text("v"));
     ASSERT_EQ(recovery.Fragments.size(), 1u);
     const std::string fragment = Text("v").substr(0, 14);
-    ASSERT_EQ(TempDir::Read(Rank()), Text("a") + fragment);
+    ASSERT_EQ(TempDir::Read(ResultsFile()), Text("a") + fragment);
 
     std::string others;
     switch (next) {
@@ -625,18 +625,18 @@ TEST_F(SaveResultsTest, AFragmentOfACutWriteNeverReadsAsARow) {
         writesFail = false;
         others = Text("x");
         // As an append ends a last line without its end.
-        std::ofstream(Rank(), std::ios::binary | std::ios::app) << "\r\n" + others;
+        std::ofstream(ResultsFile(), std::ios::binary | std::ios::app) << "\r\n" + others;
         break;
       case TNext::NothingWorks: cutOne = true; break;
     }
     const TResultsSaveOutcome second = SaveWin(store, Row('w'));
     Results reader;
-    reader.LoadFromFile(Rank());
+    reader.LoadFromFile(ResultsFile());
     std::multiset<std::string> read;
     for (int i = 0; i < reader.Count(); ++i) read.insert(Results::LineOf(reader.RowAt(i)));
     if (next == TNext::NothingWorks) {
       EXPECT_EQ(second.Status, TResultsSaveOutcome::TStatus::NotWritten);
-      EXPECT_EQ(TempDir::Read(Rank()), Text("a") + fragment) << "a byte after the fragment ends it as a row";
+      EXPECT_EQ(TempDir::Read(ResultsFile()), Text("a") + fragment) << "a byte after the fragment ends it as a row";
       EXPECT_EQ(recovery.Fragments.size(), 1u);
       // (A reader still takes the unended fragment for a row, as the format
       // says of a last line without its end; no write can change that while
@@ -648,7 +648,7 @@ TEST_F(SaveResultsTest, AFragmentOfACutWriteNeverReadsAsARow) {
     EXPECT_EQ(second.BroughtHome, 1);
     EXPECT_TRUE(recovery.Fragments.empty());
     const std::string fence = next == TNext::OnlyWritesWork ? fragment + FragmentFence : "";
-    EXPECT_EQ(TempDir::Read(Rank()), Text("a") + others + fence + Text("w") + Text("v"));
+    EXPECT_EQ(TempDir::Read(ResultsFile()), Text("a") + others + fence + Text("w") + Text("v"));
     std::multiset<std::string> expected{Text("a"), Text("v"), Text("w")};
     if (!others.empty()) expected.insert(others);
     EXPECT_EQ(read, expected);
@@ -662,13 +662,13 @@ TEST_F(SaveResultsTest, AFragmentOfACutWriteNeverReadsAsARow) {
 // history could plant) is refused before any memory is taken for it, and
 // neither a win nor a clear touches it: the win goes aside.
 TEST_F(SaveResultsTest, AHistoryTooLargeToBeRealIsRefusedAndLeftUntouched) {
-  TempDir::Write(Rank(), Text("a"));
-  std::filesystem::resize_file(Rank(), std::uint64_t{1} << 30);
+  TempDir::Write(ResultsFile(), Text("a"));
+  std::filesystem::resize_file(ResultsFile(), std::uint64_t{1} << 30);
   struct stat before {};
-  ASSERT_EQ(::stat(Rank().c_str(), &before), 0);
+  ASSERT_EQ(::stat(ResultsFile().c_str(), &before), 0);
 
   Results store;
-  store.LoadFromFile(Rank());
+  store.LoadFromFile(ResultsFile());
   EXPECT_EQ(store.LoadStatus(), TReadStatus::Failed);
   EXPECT_EQ(store.LoadError(), TFileError::TooLarge);
   EXPECT_EQ(store.Count(), 0);
@@ -682,7 +682,7 @@ TEST_F(SaveResultsTest, AHistoryTooLargeToBeRealIsRefusedAndLeftUntouched) {
   EXPECT_EQ(RecoveryText(), Text("v"));
 
   struct stat after {};
-  ASSERT_EQ(::stat(Rank().c_str(), &after), 0);
+  ASSERT_EQ(::stat(ResultsFile().c_str(), &after), 0);
   EXPECT_EQ(after.st_size, before.st_size);
   EXPECT_EQ(after.st_ino, before.st_ino);
   EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
@@ -695,9 +695,9 @@ TEST_F(SaveResultsTest, AHistoryTooLargeToBeRealIsRefusedAndLeftUntouched) {
 // file nor written again by the close. The flush itself is never left out.
 TEST_F(SaveResultsTest, AFailedFlushAfterTheWriteKeepsTheRowOnce) {
   HooksReset reset;
-  TempDir::Write(Rank(), Text("ab"));
+  TempDir::Write(ResultsFile(), Text("ab"));
   Results store;
-  store.LoadFromFile(Rank());
+  store.LoadFromFile(ResultsFile());
   std::vector<std::string> flushed;
   FileHooks().Sync = [&](std::intptr_t, const TPath& file) {
     // What the file holds when it is flushed: the row must be in it by then.
@@ -713,29 +713,29 @@ TEST_F(SaveResultsTest, AFailedFlushAfterTheWriteKeepsTheRowOnce) {
   EXPECT_EQ(flushed, std::vector<std::string>{Text("abv")});
   EXPECT_EQ(outcome.Status, TResultsSaveOutcome::TStatus::Saved);
   EXPECT_NE(outcome.SyncError, TFileError::None);
-  EXPECT_EQ(outcome.File, Rank());
+  EXPECT_EQ(outcome.File, ResultsFile());
   EXPECT_TRUE(outcome.Recovery.empty());
   ResetFileHooks();
   EXPECT_EQ(Save(store).Status, TResultsSaveOutcome::TStatus::Saved);
-  EXPECT_EQ(TempDir::Read(Rank()), Text("abv"));
+  EXPECT_EQ(TempDir::Read(ResultsFile()), Text("abv"));
   EXPECT_FALSE(std::filesystem::exists(Recovery()));
   // A clear knows the row's place like any other's.
   store.Clear();
   EXPECT_EQ(Save(store).Status, TResultsSaveOutcome::TStatus::Saved);
-  EXPECT_EQ(TempDir::Read(Rank()), "");
+  EXPECT_EQ(TempDir::Read(ResultsFile()), "");
 }
 
 // A rewrite flushes the new file before the rename puts it in the old one's
 // place: a power cut must find the old rows or the new, never an empty file.
 TEST_F(SaveResultsTest, ARewriteIsFlushedBeforeItsRename) {
   HooksReset reset;
-  TempDir::Write(Rank(), Text("abc"));
+  TempDir::Write(ResultsFile(), Text("abc"));
   Results store;
-  store.LoadFromFile(Rank());
+  store.LoadFromFile(ResultsFile());
   store.Clear();
   std::vector<std::pair<std::string, std::string>> flushed;  // the flushed file, and lumo.rnk then
   FileHooks().Sync = [&](std::intptr_t handle, const TPath& file) {
-    flushed.emplace_back(TempDir::Read(file), TempDir::Read(Rank()));
+    flushed.emplace_back(TempDir::Read(file), TempDir::Read(ResultsFile()));
 #ifdef _WIN32
     return ::FlushFileBuffers(reinterpret_cast<HANDLE>(handle)) != 0;
 #else
@@ -749,19 +749,19 @@ TEST_F(SaveResultsTest, ARewriteIsFlushedBeforeItsRename) {
   EXPECT_EQ(flushed[0].first, Text("v"));   // the new rows were flushed
 #endif
   EXPECT_EQ(flushed[0].second, Text("abc"));  // while the name still held the old ones
-  EXPECT_EQ(TempDir::Read(Rank()), Text("v"));
+  EXPECT_EQ(TempDir::Read(ResultsFile()), Text("v"));
 }
 
 // Wins a read-only file does not take go to one recovery file of this run,
 // each as it is won; the report names the results file, not its lock.
 TEST_F(SaveResultsTest, WinsARefusedFileCannotTakeGoToOneRecoveryFileAsTheyAreWon) {
-  TempDir::Write(Rank(), Text("ab"));
-  MakeReadOnly(Rank());
+  TempDir::Write(ResultsFile(), Text("ab"));
+  MakeReadOnly(ResultsFile());
   Results store;
-  store.LoadFromFile(Rank());
+  store.LoadFromFile(ResultsFile());
   TResultsSaveOutcome outcome = SaveWin(store, Row('v'));
   EXPECT_EQ(outcome.Status, TResultsSaveOutcome::TStatus::NotWritten);
-  EXPECT_EQ(outcome.File, Rank());
+  EXPECT_EQ(outcome.File, ResultsFile());
   EXPECT_EQ(outcome.Error, TFileError::ReadOnly);
   EXPECT_EQ(outcome.Recovery, Recovery() / "lumo-unsaved-20261216-031500.rnk");
   EXPECT_EQ(RecoveryText(), Text("v"));
@@ -772,22 +772,22 @@ TEST_F(SaveResultsTest, WinsARefusedFileCannotTakeGoToOneRecoveryFileAsTheyAreWo
   outcome = Save(store);
   EXPECT_TRUE(outcome.Recovery.empty());
   EXPECT_EQ(RecoveryText(), Text("vw"));
-  EXPECT_EQ(TempDir::Read(Rank()), Text("ab"));
+  EXPECT_EQ(TempDir::Read(ResultsFile()), Text("ab"));
 }
 
 // Recovery files are made, never replaced: names that exist are passed over,
 // each copy of the game gets a file of its own in the same second, and what
 // another copy wrote stays.
 TEST_F(SaveResultsTest, RecoveryFilesAreNeverReplaced) {
-  TempDir::Write(Rank(), Text("ab"));
-  MakeReadOnly(Rank());
+  TempDir::Write(ResultsFile(), Text("ab"));
+  MakeReadOnly(ResultsFile());
   std::filesystem::create_directories(Recovery());
   TempDir::Write(Recovery() / "lumo-unsaved-20261216-031500.rnk", "earlier");
   TempDir::Write(Recovery() / "lumo-unsaved-20261216-031500-2.rnk", "earlier 2");
   std::vector<TPath> made;
   for (char win : std::string("vwz")) {
     Results copy;  // a copy of the game of its own
-    copy.LoadFromFile(Rank());
+    copy.LoadFromFile(ResultsFile());
     TRecoveryState own;
     copy.Add(Row(win));
     made.push_back(SaveWins(copy, Files(), own).Recovery);
@@ -807,12 +807,12 @@ TEST_F(SaveResultsTest, ARecoveryFolderThatCannotBeSearchedFailsAtOnceWithTheRow
   GTEST_SKIP() << "folder modes are POSIX";
 #else
   if (::geteuid() == 0) GTEST_SKIP() << "root searches every folder; the process tests run this as nobody";
-  TempDir::Write(Rank(), Text("ab"));
-  MakeReadOnly(Rank());
+  TempDir::Write(ResultsFile(), Text("ab"));
+  MakeReadOnly(ResultsFile());
   std::filesystem::create_directories(Recovery());
   ::chmod(Recovery().c_str(), 0600);
   Results store;
-  store.LoadFromFile(Rank());
+  store.LoadFromFile(ResultsFile());
   const auto start = std::chrono::steady_clock::now();
   const TResultsSaveOutcome outcome = SaveWin(store, Row('v'));
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
@@ -847,16 +847,16 @@ TEST_F(SaveResultsTest, InPlaceOnlyWhereAKillLeavesOldOrNewRows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove_all(Recovery());
-    TempDir::Write(Rank(), Text(c.read));
+    TempDir::Write(ResultsFile(), Text(c.read));
     Results store;
-    store.LoadFromFile(Rank());
+    store.LoadFromFile(ResultsFile());
     if (c.clear) store.Clear();
     for (char w : c.wins) store.Add(Row(w));
-    TempDir::Write(Rank(), Text(c.disk));
+    TempDir::Write(ResultsFile(), Text(c.disk));
     recovery = {};
     const TResultsSaveOutcome outcome = Save(store);
     EXPECT_EQ(outcome.Status, c.status);
-    EXPECT_EQ(TempDir::Read(Rank()), Text(c.after));
+    EXPECT_EQ(TempDir::Read(ResultsFile()), Text(c.after));
     if (c.recovered.empty()) {
       EXPECT_TRUE(outcome.Recovery.empty());
     } else {
@@ -880,7 +880,7 @@ TEST_F(SaveResultsTest, KillsDuringInPlaceSavesLeaveOnlyWholeRows) {
   int caughtAfterASave = 0;
   for (int killAt = 1; killAt <= 6; ++killAt) {
     SCOPED_TRACE(killAt);
-    TempDir::Write(Rank(), Text("abc"));
+    TempDir::Write(ResultsFile(), Text("abc"));
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -888,12 +888,12 @@ TEST_F(SaveResultsTest, KillsDuringInPlaceSavesLeaveOnlyWholeRows) {
       int flushes = 0;
       FileHooks().Sync = [&](std::intptr_t fd, const TPath& file) {
         std::error_code error;
-        if (std::filesystem::equivalent(file, Rank(), error) && ++flushes == killAt) ::raise(SIGKILL);
+        if (std::filesystem::equivalent(file, ResultsFile(), error) && ++flushes == killAt) ::raise(SIGKILL);
         return ::fsync(static_cast<int>(fd)) == 0;
       };
       for (int32_t round = 0;; ++round) {
         Results store;
-        store.LoadFromFile(Rank());
+        store.LoadFromFile(ResultsFile());
         store.Clear();
         store.Add(Results::MakeRow(round, round, 1, {5, 5}, std::string(200, 'd')));
         TRecoveryState own;
@@ -903,7 +903,7 @@ TEST_F(SaveResultsTest, KillsDuringInPlaceSavesLeaveOnlyWholeRows) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saves failed: " << status;
-    const std::string text = TempDir::Read(Rank());
+    const std::string text = TempDir::Read(ResultsFile());
     if (text.empty()) {
       ++caughtEmptied;
       continue;
@@ -951,7 +951,7 @@ int SaveResultsTest::LoadInPartAndSave() {
   limit.rlim_cur = AddressSpace() + (90u << 20);
   ::setrlimit(RLIMIT_AS, &limit);
   Results store;
-  store.LoadFromFile(Rank());
+  store.LoadFromFile(ResultsFile());
   limit.rlim_cur = unlimited;
   ::setrlimit(RLIMIT_AS, &limit);
   std::fprintf(stderr, "loaded %d rows, status %d, error %d\n", store.Count(), static_cast<int>(store.LoadStatus()),
@@ -978,7 +978,7 @@ TEST_F(SaveResultsTest, AHistoryThatLoadedOnlyInPartIsNeverWrittenBack) {
   }
   std::string history;
   for (int i = 0; i < 1000000; ++i) history += "83,21,1,5,5,2008/01/23\r\n";
-  TempDir::Write(Rank().string(), history);
+  TempDir::Write(ResultsFile().string(), history);
 
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) env.emplace_back(*e);
@@ -995,7 +995,7 @@ TEST_F(SaveResultsTest, AHistoryThatLoadedOnlyInPartIsNeverWrittenBack) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
       << "status " << status << " (2: not failed, 3: not partial, 4: written, 5: recovery)";
-  EXPECT_EQ(TempDir::Read(Rank().string()), history + Text("v"));
+  EXPECT_EQ(TempDir::Read(ResultsFile().string()), history + Text("v"));
 #endif
 }
 

@@ -87,22 +87,22 @@ TEST(SaveLock, ASaveWaitsForTheLockAndThenKeepsTheOtherWindowsWin) {
     // Waiting long, to see it wait.
     const TResultsFiles files{dir.File("lumo.rnk"), dir.File("lumo.rnk"), dir.File("recovery"), "20261216-031500",
                               30s};
-    TempDir::Write(files.Rank, "1,1,1,5,5,read\r\n");
-    Results records;
-    records.LoadFromFile(files.Rank);
-    records.Add(Results::MakeRow(2, 2, 1, {5, 5}, "mine"));
+    TempDir::Write(files.ResultsFile, "1,1,1,5,5,read\r\n");
+    Results results;
+    results.LoadFromFile(files.ResultsFile);
+    results.Add(Results::MakeRow(2, 2, 1, {5, 5}, "mine"));
     TRecoveryState recovery;
 
     OtherWindowsLock other(dir.File("lumo.rnk.lock"));
     ASSERT_TRUE(other.Held());
-    auto saving = std::async(std::launch::async, [&, save = save] { return save(records, files, recovery); });
+    auto saving = std::async(std::launch::async, [&, save = save] { return save(results, files, recovery); });
     EXPECT_EQ(saving.wait_for(500ms), std::future_status::timeout) << "the save did not wait for the lock";
-    std::ofstream(files.Rank, std::ios::binary | std::ios::app) << "3,3,1,5,5,theirs\r\n";
+    std::ofstream(files.ResultsFile, std::ios::binary | std::ios::app) << "3,3,1,5,5,theirs\r\n";
     other.Release();
 
     ASSERT_EQ(saving.wait_for(30s), std::future_status::ready);
     EXPECT_EQ(saving.get().Status, TResultsSaveOutcome::TStatus::Saved);
-    EXPECT_EQ(TempDir::Read(files.Rank), "1,1,1,5,5,read\r\n3,3,1,5,5,theirs\r\n2,2,1,5,5,mine\r\n");
+    EXPECT_EQ(TempDir::Read(files.ResultsFile), "1,1,1,5,5,read\r\n3,3,1,5,5,theirs\r\n2,2,1,5,5,mine\r\n");
     EXPECT_TRUE(recovery.File.empty());
   }
 }
@@ -114,16 +114,16 @@ TEST(SaveLock, ASaveWaitsForTheLockAndThenKeepsTheOtherWindowsWin) {
 TEST(SaveLock, AHeldLockSendsTheWinAsideAndTheNextSaveBringsItHome) {
   TempDir dir;
   const TResultsFiles files{dir.File("lumo.rnk"), dir.File("lumo.rnk"), dir.File("recovery"), "20261216-031500"};
-  TempDir::Write(files.Rank, "1,1,1,5,5,read\r\n");
-  Results records;
-  records.LoadFromFile(files.Rank);
+  TempDir::Write(files.ResultsFile, "1,1,1,5,5,read\r\n");
+  Results results;
+  results.LoadFromFile(files.ResultsFile);
   TRecoveryState recovery;
   auto other = std::make_unique<OtherWindowsLock>(dir.File("lumo.rnk.lock"));
   ASSERT_TRUE(other->Held());
   for (int win = 2; win <= 3; ++win) {
-    records.Add(Results::MakeRow(win, win, 1, {5, 5}, "mine"));
+    results.Add(Results::MakeRow(win, win, 1, {5, 5}, "mine"));
     const auto start = std::chrono::steady_clock::now();
-    const TResultsSaveOutcome aside = SaveWins(records, files, recovery);
+    const TResultsSaveOutcome aside = SaveWins(results, files, recovery);
     // The wait is SaveLockWait (50 ms) and the recovery file's write; the
     // bound leaves room for a loaded machine, far below the 10 s it was.
     EXPECT_LT(std::chrono::steady_clock::now() - start, 400ms);
@@ -133,20 +133,20 @@ TEST(SaveLock, AHeldLockSendsTheWinAsideAndTheNextSaveBringsItHome) {
   }
   const TPath kept = recovery.File;
   EXPECT_EQ(TempDir::Read(kept), "2,2,1,5,5,mine\r\n3,3,1,5,5,mine\r\n");
-  EXPECT_EQ(TempDir::Read(files.Rank), "1,1,1,5,5,read\r\n");
+  EXPECT_EQ(TempDir::Read(files.ResultsFile), "1,1,1,5,5,read\r\n");
   other.reset();
   // Nothing else to save: the close brings them home all the same.
-  const TResultsSaveOutcome home = SaveResults(records, files, recovery);
+  const TResultsSaveOutcome home = SaveResults(results, files, recovery);
   EXPECT_EQ(home.Status, TResultsSaveOutcome::TStatus::Saved);
   EXPECT_EQ(home.BroughtHome, 2);
   EXPECT_EQ(home.BroughtHomeFrom, kept);
   EXPECT_FALSE(std::filesystem::exists(kept));
-  EXPECT_EQ(TempDir::Read(files.Rank), "1,1,1,5,5,read\r\n2,2,1,5,5,mine\r\n3,3,1,5,5,mine\r\n");
+  EXPECT_EQ(TempDir::Read(files.ResultsFile), "1,1,1,5,5,read\r\n2,2,1,5,5,mine\r\n3,3,1,5,5,mine\r\n");
   // Once: a later save brings nothing again, and a clear finds them.
-  EXPECT_EQ(SaveResults(records, files, recovery).BroughtHome, 0);
-  records.Clear();
-  EXPECT_EQ(SaveResults(records, files, recovery).Status, TResultsSaveOutcome::TStatus::Saved);
-  EXPECT_EQ(TempDir::Read(files.Rank), "");
+  EXPECT_EQ(SaveResults(results, files, recovery).BroughtHome, 0);
+  results.Clear();
+  EXPECT_EQ(SaveResults(results, files, recovery).Status, TResultsSaveOutcome::TStatus::Saved);
+  EXPECT_EQ(TempDir::Read(files.ResultsFile), "");
 }
 
 // A save with nothing to store (no win, no clear, nothing aside) touches no
@@ -159,22 +159,22 @@ TEST(SaveLock, ASaveWithNothingToStoreTakesNoLock) {
     SCOPED_TRACE(name);
     TempDir dir;
     const TResultsFiles files{dir.File("lumo.rnk"), dir.File("lumo.rnk"), dir.File("recovery"), "20261216-031500"};
-    TempDir::Write(files.Rank, "1,1,1,5,5,read\r\n");
-    Results records;
-    records.LoadFromFile(files.Rank);
+    TempDir::Write(files.ResultsFile, "1,1,1,5,5,read\r\n");
+    Results results;
+    results.LoadFromFile(files.ResultsFile);
     TRecoveryState recovery;
 
-    TResultsSaveOutcome outcome = save(records, files, recovery);
+    TResultsSaveOutcome outcome = save(results, files, recovery);
     EXPECT_EQ(outcome.Status, TResultsSaveOutcome::TStatus::Saved);
     EXPECT_FALSE(std::filesystem::exists(dir.File("lumo.rnk.lock"))) << "the lock file was made";
 
     OtherWindowsLock other(dir.File("lumo.rnk.lock"));
     ASSERT_TRUE(other.Held());
-    outcome = save(records, files, recovery);
+    outcome = save(results, files, recovery);
     EXPECT_EQ(outcome.Status, TResultsSaveOutcome::TStatus::Saved);
     EXPECT_FALSE(outcome.LockFailed) << "the save went for the lock";
     EXPECT_TRUE(recovery.File.empty());
-    EXPECT_EQ(TempDir::Read(files.Rank), "1,1,1,5,5,read\r\n");
+    EXPECT_EQ(TempDir::Read(files.ResultsFile), "1,1,1,5,5,read\r\n");
     EXPECT_FALSE(std::filesystem::exists(files.RecoveryFolder));
   }
 }
@@ -185,30 +185,30 @@ TEST(SaveLock, ASaveWithNothingToStoreTakesNoLock) {
 TEST(SaveLock, AClearBetweenTwoWinsAsideLeavesBothToComeHome) {
   TempDir dir;
   const TResultsFiles files{dir.File("lumo.rnk"), dir.File("lumo.rnk"), dir.File("recovery"), "20261216-031500"};
-  TempDir::Write(files.Rank, "1,1,1,5,5,read\r\n");
-  Results records;
-  records.LoadFromFile(files.Rank);
+  TempDir::Write(files.ResultsFile, "1,1,1,5,5,read\r\n");
+  Results results;
+  results.LoadFromFile(files.ResultsFile);
   TRecoveryState recovery;
   auto other = std::make_unique<OtherWindowsLock>(dir.File("lumo.rnk.lock"));
   ASSERT_TRUE(other->Held());
-  records.Add(Results::MakeRow(2, 2, 1, {5, 5}, "before"));
-  EXPECT_TRUE(SaveWins(records, files, recovery).LockFailed);
-  records.Clear();
-  EXPECT_TRUE(SaveResults(records, files, recovery).ClearNotWritten);
-  records.Add(Results::MakeRow(3, 3, 1, {5, 5}, "after"));
-  EXPECT_TRUE(SaveWins(records, files, recovery).LockFailed);
+  results.Add(Results::MakeRow(2, 2, 1, {5, 5}, "before"));
+  EXPECT_TRUE(SaveWins(results, files, recovery).LockFailed);
+  results.Clear();
+  EXPECT_TRUE(SaveResults(results, files, recovery).ClearNotWritten);
+  results.Add(Results::MakeRow(3, 3, 1, {5, 5}, "after"));
+  EXPECT_TRUE(SaveWins(results, files, recovery).LockFailed);
   const TPath kept = recovery.File;
   EXPECT_EQ(TempDir::Read(kept), "2,2,1,5,5,before\r\n3,3,1,5,5,after\r\n");
   other.reset();
-  const TResultsSaveOutcome home = SaveResults(records, files, recovery);
+  const TResultsSaveOutcome home = SaveResults(results, files, recovery);
   EXPECT_EQ(home.Status, TResultsSaveOutcome::TStatus::Saved);
   EXPECT_EQ(home.BroughtHome, 2);
   EXPECT_FALSE(std::filesystem::exists(kept));
-  EXPECT_EQ(TempDir::Read(files.Rank), "2,2,1,5,5,before\r\n3,3,1,5,5,after\r\n");
+  EXPECT_EQ(TempDir::Read(files.ResultsFile), "2,2,1,5,5,before\r\n3,3,1,5,5,after\r\n");
   // The win the list still shows is in the file at its place: a clear takes it off.
-  records.Clear();
-  EXPECT_EQ(SaveResults(records, files, recovery).Status, TResultsSaveOutcome::TStatus::Saved);
-  EXPECT_EQ(TempDir::Read(files.Rank), "2,2,1,5,5,before\r\n");
+  results.Clear();
+  EXPECT_EQ(SaveResults(results, files, recovery).Status, TResultsSaveOutcome::TStatus::Saved);
+  EXPECT_EQ(TempDir::Read(files.ResultsFile), "2,2,1,5,5,before\r\n");
 }
 
 // A recovery file the player changed meanwhile is theirs: never brought
@@ -218,14 +218,14 @@ TEST(SaveLock, AClearBetweenTwoWinsAsideLeavesBothToComeHome) {
 TEST(SaveLock, ARecoveryFileThePlayerChangedIsLeftAlone) {
   TempDir dir;
   const TResultsFiles files{dir.File("lumo.rnk"), dir.File("lumo.rnk"), dir.File("recovery"), "20261216-031500"};
-  TempDir::Write(files.Rank, "");
-  Results records;
-  records.LoadFromFile(files.Rank);
+  TempDir::Write(files.ResultsFile, "");
+  Results results;
+  results.LoadFromFile(files.ResultsFile);
   TRecoveryState recovery;
   auto other = std::make_unique<OtherWindowsLock>(dir.File("lumo.rnk.lock"));
   ASSERT_TRUE(other->Held());
-  records.Add(Results::MakeRow(2, 2, 1, {5, 5}, "mine"));
-  SaveWins(records, files, recovery);
+  results.Add(Results::MakeRow(2, 2, 1, {5, 5}, "mine"));
+  SaveWins(results, files, recovery);
   const TPath kept = recovery.File;
   ASSERT_FALSE(kept.empty());
   std::ofstream(kept, std::ios::binary | std::ios::app) << "9,9,1,5,5,edited\r\n";
@@ -233,21 +233,21 @@ TEST(SaveLock, ARecoveryFileThePlayerChangedIsLeftAlone) {
   ASSERT_EQ(TempDir::Read(kept), edited);
 
   other.reset();
-  const TResultsSaveOutcome close = SaveResults(records, files, recovery);
+  const TResultsSaveOutcome close = SaveResults(results, files, recovery);
   EXPECT_EQ(close.Status, TResultsSaveOutcome::TStatus::Saved);
   EXPECT_EQ(close.BroughtHome, 0);
   EXPECT_EQ(TempDir::Read(kept), edited);
-  EXPECT_EQ(TempDir::Read(files.Rank), "");
+  EXPECT_EQ(TempDir::Read(files.ResultsFile), "");
 
   other = std::make_unique<OtherWindowsLock>(dir.File("lumo.rnk.lock"));
   ASSERT_TRUE(other->Held());
-  records.Add(Results::MakeRow(3, 3, 1, {5, 5}, "mine"));
-  const TResultsSaveOutcome second = SaveWins(records, files, recovery);
+  results.Add(Results::MakeRow(3, 3, 1, {5, 5}, "mine"));
+  const TResultsSaveOutcome second = SaveWins(results, files, recovery);
   EXPECT_NE(second.Recovery, kept);
   EXPECT_EQ(TempDir::Read(second.Recovery), "3,3,1,5,5,mine\r\n");
   other.reset();
-  EXPECT_EQ(SaveResults(records, files, recovery).BroughtHome, 1);
-  EXPECT_EQ(TempDir::Read(files.Rank), "3,3,1,5,5,mine\r\n");
+  EXPECT_EQ(SaveResults(results, files, recovery).BroughtHome, 1);
+  EXPECT_EQ(TempDir::Read(files.ResultsFile), "3,3,1,5,5,mine\r\n");
   EXPECT_EQ(TempDir::Read(kept), edited);
 }
 

@@ -427,7 +427,7 @@ TEST_F(AccessibilityTest, AThreeByThreeGameIsWonByTheTreeAlone) {
   // The game saw the win: its box, its row, and the waiting state.
   ASSERT_FALSE(services.shown.isEmpty());
   EXPECT_EQ(services.shown.back(), QStringLiteral("inform:くりあ\r\n\r\nクリック : %1 回").arg(presses));
-  EXPECT_EQ(main->Files().Records()->Count(), 1);
+  EXPECT_EQ(main->Files().LoadedResults()->Count(), 1);
   EXPECT_EQ(main->Model().State(), TState::Waiting);
   // And the reader hears that the game waits again.
   QAccessibleInterface* state = Find(window, QAccessible::StaticText, QStringLiteral("状態: 待機中"));
@@ -707,7 +707,7 @@ TEST_F(AccessibilityTest, TheFirstArrowTellsItsLamp) {
 
 // The status bar's hint names the pattern chosen at once, on the screen by
 // its symbol and for a reader in the menu's words.
-TEST_F(AccessibilityTest, TheHintNamesANewPatternAtOnceInWordsForAReader) {
+TEST_F(AccessibilityTest, TheToolTipNamesANewPatternAtOnceInWordsForAReader) {
   ASSERT_NO_FATAL_FAILURE(Open());
   main->mnuPattern[1]->trigger();
   EXPECT_TRUE(main->barStatus->toolTip().contains(QStringLiteral("Pattern : ×,"))) << main->barStatus->toolTip().toStdString();

@@ -48,7 +48,7 @@ TEST_F(GameFilesTest, AnUnreadableSettingsFileIsKeptAndNamed) {
   GameFiles files(dir.Path() / "lumo");
   ASSERT_EQ(files.IniFileName(), ini);
   files.LoadResults();
-  files.Records()->Add(Results::MakeRow(12, 7, 1, {5, 5}, "2026/12/16"));
+  files.LoadedResults()->Add(Results::MakeRow(12, 7, 1, {5, 5}, "2026/12/16"));
   const QString report = Close(files);
 
   EXPECT_TRUE(report.contains(QString::fromStdString(ini.string()))) << report.toStdString();

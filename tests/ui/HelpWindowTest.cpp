@@ -172,7 +172,7 @@ TEST_F(HelpWindowTest, ExplainsEveryKeyAndNamesTheFilesWhereTheyAreInEachLanguag
     for (const char* key : {"F1", "F2", "P", "Pause", "Esc", "Home", "End", "Space", "Enter"})
       EXPECT_TRUE(text.contains(QString::fromLatin1(key))) << key;
     EXPECT_TRUE(text.contains(PathText(main->Files().IniFileName())));
-    EXPECT_TRUE(text.contains(PathText(main->Files().RankFileName())));
+    EXPECT_TRUE(text.contains(PathText(main->Files().ResultsFileName())));
     EXPECT_TRUE(text.contains(QStringLiteral("00:01:15#12")));
     Help()->close();
   }

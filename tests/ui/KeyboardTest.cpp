@@ -229,7 +229,7 @@ TEST_F(KeyboardTest, AGameIsWonWithTheKeyboardAlone) {
   EXPECT_TRUE(IsSolved(*main));
   EXPECT_EQ(main->Model().Clicks(), presses);
   EXPECT_EQ(services.shown, QStringList{QStringLiteral("inform:くりあ\r\n\r\nクリック : %1 回").arg(presses)});
-  ASSERT_EQ(main->Files().Records()->Count(), 1);
+  ASSERT_EQ(main->Files().LoadedResults()->Count(), 1);
   EXPECT_EQ(Panel(0), QStringLiteral("待機中"));
   EXPECT_TRUE(main->mnuStart->isEnabled());
 }
@@ -304,7 +304,7 @@ TEST_F(KeyboardTest, EscapeDuringTheReplayEndsItAtOnceAndLeavesTheField) {
   EXPECT_TRUE(main->mnuStart->isEnabled());
   EXPECT_FALSE(main->mnuGiveUp->isEnabled());
   EXPECT_FALSE(main->actStopAnswer->isEnabled());
-  EXPECT_EQ(main->Files().Records()->Count(), 0);
+  EXPECT_EQ(main->Files().LoadedResults()->Count(), 0);
   // The blink was cut on its highlighted frame; the screen shows the lamps.
   const QImage shown = main->imgField->Canvas().copy();
   PaintField(*main->imgField, main->Model().Board());

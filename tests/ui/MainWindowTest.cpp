@@ -87,7 +87,7 @@ TEST_F(MainWindowTest, FirstRunShowsDefaultsAndCloseWritesBothFiles) {
   EXPECT_EQ(Panel(1), QString());
   EXPECT_EQ(Lamps(*main).Length(), 25);
   EXPECT_EQ(Lamps(*main).CountTrue(), 0);
-  EXPECT_EQ(main->Files().Records()->Count(), 0);
+  EXPECT_EQ(main->Files().LoadedResults()->Count(), 0);
   EXPECT_EQ(main->barStatus->toolTip(), QStringLiteral("Now Status\r\nPattern : ＋, Field :  5 x  5"));
   for (const char* name : {"mnuGame", "mnuStart", "mnuPause", "mnuGiveUp", "N1", "mnuField", "mnuPatterns",
                            "mnuPattern01", "mnuPattern06", "N2", "mnuShowRank", "N4", "mnuExit", "mnuOthers", "mnuAbout",
@@ -98,7 +98,7 @@ TEST_F(MainWindowTest, FirstRunShowsDefaultsAndCloseWritesBothFiles) {
   EXPECT_TRUE(std::filesystem::exists(dir.File("lumo.rnk")));
   EXPECT_EQ(TempDir::Read(dir.File("lumo.rnk")), "");
   EXPECT_EQ(main->Files().Settings(), nullptr);
-  EXPECT_EQ(main->Files().Records(), nullptr);
+  EXPECT_EQ(main->Files().LoadedResults(), nullptr);
 }
 
 TEST_F(MainWindowTest, SettingsAreClampedOnReadingAndWrittenBackCorrected) {
@@ -231,10 +231,10 @@ TEST_F(MainWindowTest, AWinReportsTheClicksAndAppendsARow) {
   EXPECT_EQ(services.shown, QStringList{QStringLiteral("inform:くりあ\r\n\r\nクリック : 3 回")});
   EXPECT_EQ(onDiskUnderTheBox, "59,3,3,5,5,15 Dec 2026\r\n");
   EXPECT_EQ(Panel(1), QStringLiteral("00:00:59#3"));
-  ASSERT_EQ(main->Files().Records()->Count(), 1);
+  ASSERT_EQ(main->Files().LoadedResults()->Count(), 1);
   // The scripted day, 15 December 2026, in the short date form of the C
   // locale the tests run in (day, month's short name, year).
-  EXPECT_EQ(main->Files().Records()->GetRow(0), Results::MakeRow(59, 3, 3, {5, 5}, "15 Dec 2026"));
+  EXPECT_EQ(main->Files().LoadedResults()->GetRow(0), Results::MakeRow(59, 3, 3, {5, 5}, "15 Dec 2026"));
   main->close();
   EXPECT_EQ(TempDir::Read(dir.File("lumo.rnk")), "59,3,3,5,5,15 Dec 2026\r\n");
 }
@@ -294,7 +294,7 @@ TEST_F(MainWindowTest, GivingUpWithoutTheReplayKeepsTheField) {
                                          QStringLiteral("confirm:この先の答えをご覧になりますか？")}));
   EXPECT_EQ(Lamps(*main).CountTrue(), lit);
   EXPECT_EQ(Marks(*main).CountTrue(), marks);
-  EXPECT_EQ(main->Files().Records()->Count(), 0);
+  EXPECT_EQ(main->Files().LoadedResults()->Count(), 0);
   EXPECT_EQ(Panel(1), QStringLiteral("00:00:00#1"));
 }
 
@@ -335,7 +335,7 @@ TEST_F(MainWindowTest, TheReplayPressesTheMarkedCellsInOrderUntilSolved) {
   EXPECT_EQ(std::count(seenStates.begin(), seenStates.end(), static_cast<int>(TState::Answering)), 15);
   EXPECT_EQ(services.shown.last(), QStringLiteral("inform:以上です。\r\n次回も頑張ってください。"));
   EXPECT_EQ(main->Model().Clicks(), clicks);
-  EXPECT_EQ(main->Files().Records()->Count(), 0);
+  EXPECT_EQ(main->Files().LoadedResults()->Count(), 0);
   EXPECT_STATE(Waiting);
 }
 
@@ -372,7 +372,7 @@ TEST_F(MainWindowTest, ClosingDuringTheReplayStopsItAndSavesBothFiles) {
 }
 
 // The hint names the pattern chosen at once, not only from the next start.
-TEST_F(MainWindowTest, TheHintShowsAChosenPatternAtOnce) {
+TEST_F(MainWindowTest, TheToolTipShowsAChosenPatternAtOnce) {
   Open();
   main->mnuPattern[4]->trigger();
   EXPECT_EQ(main->Model().Pattern().Number, 5);
@@ -398,7 +398,7 @@ TEST_F(MainWindowTest, AboutKeepsTheStatusThatWasShowing) {
 TEST_F(MainWindowTest, AnUnwritableSettingsFileIsReportedAndResultsStillSaved) {
   std::filesystem::create_directory(dir.File("lumo.ini"));
   Open();
-  main->Files().Records()->Add(Results::MakeRow(1, 2, 3, {4, 5}, "d"));
+  main->Files().LoadedResults()->Add(Results::MakeRow(1, 2, 3, {4, 5}, "d"));
   main->close();
   ASSERT_EQ(services.shown.size(), 1);
   EXPECT_TRUE(services.shown[0].startsWith(QStringLiteral("inform:"))) << services.shown[0].toStdString();
@@ -415,7 +415,7 @@ TEST_F(MainWindowTest, BothFilesFailingGiveOneBoxNamingThemAndTheRecoveryFile) {
   std::filesystem::permissions(dir.File("lumo.ini"), std::filesystem::perms::owner_read);
   std::filesystem::permissions(dir.File("lumo.rnk"), std::filesystem::perms::owner_read);
   Open();
-  main->Files().Records()->Add(Results::MakeRow(6, 7, 1, {5, 5}, "e"));
+  main->Files().LoadedResults()->Add(Results::MakeRow(6, 7, 1, {5, 5}, "e"));
   main->close();
   if (oldData.isNull()) qunsetenv("XDG_DATA_HOME"); else qputenv("XDG_DATA_HOME", oldData);
 

@@ -43,10 +43,10 @@ protected:
 };
 
 TEST_F(ResultsDialogTest, ListsTheStoreNumberedFromOneOldestFirst) {
-  files.Records()->Add(Results::MakeRow(75, 12, 3, {5, 5}, "2026/12/15"));
+  files.LoadedResults()->Add(Results::MakeRow(75, 12, 3, {5, 5}, "2026/12/15"));
   // What an unreadable time and pattern in the results file come back as.
-  files.Records()->Add(Results::MakeRow(2147483647, 0, 0, {20, 3}, "2026/12/16"));
-  files.Records()->Add(Results::MakeRow(3599, 7, 6, {12, 20}, "2027/01/02"));
+  files.LoadedResults()->Add(Results::MakeRow(2147483647, 0, 0, {20, 3}, "2026/12/16"));
+  files.LoadedResults()->Add(Results::MakeRow(3599, 7, 6, {12, 20}, "2027/01/02"));
   dlg->show();
 
   const QAbstractItemModel* model = dlg->lvwRecord->model();
@@ -68,7 +68,7 @@ TEST_F(ResultsDialogTest, ListsTheStoreNumberedFromOneOldestFirst) {
 
   // Every showing starts afresh from the store: a game won since shows last.
   dlg->hide();
-  files.Records()->Add(Results::MakeRow(1, 1, 2, {3, 3}, "2027/01/03"));
+  files.LoadedResults()->Add(Results::MakeRow(1, 1, 2, {3, 3}, "2027/01/03"));
   dlg->show();
   ASSERT_EQ(Shown(), 4);
   EXPECT_EQ(Row(3), (QStringList{"4", "00:00:01", "1", "×", " 3 x  3", "2027/01/03"}));
@@ -77,9 +77,9 @@ TEST_F(ResultsDialogTest, ListsTheStoreNumberedFromOneOldestFirst) {
 TEST_F(ResultsDialogTest, ClearAsksFirstAndEmptiesListAndStoreOnlyOnYes) {
   for (const bool yes : {false, true}) {
     SCOPED_TRACE(yes);
-    files.Records()->Clear();
-    files.Records()->Add(Results::MakeRow(10, 5, 1, {5, 5}, "2026/12/15"));
-    files.Records()->Add(Results::MakeRow(20, 6, 2, {6, 6}, "2026/12/16"));
+    files.LoadedResults()->Clear();
+    files.LoadedResults()->Add(Results::MakeRow(10, 5, 1, {5, 5}, "2026/12/15"));
+    files.LoadedResults()->Add(Results::MakeRow(20, 6, 2, {6, 6}, "2026/12/16"));
     services.shown.clear();
     dlg->show();
     services.answers = {yes};
@@ -87,7 +87,7 @@ TEST_F(ResultsDialogTest, ClearAsksFirstAndEmptiesListAndStoreOnlyOnYes) {
     EXPECT_EQ(services.shown, QStringList{ClearQuestion});
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_EQ(Shown(), yes ? 0 : 2);
-    EXPECT_EQ(files.Records()->Count(), yes ? 0 : 2);
+    EXPECT_EQ(files.LoadedResults()->Count(), yes ? 0 : 2);
     // The next showing agrees with the store.
     dlg->hide();
     dlg->show();
@@ -101,12 +101,12 @@ TEST_F(ResultsDialogTest, ClearOnAnEmptyStoreStillAsks) {
   services.answers = {true};
   dlg->btnClear->click();
   EXPECT_EQ(services.shown, QStringList{ClearQuestion});
-  EXPECT_EQ(files.Records()->Count(), 0);
+  EXPECT_EQ(files.LoadedResults()->Count(), 0);
   EXPECT_EQ(Shown(), 0);
 }
 
 TEST_F(ResultsDialogTest, OkEnterAndEscapeCloseIt) {
-  files.Records()->Add(Results::MakeRow(10, 5, 1, {5, 5}, "2026/12/15"));
+  files.LoadedResults()->Add(Results::MakeRow(10, 5, 1, {5, 5}, "2026/12/15"));
   const struct {
     const char* how;
     std::function<void(ResultsDialog&)> close;
@@ -122,7 +122,7 @@ TEST_F(ResultsDialogTest, OkEnterAndEscapeCloseIt) {
     QTimer::singleShot(0, dlg, [&] { c.close(*dlg); });
     EXPECT_EQ(dlg->exec(), c.result);
     EXPECT_FALSE(dlg->isVisible());
-    EXPECT_EQ(files.Records()->Count(), 1);
+    EXPECT_EQ(files.LoadedResults()->Count(), 1);
   }
 }
 
@@ -130,10 +130,10 @@ TEST_F(ResultsDialogTest, OkEnterAndEscapeCloseIt) {
 // other way; the row in focus keeps the focus, and a reader hears the order.
 // Expected orders worked out by hand from the four rows below.
 TEST_F(ResultsDialogTest, EveryColumnSortsFromTheKeyboardKeepingTheFocusedRow) {
-  files.Records()->Add(Results::MakeRow(75, 12, 3, {5, 5}, "2026/12/15"));
-  files.Records()->Add(Results::MakeRow(9, 30, 1, {20, 3}, "2026/12/16"));
-  files.Records()->Add(Results::MakeRow(3599, 7, 6, {3, 20}, "2025/01/02"));
-  files.Records()->Add(Results::MakeRow(300, 9, 2, {7, 7}, "2027/01/03"));
+  files.LoadedResults()->Add(Results::MakeRow(75, 12, 3, {5, 5}, "2026/12/15"));
+  files.LoadedResults()->Add(Results::MakeRow(9, 30, 1, {20, 3}, "2026/12/16"));
+  files.LoadedResults()->Add(Results::MakeRow(3599, 7, 6, {3, 20}, "2025/01/02"));
+  files.LoadedResults()->Add(Results::MakeRow(300, 9, 2, {7, 7}, "2027/01/03"));
   dlg->show();
   // Keys reach the window that is active, as the dialog is when it opens.
   QApplication::setActiveWindow(dlg);
@@ -141,7 +141,7 @@ TEST_F(ResultsDialogTest, EveryColumnSortsFromTheKeyboardKeepingTheFocusedRow) {
   QObject::connect(&TReaderNotices::Of(*dlg->lvwRecord), &TReaderNotices::Told,
                    [&](const QString& text) { told << text; });
   // The reader is on the third row (store row 2) and its time.
-  dlg->lvwRecord->setCurrentIndex(dlg->recordModel->index(2, ResultsModel::colTime));
+  dlg->lvwRecord->setCurrentIndex(dlg->resultsModel->index(2, ResultsModel::colTime));
   const auto numbers = [&] {
     QStringList out;
     for (int i = 0; i < Shown(); ++i) out << Row(i)[0];
@@ -174,7 +174,7 @@ TEST_F(ResultsDialogTest, EveryColumnSortsFromTheKeyboardKeepingTheFocusedRow) {
     EXPECT_EQ(dlg->focusWidget(), dlg->lvwRecord);
     const QModelIndex current = dlg->lvwRecord->currentIndex();
     ASSERT_TRUE(current.isValid());
-    EXPECT_EQ(dlg->recordModel->StoreRow(current.row()), 2);
+    EXPECT_EQ(dlg->resultsModel->StoreRow(current.row()), 2);
     EXPECT_EQ(current.column(), ResultsModel::colTime);
   }
 }
@@ -182,17 +182,17 @@ TEST_F(ResultsDialogTest, EveryColumnSortsFromTheKeyboardKeepingTheFocusedRow) {
 // The screen shows the pattern's symbol; a reader says the menu's words.
 TEST_F(ResultsDialogTest, PatternsAreReadAsTheMenusWords) {
   const char* words[] = {"十字", "×字", "□字", "十字中抜き", "×字中抜き", "□字中抜き"};
-  for (int32_t p = 1; p <= 6; ++p) files.Records()->Add(Results::MakeRow(10, 5, p, {5, 5}, "2026/12/15"));
+  for (int32_t p = 1; p <= 6; ++p) files.LoadedResults()->Add(Results::MakeRow(10, 5, p, {5, 5}, "2026/12/15"));
   // A number the table does not have reads as the first pattern, as it shows.
-  files.Records()->Add(Results::MakeRow(10, 5, 0, {5, 5}, "2026/12/15"));
+  files.LoadedResults()->Add(Results::MakeRow(10, 5, 0, {5, 5}, "2026/12/15"));
   dlg->show();
   ASSERT_EQ(Shown(), 7);
   for (int i = 0; i < 7; ++i) {
     SCOPED_TRACE(i);
-    const QModelIndex cell = dlg->recordModel->index(i, ResultsModel::colPattern);
+    const QModelIndex cell = dlg->resultsModel->index(i, ResultsModel::colPattern);
     EXPECT_EQ(cell.data(Qt::AccessibleTextRole).toString(), QString::fromUtf8(words[i % 6]));
     // Every other column is read as it shows.
-    const QModelIndex time = dlg->recordModel->index(i, ResultsModel::colTime);
+    const QModelIndex time = dlg->resultsModel->index(i, ResultsModel::colTime);
     EXPECT_EQ(time.data(Qt::AccessibleTextRole), time.data(Qt::DisplayRole));
   }
 }

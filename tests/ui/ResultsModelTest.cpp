@@ -158,7 +158,7 @@ TEST(ResultsModel, MarksTheBestTimeOfEachPatternAndSizeIncludingTies) {
 }
 
 // The dialog, with a header a player clicks.
-class RecordListTest : public ::testing::Test {
+class ResultsListTest : public ::testing::Test {
 protected:
   void SetUp() override {
     main.resize(250, 300);
@@ -181,8 +181,8 @@ protected:
   ResultsDialog* dlg = nullptr;  // owned by main
 };
 
-TEST_F(RecordListTest, CaptionClicksSortAndReverseAndEachShowingStartsInFileOrder) {
-  *files.Records() = SortFixture();
+TEST_F(ResultsListTest, CaptionClicksSortAndReverseAndEachShowingStartsInFileOrder) {
+  *files.LoadedResults() = SortFixture();
   dlg->show();
   EXPECT_EQ(Numbers(Model()), (QStringList{"1", "2", "3", "4", "5"}));
   // The player's row stays selected while the list is sorted under it.
@@ -204,7 +204,7 @@ TEST_F(RecordListTest, CaptionClicksSortAndReverseAndEachShowingStartsInFileOrde
 
   ClickCaption(Col::colDate);
   dlg->hide();
-  files.Records()->Add(Results::MakeRow(1, 1, 1, {3, 3}, "2020/01/01"));
+  files.LoadedResults()->Add(Results::MakeRow(1, 1, 1, {3, 3}, "2020/01/01"));
   dlg->show();
   EXPECT_EQ(Numbers(Model()), (QStringList{"1", "2", "3", "4", "5", "6"}));
   EXPECT_EQ(dlg->lvwRecord->horizontalHeader()->sortIndicatorSection(), -1);
@@ -217,7 +217,7 @@ TEST_F(RecordListTest, CaptionClicksSortAndReverseAndEachShowingStartsInFileOrde
   EXPECT_TRUE(services.shown.filter(QStringLiteral("error:")).isEmpty());
 }
 
-TEST_F(RecordListTest, NoTextIsCutAndWideColumnsScrollSideways) {
+TEST_F(ResultsListTest, NoTextIsCutAndWideColumnsScrollSideways) {
   // Dates as a British system writes them, short and long, stored beside
   // Japanese ones; the longest time the file can hold; damaged values whose
   // texts are as long as they get.
@@ -225,10 +225,10 @@ TEST_F(RecordListTest, NoTextIsCutAndWideColumnsScrollSideways) {
   const QDate day(2026, 12, 16);
   const std::string ukShort = QLocale().toString(day, QLocale::ShortFormat).toStdString();
   const std::string ukLong = QLocale().toString(day, QLocale::LongFormat).toStdString();
-  files.Records()->Add(Results::MakeRow(83, 21, 1, {5, 5}, "2008/01/23"));
-  files.Records()->Add(Results::MakeRow(2147483647, 2147483647, 4, {20, 20}, ukShort));
-  files.Records()->Add(Results::MakeRow(-2147483647 - 1, -2147483647 - 1, 6, {-1, 50}, "16 Dec 2026"));
-  files.Records()->Add(Results::MakeRow(100, 3, 5, {12, 7}, ukLong));
+  files.LoadedResults()->Add(Results::MakeRow(83, 21, 1, {5, 5}, "2008/01/23"));
+  files.LoadedResults()->Add(Results::MakeRow(2147483647, 2147483647, 4, {20, 20}, ukShort));
+  files.LoadedResults()->Add(Results::MakeRow(-2147483647 - 1, -2147483647 - 1, 6, {-1, 50}, "16 Dec 2026"));
+  files.LoadedResults()->Add(Results::MakeRow(100, 3, 5, {12, 7}, ukLong));
   dlg->show();
 
   const QTableView& view = *dlg->lvwRecord;
@@ -253,8 +253,8 @@ TEST_F(RecordListTest, NoTextIsCutAndWideColumnsScrollSideways) {
 
   // Back to rows that fit: the designed share, and no sideways scrolling.
   dlg->hide();
-  files.Records()->Clear();
-  files.Records()->Add(Results::MakeRow(83, 21, 1, {5, 5}, "2008/01/23"));
+  files.LoadedResults()->Clear();
+  files.LoadedResults()->Add(Results::MakeRow(83, 21, 1, {5, 5}, "2008/01/23"));
   dlg->show();
   for (int c = 0; c < 6; ++c) EXPECT_EQ(view.columnWidth(c), 75) << c;
   EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
@@ -262,8 +262,8 @@ TEST_F(RecordListTest, NoTextIsCutAndWideColumnsScrollSideways) {
 
 // A session that ends closes the main window, which frees the store, while
 // the list may still be open; nothing may read the store after that.
-TEST_F(RecordListTest, LetsGoOfTheStoreWhenTheMainWindowClosesOrItHides) {
-  *files.Records() = SortFixture();
+TEST_F(ResultsListTest, LetsGoOfTheStoreWhenTheMainWindowClosesOrItHides) {
+  *files.LoadedResults() = SortFixture();
   dlg->show();
   ASSERT_EQ(Model().rowCount(), 5);
   main.close();
@@ -273,7 +273,7 @@ TEST_F(RecordListTest, LetsGoOfTheStoreWhenTheMainWindowClosesOrItHides) {
 
   dlg->hide();
   files = GameFiles();
-  *files.Records() = SortFixture();
+  *files.LoadedResults() = SortFixture();
   dlg->show();
   EXPECT_EQ(Model().rowCount(), 5);
   dlg->hide();

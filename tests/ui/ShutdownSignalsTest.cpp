@@ -96,7 +96,7 @@ TEST_F(ShutdownSignalsTest, ASignalDuringTheReplayStopsItAndClosesTheGame) {
   EXPECT_TRUE(Saved());
 }
 
-TEST_F(ShutdownSignalsTest, ASignalDuringTheWinBoxStillRecordsTheWin) {
+TEST_F(ShutdownSignalsTest, ASignalDuringTheWinBoxStillSavesTheWin) {
   ScriptedServices services;
   std::filesystem::create_directory(dir.File("lumo.ini"));  // the settings cannot be saved
   main->mnuStart->trigger();

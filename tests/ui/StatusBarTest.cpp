@@ -88,7 +88,7 @@ TEST_F(StatusBarTest, TheWholeLongestClockIsReadableAtEveryFieldWidth) {
   }
 }
 
-TEST_F(StatusBarTest, TheStatePanelStaysFromFiveLampsUpAndKeepsTheHint) {
+TEST_F(StatusBarTest, TheStatePanelStaysFromFiveLampsUpAndKeepsTheToolTip) {
   for (int width : {5, 6, 12, 20}) {
     SCOPED_TRACE(width);
     Open(width);
@@ -106,7 +106,7 @@ TEST_F(StatusBarTest, TheStatePanelStaysFromFiveLampsUpAndKeepsTheHint) {
   EXPECT_EQ(menu.pixelSize(), desktop.pixelSize());
 }
 
-TEST_F(StatusBarTest, ANarrowWindowGivesTheClockTheRoomAndTheStateToTheHint) {
+TEST_F(StatusBarTest, ANarrowWindowGivesTheClockTheRoomAndTheStateToTheToolTip) {
   Open(3);
   EXPECT_TRUE(State().isHidden());
   EXPECT_EQ(State().text(), QStringLiteral("待機中"));
@@ -127,12 +127,12 @@ TEST_F(StatusBarTest, ANarrowWindowGivesTheClockTheRoomAndTheStateToTheHint) {
   EXPECT_EQ(main->barStatus->toolTip(), QStringLiteral("Now Status : 待機中\r\nPattern : ＋, Field :  3 x  3"));
 }
 
-TEST_F(StatusBarTest, TheStateJoinsTheHintsFirstLine) {
-  EXPECT_EQ(TStatusPanels::NarrowHint(QStringLiteral("Now Status\r\nPattern : ＋"), QStringLiteral("解答中")),
+TEST_F(StatusBarTest, TheStateJoinsTheToolTipsFirstLine) {
+  EXPECT_EQ(TStatusPanels::NarrowToolTip(QStringLiteral("Now Status\r\nPattern : ＋"), QStringLiteral("解答中")),
             QStringLiteral("Now Status : 解答中\r\nPattern : ＋"));
-  EXPECT_EQ(TStatusPanels::NarrowHint(QStringLiteral("One line"), QStringLiteral("設定中")),
+  EXPECT_EQ(TStatusPanels::NarrowToolTip(QStringLiteral("One line"), QStringLiteral("設定中")),
             QStringLiteral("One line : 設定中"));
-  EXPECT_EQ(TStatusPanels::NarrowHint(QString(), QStringLiteral("待機中")), QStringLiteral(" : 待機中"));
+  EXPECT_EQ(TStatusPanels::NarrowToolTip(QString(), QStringLiteral("待機中")), QStringLiteral(" : 待機中"));
 }
 
 }  // namespace

@@ -204,11 +204,11 @@ protected:
   void Open() {
     main = CreateForms(QString::fromStdString(dir.File("lumo")));
     main->show();
-    main->Files().Records()->Clear();
+    main->Files().LoadedResults()->Clear();
     // One row of each pattern, so that every short name is in the list.
     for (const TPattern& pattern : Patterns) {
       const int32_t p = pattern.Number;
-      main->Files().Records()->Add(Results::MakeRow(60 * p + 5, 10 + p, p, {p + 2, 20}, "2026/12/15"));
+      main->Files().LoadedResults()->Add(Results::MakeRow(60 * p + 5, 10 + p, p, {p + 2, 20}, "2026/12/15"));
     }
   }
   void Add(const TShownList& shown) { texts.insert(texts.end(), shown.begin(), shown.end()); }
@@ -238,7 +238,7 @@ TEST_P(TranslatedWindowsTest, EveryWindowDialogMenuTooltipAndBoxIsInTheLanguage)
   for (const TStateRow& row : StateTable()) {
     main->ShowStatus(row.State);
     Add(ShownTexts(*main));
-    texts.push_back({QStringLiteral("status hint"), main->barStatus->toolTip()});
+    texts.push_back({QStringLiteral("status toolTip"), main->barStatus->toolTip()});
   }
   Shot(*main, "main");
 
@@ -535,7 +535,7 @@ TEST(FilesInEveryLanguageTest, AWonGameWritesTheSameFilesInJapaneseAndEnglish) {
     // One press from solved: the hollow cross at (1, 1).
     Arrange(*main, {{1, 1}});
     QTest::mouseClick(main->imgField, Qt::LeftButton, {}, QPoint(CellPixels + 5, CellPixels + 5));
-    ASSERT_EQ(main->Files().Records()->Count(), 1);
+    ASSERT_EQ(main->Files().LoadedResults()->Count(), 1);
     main->mnuExit->trigger();
     files[language] = {TempDir::Read(dir.File("lumo.ini")), TempDir::Read(dir.File("lumo.rnk"))};
     main.reset();

@@ -48,7 +48,7 @@ int32_t WriteText(std::string_view text, char* out, int32_t capacity) {
   return length;
 }
 
-const int32_t* Record(LumoGame& g, const TChange& c) {
+const int32_t* ChangeInts(LumoGame& g, const TChange& c) {
   auto& r = g.change;
   r.fill(0);
   r[LUMO_TAKEN] = c.Taken ? 1 : 0;
@@ -84,7 +84,7 @@ template <typename F>
 const int32_t* Command(LumoGame* game, F&& command) {
   if (!game) return nullptr;
   try {
-    return Record(*game, command(game->game));
+    return ChangeInts(*game, command(game->game));
   } catch (const std::exception& e) {
     game->error = e.what();
   } catch (...) {
