@@ -48,15 +48,7 @@ export class LumoModel {
   // A text getter's answer: called with (buffer, capacity), grown once when
   // the text needs more room.
   text(getter) {
-    let n = getter(this.textBuffer, this.textCapacity);
-    if (n > this.textCapacity) {
-      this.core._free(this.textBuffer);
-      this.textCapacity = n + 64;
-      this.textBuffer = this.core._malloc(this.textCapacity);
-      n = getter(this.textBuffer, this.textCapacity);
-    }
-    if (n < 0) throw new Error(`lumo-core: ${this.lastError()}`);
-    return utf8.decode(this.core.HEAPU8.subarray(this.textBuffer, this.textBuffer + n));
+    return utf8.decode(this.rawText(getter));
   }
 
   lastError() {
