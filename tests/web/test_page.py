@@ -299,16 +299,16 @@ class WebPageTest(unittest.TestCase):
         b.until(lambda: b.js("return document.getElementById('field-size-dialog').open"))
         self.assertEqual(b.text("#status-state"), "設定中")
         keys("7", Keys.TAB, "4", Keys.ENTER)
-        b.until(lambda: not b.js("return document.getElementById('field-size-dialog').open"))
-        self.assertEqual((len(b.field()[0]), len(b.field())), (7, 4))
+        # The dialog reads as closed before its close event has run the
+        # page's answer, so the new field is waited for, not read at once.
+        b.until(lambda: b.field_size() == (7, 4), "the field never became 7 by 4")
         self.assertEqual(b.text("#status-state"), "待機中")
         # As on the desktop: 25 is brought to 20, letters are not taken and
         # an empty side is 5.
         b.menu("mnuField")
         b.until(lambda: b.js("return document.getElementById('field-size-dialog').open"))
         keys("25", Keys.TAB, "abc", Keys.ENTER)
-        b.until(lambda: not b.js("return document.getElementById('field-size-dialog').open"))
-        self.assertEqual((len(b.field()[0]), len(b.field())), (20, 5))
+        b.until(lambda: b.field_size() == (20, 5), "the field never became 20 by 5")
         self.assertEqual(b.js("return [localStorage.getItem('lumo.field.width'), localStorage.getItem('lumo.field.height')]"),
                          ["20", "5"])
         keys(Keys.F1)

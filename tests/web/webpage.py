@@ -170,6 +170,11 @@ class Browser:
             r => [...r.querySelectorAll('button')].map(b => b.getAttribute('aria-pressed') === 'true'))""")
         return cells
 
+    def field_size(self):
+        """(across, down) of the field as the page shows it, read at one moment."""
+        rows = self.field()
+        return (len(rows[0]) if rows else 0, len(rows))
+
     def press(self, x, y):
         self.find(f"#field button[data-x='{x}'][data-y='{y}']").click()
 
