@@ -73,6 +73,10 @@ void Write(const fs::path& p, const std::string& bytes) { TempDir::Write(p.strin
 constexpr const char* kAside =
     "次の成績は次のファイルに保存しました。成績ファイルに書き込めるようになったら、ゲームが自動で成績ファイルに戻します。";
 
+// What a close says of wins still aside, before naming the file.
+constexpr const char* kStillAside =
+    "次の成績はまだ成績ファイルに戻せず、次のファイルに残っています。成績ファイルに書き込めるようになったら、ゲームが自動で成績ファイルに戻します。";
+
 class SaveFailures : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -127,6 +131,11 @@ protected:
            recovery.string() + "\\n" + row;
   }
 
+
+  // What a close says of a recovery file that still holds wins, one line.
+  static std::string StillAside(const fs::path& recovery, const std::string& rows) {
+    return std::string(kStillAside) + "\\n" + recovery.string() + "\\n" + rows;
+  }
 
   TempDir dir;
   Player player;
@@ -191,9 +200,19 @@ TEST_F(SaveFailures, AReadOnlyResultsFileIsNamedInJapaneseAndTheWinKeptInARecove
     EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk);
     EXPECT_EQ(RecoveryFiles(), recovery);
     EXPECT_EQ(Read(recovery[0]), kWin);
+    // The close tells that the win is still there: in a box, or, for a
+    // session that is ending, on the error output.
+    const std::string aside = StillAside(recovery[0], "10,5,3,7,4,2026/12/16");
     EXPECT_EQ(game.Reports(),
-              "warn:" + ResultsBox(folder / "lumo.rnk", "読み取り専用のファイルです。", recovery[0], "10,5,3,7,4,2026/12/16") + "\n");
-    EXPECT_EQ(ErrorOutput().find("成績"), std::string::npos) << ErrorOutput();
+              "warn:" + ResultsBox(folder / "lumo.rnk", "読み取り専用のファイルです。", recovery[0], "10,5,3,7,4,2026/12/16") +
+                  "\n" + (bySignal ? std::string() : "warn:" + aside + "\n"));
+    std::string printed = ErrorOutput();
+    for (std::size_t at; (at = printed.find('\n')) != std::string::npos && at + 1 < printed.size();) printed.replace(at, 1, "\\n");
+    if (bySignal) {
+      EXPECT_NE(printed.find(aside), std::string::npos) << ErrorOutput();
+    } else {
+      EXPECT_EQ(ErrorOutput().find("成績"), std::string::npos) << ErrorOutput();
+    }
     fs::remove_all(Data());
   }
 }
@@ -283,7 +302,8 @@ TEST_F(SaveFailures, AFullDiskKeepsBothFilesWholeAndPutsTheWinInARecoveryFile) {
   EXPECT_EQ(Read(disk / "lumo.rnk"), history);
   EXPECT_EQ(game.Reports(),
             "warn:" + ResultsBox(disk / "lumo.rnk", "ディスクの空きが足りません。", recovery[0], "10,5,3,20,4,2026/12/16") + "\n" +
-                "warn:設定を保存できませんでした。\\n\\n" + (disk / "lumo.ini").string() + "\\nディスクの空きが足りません。\n");
+                "warn:設定を保存できませんでした。\\n\\n" + (disk / "lumo.ini").string() + "\\nディスクの空きが足りません。\\n\\n" +
+                StillAside(recovery[0], "10,5,3,20,4,2026/12/16") + "\n");
 }
 
 TEST_F(SaveFailures, ARootRunLeavesThePlayersFilesThePlayers) {
@@ -610,7 +630,8 @@ TEST_F(SaveFailures, ALockThatCannotBeHadIsNamedBesideTheResultsFile) {
   ASSERT_EQ(recovery.size(), 1u);
   EXPECT_EQ(game.Reports(), "warn:" + ResultsBox(folder / "lumo.rnk",
                                                  "保存のためのロックを取得できません（ファイルまたはフォルダーが見つかりません）。",
-                                                 recovery[0]) + "\n");
+                                                 recovery[0]) + "\n" +
+                                "warn:" + StillAside(recovery[0], "10,5,1,5,5,2026/12/16") + "\n");
   EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk);
 }
 
