@@ -248,6 +248,8 @@ bool AlreadyHome(const TPath& resultsFile, std::uint64_t at, const std::string& 
 // Throws EFileError when they could not be added; the file stays.
 std::optional<TAppendResult> MoveHome(THeldFile& held, const std::string& content, const TPath& resultsFile,
                                       TRecoveryState& recovery) {
+  // A record's temporary file that a killed save left goes with it.
+  RemoveStaleTemporaries(RecordFileOf(held.Path()));
   TRecoveryRecord record = ReadRecord(held.Path()).value_or(TRecoveryRecord{{ContentOf(content)}, std::nullopt});
   if (record.HomeAt && AlreadyHome(resultsFile, *record.HomeAt, content)) {
     const TPath file = held.Path();

@@ -434,6 +434,86 @@ TEST_F(SaveFailures, CopiesEndedTogetherEachKeepTheirWinInTheirOwnRecoveryFile) 
   }
 }
 
+// Fifteen copies win twice each while another process holds the save lock:
+// every win goes aside, each copy's box naming its own recovery file. They
+// close together, with the lock still held or just let go (then they race
+// each other for it, and a copy may bring home the files of copies that
+// have ended); a close that leaves wins aside tells where. One later run
+// brings every win still aside home: each is in the results file exactly
+// once, and no recovery file, nor its record, is left.
+TEST_F(SaveFailures, WinsAsideOfFifteenCopiesClosingTogetherAllComeHome) {
+  constexpr int kCopies = 15;
+  for (const bool heldAtTheClose : {true, false}) {
+    SCOPED_TRACE(heldAtTheClose ? "the lock held at the close" : "the lock let go before the close");
+    fs::remove_all(Data());
+    const fs::path folder = dir.Path() / (heldAtTheClose ? "held" : "free");
+    const fs::path exe = Place(folder);
+    Write(folder / "lumo.ini", kIni);
+    Write(folder / "lumo.rnk", kRnk);
+    Write(folder / "lumo.rnk.lock", "");
+    player.Own(folder);
+    int held = ::open((folder / "lumo.rnk.lock").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    struct flock range {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    ASSERT_EQ(::fcntl(held, F_OFD_SETLK, &range), 0);
+
+    std::vector<std::unique_ptr<GameProcess>> games;
+    std::vector<std::string> told(kCopies);
+    for (int i = 0; i < kCopies; ++i) {
+      games.push_back(std::make_unique<GameProcess>());
+      Start(*games.back(), exe, true, "stderr" + std::to_string(i) + ".txt");
+    }
+    std::vector<std::string> rows;
+    for (int i = 0; i < kCopies; ++i) {
+      for (int w = 0; w < 2; ++w) {
+        const std::string seconds = std::to_string(1000 + 10 * i + w);
+        const std::size_t from = games[i]->Output().size();
+        games[i]->Send("win " + seconds + " 5 2026/12/16");
+        const std::string file = ToldRecoveryFile(games[i]->Output().substr(from));
+        ASSERT_FALSE(file.empty()) << games[i]->Output();
+        if (w == 0) told[i] = file;
+        EXPECT_EQ(file, told[i]) << "a copy's wins went to two files";
+        rows.push_back(seconds + ",5,3,7,4,2026/12/16\r\n");
+      }
+    }
+    EXPECT_EQ(RecoveryFiles().size(), static_cast<std::size_t>(kCopies));
+    if (!heldAtTheClose) ::close(held);
+    for (auto& g : games) g->Send("close");
+    for (auto& g : games) EXPECT_EQ(g->WaitForEnd(), 0);
+    if (heldAtTheClose) ::close(held);
+    // A copy that could not bring its wins home said where they still are.
+    for (int i = 0; i < kCopies; ++i) {
+      if (fs::exists(told[i])) {
+        EXPECT_NE(games[i]->Reports().find(std::string(kStillAside) + "\\n" + told[i]), std::string::npos)
+            << games[i]->Reports();
+      }
+    }
+    if (heldAtTheClose) {
+      EXPECT_EQ(RecoveryFiles().size(), static_cast<std::size_t>(kCopies));
+    }
+
+    GameProcess later;
+    Start(later, exe, true, "stderr-later.txt");
+    EXPECT_EQ(later.Close(), 0);
+    const std::string history = Read(folder / "lumo.rnk");
+    ASSERT_EQ(history.compare(0, kRnk.size(), kRnk), 0) << history;
+    std::size_t length = kRnk.size();
+    for (const std::string& row : rows) {
+      const std::size_t at = history.find(row);
+      EXPECT_NE(at, std::string::npos) << row << " is not home";
+      EXPECT_EQ(history.find(row, at + 1), std::string::npos) << row << " came home twice";
+      length += row.size();
+    }
+    EXPECT_EQ(history.size(), length) << history;
+    EXPECT_TRUE(fs::is_empty(Data())) << "left in the data folder: " << fs::directory_iterator(Data())->path();
+    if (heldAtTheClose) {
+      EXPECT_NE(later.Reports().find("30 件を成績ファイルに戻しました"), std::string::npos) << later.Reports();
+    }
+  }
+}
+
 // A data folder that exists but cannot be searched: the recovery file fails
 // at once with its reason, the box shows the row itself, and SIGTERM still
 // ends the game at once, printing the same.
