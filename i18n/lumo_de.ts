@@ -767,6 +767,22 @@ Viel Glück beim nächsten Mal!</translation>
         <translation>Das Ergebnis wurde in die Ergebnisdatei geschrieben, aber ob es sicher auf dem Datenträger angekommen ist, ließ sich nicht bestätigen (%2). Es muss nicht noch einmal hinzugefügt werden.<byte value="xd"/>
 %1</translation>
     </message>
+    <message>
+        <source>次のファイルには成績が保存されていますが、ゲームが書いたときのままではないため、ゲームは成績ファイルに戻さず、消さずに残しています。中の成績を戻すには、その行を成績ファイルの最後に書き足してください。<byte value="xd"/>
+%1</source>
+        <extracomment>%1 a recovery file that no longer holds just what the game wrote (the player changed it)</extracomment>
+        <translation>Diese Datei enthält Ergebnisse, ist aber nicht mehr so, wie das Spiel sie geschrieben hat. Deshalb verschiebt das Spiel sie weder in die Ergebnisdatei zurück noch löscht es die Datei. Um sie zurückzubekommen, füge ihre Zeilen selbst am Ende der Ergebnisdatei an.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>次の成績はまだ成績ファイルに戻せず、次のファイルに残っています。成績ファイルに書き込めるようになったら、ゲームが自動で成績ファイルに戻します。<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 a recovery file, %2 the results it holds, one line each, as the results file holds them</extracomment>
+        <translation>Diese Ergebnisse konnten noch nicht in die Ergebnisdatei zurückverschoben werden und liegen weiter in dieser Datei. Sobald die Ergebnisdatei wieder beschrieben werden kann, verschiebt das Spiel sie von selbst zurück.<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Services</name>

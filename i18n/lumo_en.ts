@@ -767,6 +767,22 @@ Better luck next time!</translation>
         <translation>The result was written to the results file, but whether it safely reached the disk could not be confirmed (%2). There is no need to add it again.<byte value="xd"/>
 %1</translation>
     </message>
+    <message>
+        <source>次のファイルには成績が保存されていますが、ゲームが書いたときのままではないため、ゲームは成績ファイルに戻さず、消さずに残しています。中の成績を戻すには、その行を成績ファイルの最後に書き足してください。<byte value="xd"/>
+%1</source>
+        <extracomment>%1 a recovery file that no longer holds just what the game wrote (the player changed it)</extracomment>
+        <translation>This file holds results, but it is no longer as the game wrote it, so the game neither moves them back into the results file nor deletes the file. To get them back, add its lines at the end of the results file yourself.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>次の成績はまだ成績ファイルに戻せず、次のファイルに残っています。成績ファイルに書き込めるようになったら、ゲームが自動で成績ファイルに戻します。<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 a recovery file, %2 the results it holds, one line each, as the results file holds them</extracomment>
+        <translation>These results could not be moved back into the results file yet and are still in this file. When the results file can be written again, the game moves them back by itself.<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Services</name>

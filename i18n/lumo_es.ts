@@ -767,6 +767,22 @@ Habías hecho %n clics.</numerusform>
         <translation>El resultado se ha escrito en el archivo de resultados, pero no se ha podido confirmar que haya llegado al disco de forma segura (%2). No hace falta volver a añadirlo.<byte value="xd"/>
 %1</translation>
     </message>
+    <message>
+        <source>次のファイルには成績が保存されていますが、ゲームが書いたときのままではないため、ゲームは成績ファイルに戻さず、消さずに残しています。中の成績を戻すには、その行を成績ファイルの最後に書き足してください。<byte value="xd"/>
+%1</source>
+        <extracomment>%1 a recovery file that no longer holds just what the game wrote (the player changed it)</extracomment>
+        <translation>Este archivo contiene resultados, pero ya no está como lo escribió el juego, así que el juego ni los devuelve al archivo de resultados ni borra el archivo. Para recuperarlos, añade tú mismo sus líneas al final del archivo de resultados.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>次の成績はまだ成績ファイルに戻せず、次のファイルに残っています。成績ファイルに書き込めるようになったら、ゲームが自動で成績ファイルに戻します。<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 a recovery file, %2 the results it holds, one line each, as the results file holds them</extracomment>
+        <translation>Estos resultados aún no se han podido devolver al archivo de resultados y siguen en este archivo. Cuando se pueda volver a escribir en el archivo de resultados, el juego los devolverá allí por sí solo.<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Services</name>

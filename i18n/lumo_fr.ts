@@ -767,6 +767,22 @@ Bonne chance pour la prochaine fois&#xa0;!</translation>
         <translation>Le résultat a été écrit dans le fichier des résultats, mais il n’a pas pu être confirmé qu’il a bien atteint le disque (%2). Inutile de l’ajouter à nouveau.<byte value="xd"/>
 %1</translation>
     </message>
+    <message>
+        <source>次のファイルには成績が保存されていますが、ゲームが書いたときのままではないため、ゲームは成績ファイルに戻さず、消さずに残しています。中の成績を戻すには、その行を成績ファイルの最後に書き足してください。<byte value="xd"/>
+%1</source>
+        <extracomment>%1 a recovery file that no longer holds just what the game wrote (the player changed it)</extracomment>
+        <translation>Ce fichier contient des résultats, mais il n’est plus tel que le jeu l’a écrit&#xa0;: le jeu ne les remet donc pas dans le fichier des résultats et ne supprime pas le fichier. Pour les récupérer, ajoutez vous-même ses lignes à la fin du fichier des résultats.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>次の成績はまだ成績ファイルに戻せず、次のファイルに残っています。成績ファイルに書き込めるようになったら、ゲームが自動で成績ファイルに戻します。<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 a recovery file, %2 the results it holds, one line each, as the results file holds them</extracomment>
+        <translation>Ces résultats n’ont pas encore pu être remis dans le fichier des résultats et se trouvent toujours dans ce fichier. Quand le fichier des résultats pourra de nouveau être écrit, le jeu les y remettra de lui-même.<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Services</name>

@@ -761,6 +761,22 @@ Pattern : %1, Field : %2</source>
         <translation>기록을 기록 파일에 썼지만, 디스크에 확실히 기록되었는지 확인하지 못했습니다 (%2). 다시 덧붙일 필요는 없습니다.<byte value="xd"/>
 %1</translation>
     </message>
+    <message>
+        <source>次のファイルには成績が保存されていますが、ゲームが書いたときのままではないため、ゲームは成績ファイルに戻さず、消さずに残しています。中の成績を戻すには、その行を成績ファイルの最後に書き足してください。<byte value="xd"/>
+%1</source>
+        <extracomment>%1 a recovery file that no longer holds just what the game wrote (the player changed it)</extracomment>
+        <translation>다음 파일에는 기록이 저장되어 있지만 게임이 쓴 그대로가 아니므로, 게임은 기록 파일로 옮기지도 파일을 지우지도 않습니다. 기록을 되찾으려면 그 줄들을 직접 기록 파일 끝에 덧붙이십시오.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>次の成績はまだ成績ファイルに戻せず、次のファイルに残っています。成績ファイルに書き込めるようになったら、ゲームが自動で成績ファイルに戻します。<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 a recovery file, %2 the results it holds, one line each, as the results file holds them</extracomment>
+        <translation>다음 기록은 아직 기록 파일로 옮기지 못해 이 파일에 남아 있습니다. 기록 파일에 다시 쓸 수 있게 되면 게임이 알아서 기록 파일로 옮깁니다.<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Services</name>

@@ -761,6 +761,22 @@ Pattern : %1, Field : %2</source>
         <translation>成绩已写入成绩文件，但无法确认是否已可靠地写入磁盘（%2）。无需再次添加。<byte value="xd"/>
 %1</translation>
     </message>
+    <message>
+        <source>次のファイルには成績が保存されていますが、ゲームが書いたときのままではないため、ゲームは成績ファイルに戻さず、消さずに残しています。中の成績を戻すには、その行を成績ファイルの最後に書き足してください。<byte value="xd"/>
+%1</source>
+        <extracomment>%1 a recovery file that no longer holds just what the game wrote (the player changed it)</extracomment>
+        <translation>下面的文件中保存着成绩，但它已不是游戏写入时的样子，因此游戏既不会把它们移回成绩文件，也不会删除该文件。要找回这些成绩，请自行把其中的行添加到成绩文件的末尾。<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>次の成績はまだ成績ファイルに戻せず、次のファイルに残っています。成績ファイルに書き込めるようになったら、ゲームが自動で成績ファイルに戻します。<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 a recovery file, %2 the results it holds, one line each, as the results file holds them</extracomment>
+        <translation>以下成绩还未能移回成绩文件，仍在下面的文件中。等成绩文件可以写入后，游戏会自动把它们移回成绩文件。<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Services</name>

@@ -134,3 +134,13 @@ bool IsTemporaryFor(const std::string& candidate, const std::string& fileName) {
   }
   return true;
 }
+
+bool HasTemporariesFor(const TPath& path) {
+  const TPath folder = path.parent_path().empty() ? TPath(".") : path.parent_path();
+  const std::string name = PathText(path.filename());
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (IsTemporaryFor(PathText(it->path().filename()), name)) return true;
+  }
+  return false;
+}

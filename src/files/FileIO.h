@@ -11,6 +11,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 using TPath = std::filesystem::path;
 
@@ -172,6 +173,53 @@ void EmptyFile(const TPath& path);
 // every name is taken. Returns the file's path. Throws EFileError.
 TPath CreateNewFile(const TPath& folder, const std::function<std::string(int n)>& name, const std::string& content,
                     int limit = 1000);
+
+// A file this run made or took, held for as long as the object lives: a
+// write lock no other run can take meanwhile (an open-file-description lock
+// on POSIX, a locked byte far past the end on Windows), so another run can
+// tell a live copy's file from one whose run has ended. The lock goes with the
+// object (or Release), and with the process, however it ends.
+class THeldFile {
+public:
+  THeldFile() = default;
+  ~THeldFile();
+  THeldFile(THeldFile&& other) noexcept;
+  THeldFile& operator=(THeldFile&& other) noexcept;
+  THeldFile(const THeldFile&) = delete;
+  THeldFile& operator=(const THeldFile&) = delete;
+
+  bool Holds() const { return handle_ != -1; }
+  const TPath& Path() const { return path_; }
+  // Every byte, read through the held handle. Never throws.
+  TReadResult Read() const;
+  // Adds `text` at the end and flushes it; a write that fails part way is
+  // cut off again. Throws EFileError.
+  void Append(const std::string& text);
+  // Removes the file by its name, then lets go of it; false when the name
+  // could not be removed (the file then stays, no longer held).
+  bool Remove();
+  // Lets go of the file; it stays.
+  void Release();
+
+  // The existing regular file `file`, held, or nothing held when another
+  // live run holds it (or it cannot be opened for writing: then it is not
+  // this run's to take either). Never throws.
+  static THeldFile Take(const TPath& file);
+
+private:
+  friend THeldFile CreateHeldFile(const TPath&, const std::function<std::string(int)>&, int);
+  THeldFile(TPath path, std::intptr_t handle) : path_(std::move(path)), handle_(handle) {}
+  TPath path_;
+  std::intptr_t handle_ = -1;
+};
+
+// Makes a new empty file in `folder` (private to the player) and holds it
+// before anyone else can: names as CreateNewFile tries them. Throws EFileError.
+THeldFile CreateHeldFile(const TPath& folder, const std::function<std::string(int n)>& name, int limit = 1000);
+
+// Whether `folder` holds a temporary file the game names for `path`
+// (IsTemporaryFor), dead or alive. Never throws.
+bool HasTemporariesFor(const TPath& path);
 
 // The name of the game's temporary file for `path`: `.<name>.tmp-` and six
 // letters or digits. No player names a file so; only these are ever removed.

@@ -885,3 +885,158 @@ std::uint64_t ReadGeneration(const TPath& lockFile) {
   TFd file(::open(history.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   return file.Get() < 0 ? 0 : AttributeGenerationOf(file.Get());
 }
+
+// ---- Held files ---------------------------------------------------------------
+
+namespace {
+
+// A write lock on the whole file for as long as the descriptor lives (its
+// own, an open-file-description lock, so that this run's own look at a file
+// it holds finds it held too); 0, or the errno that refused it.
+int HoldLock(int fd) {
+  struct flock range {};
+  range.l_type = F_WRLCK;
+  range.l_whence = SEEK_SET;
+#ifdef F_OFD_SETLK
+  const int command = F_OFD_SETLK;
+#else
+  const int command = F_SETLK;
+#endif
+  for (;;) {
+    if (::fcntl(fd, command, &range) == 0) return 0;
+    if (errno != EINTR) return errno;
+  }
+}
+
+}  // namespace
+
+THeldFile::~THeldFile() { Release(); }
+
+THeldFile::THeldFile(THeldFile&& other) noexcept
+    : path_(std::move(other.path_)), handle_(std::exchange(other.handle_, -1)) {}
+
+THeldFile& THeldFile::operator=(THeldFile&& other) noexcept {
+  if (this != &other) {
+    Release();
+    path_ = std::move(other.path_);
+    handle_ = std::exchange(other.handle_, -1);
+  }
+  return *this;
+}
+
+void THeldFile::Release() {
+  if (handle_ != -1) ::close(static_cast<int>(handle_));
+  handle_ = -1;
+}
+
+TReadResult THeldFile::Read() const {
+  TReadResult result;
+  result.Status = TReadStatus::Failed;
+  const int fd = static_cast<int>(handle_);
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0) {
+    result.Error = fd < 0 ? TFileError::NotFound : ErrorFromErrno(errno);
+    return result;
+  }
+  result.Id = IdOf(st);
+  if (static_cast<std::uint64_t>(st.st_size) > LargestFile) {
+    result.Error = TFileError::TooLarge;
+    return result;
+  }
+  try {
+    std::string content;
+    char buffer[4096];
+    for (off_t at = 0;;) {
+      const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+      if (n == 0) break;
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        result.Error = ErrorFromErrno(errno);
+        return result;
+      }
+      content.append(buffer, static_cast<std::size_t>(n));
+      at += n;
+      if (content.size() > LargestFile) {
+        result.Error = TFileError::TooLarge;
+        return result;
+      }
+    }
+    result.Content = std::move(content);
+  } catch (const std::bad_alloc&) {
+    result.Error = TFileError::OutOfMemory;
+    return result;
+  }
+  result.Status = TReadStatus::Read;
+  return result;
+}
+
+void THeldFile::Append(const std::string& text) {
+  const int fd = static_cast<int>(handle_);
+  if (fd < 0) Fail(path_, TFileError::NotFound);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) FailErrno(path_, errno);
+  IgnoreFileSizeSignal();
+  off_t at = st.st_size;
+  for (std::size_t done = 0; done < text.size();) {
+    const ssize_t n = ::pwrite(fd, text.data() + done, text.size() - done, at);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      [[maybe_unused]] const int rc = ::ftruncate(fd, st.st_size);
+      FailErrno(path_, err);
+    }
+    done += static_cast<std::size_t>(n);
+    at += n;
+  }
+  if (!SyncFile(fd, path_)) FailErrno(path_, errno);
+}
+
+bool THeldFile::Remove() {
+  const bool removed = handle_ != -1 && ::unlink(path_.c_str()) == 0;
+  if (removed) SyncFolder(FolderOf(path_));
+  Release();
+  return removed;
+}
+
+THeldFile THeldFile::Take(const TPath& file) {
+  try {
+    CheckPlayerPath(file, file);
+  } catch (const EFileError&) {
+    return {};
+  }
+  TFd fd(::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+  struct stat st {};
+  if (fd.Get() < 0 || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  if (HoldLock(fd.Get()) != 0) return {};
+  return THeldFile(file, fd.Release());
+}
+
+THeldFile CreateHeldFile(const TPath& folder, const std::function<std::string(int)>& name, int limit) {
+  CheckPlayerPath(folder, folder);
+  for (int n = 1; n <= limit; ++n) {
+    const TPath file = folder / name(n);
+    // O_EXCL: the name is taken, never replaced. Only the player may open it,
+    // so nobody else can hold a lock on it and pass it off as a live copy's.
+    TFd fd(::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (fd.Get() < 0) {
+      if (errno == EEXIST) continue;
+      FailErrno(file, errno);
+    }
+    HandOverToFolderOwner(fd.Get(), folder);
+    // Another run may be looking at the new, empty file in this very moment
+    // (it leaves an empty file alone): its look is brief.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    int err = HoldLock(fd.Get());
+    while ((err == EAGAIN || err == EACCES) && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      err = HoldLock(fd.Get());
+    }
+    if (err != 0) {
+      ::unlink(file.c_str());
+      FailErrno(file, err == EACCES ? EWOULDBLOCK : err);
+    }
+    SyncFolder(folder);
+    return THeldFile(file, fd.Release());
+  }
+  Fail(folder / name(1), TFileError::NoFreeName);
+}

@@ -17,6 +17,7 @@
 #include <new>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "FileIO.h"
 
@@ -688,4 +689,147 @@ std::uint64_t ReadGeneration(const TPath& lockFile) {
   THandle h(::CreateFileW(lockFile.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
   return h.Valid() ? GenerationOf(h.Get()) : 0;
+}
+
+// ---- Held files ---------------------------------------------------------------
+
+namespace {
+
+// The held file's handle; INVALID_HANDLE_VALUE is -1 as well.
+HANDLE HeldHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+
+// An exclusive lock on LockRange's byte, without waiting.
+bool HoldLock(HANDLE h) {
+  OVERLAPPED range = LockRange();
+  return ::LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &range) != 0;
+}
+
+}  // namespace
+
+THeldFile::~THeldFile() { Release(); }
+
+THeldFile::THeldFile(THeldFile&& other) noexcept
+    : path_(std::move(other.path_)), handle_(std::exchange(other.handle_, -1)) {}
+
+THeldFile& THeldFile::operator=(THeldFile&& other) noexcept {
+  if (this != &other) {
+    Release();
+    path_ = std::move(other.path_);
+    handle_ = std::exchange(other.handle_, -1);
+  }
+  return *this;
+}
+
+void THeldFile::Release() {
+  if (handle_ != -1) {
+    OVERLAPPED range = LockRange();
+    ::UnlockFileEx(HeldHandle(handle_), 0, 1, 0, &range);
+    ::CloseHandle(HeldHandle(handle_));
+  }
+  handle_ = -1;
+}
+
+TReadResult THeldFile::Read() const {
+  TReadResult result;
+  result.Status = TReadStatus::Failed;
+  const HANDLE h = HeldHandle(handle_);
+  LARGE_INTEGER size{};
+  if (handle_ == -1 || !::GetFileSizeEx(h, &size)) {
+    result.Error = handle_ == -1 ? TFileError::NotFound : ErrorFromWin32(::GetLastError());
+    return result;
+  }
+  result.Id = IdOf(h);
+  if (static_cast<std::uint64_t>(size.QuadPart) > LargestFile) {
+    result.Error = TFileError::TooLarge;
+    return result;
+  }
+  try {
+    std::string content;
+    char buffer[4096];
+    for (std::uint64_t at = 0;;) {
+      OVERLAPPED where{};
+      where.Offset = static_cast<DWORD>(at);
+      where.OffsetHigh = static_cast<DWORD>(at >> 32);
+      DWORD n = 0;
+      if (!::ReadFile(h, buffer, sizeof buffer, &n, &where)) {
+        const DWORD err = ::GetLastError();
+        if (err == ERROR_HANDLE_EOF) break;
+        result.Error = ErrorFromWin32(err);
+        return result;
+      }
+      if (n == 0) break;
+      content.append(buffer, n);
+      at += n;
+    }
+    result.Content = std::move(content);
+  } catch (const std::bad_alloc&) {
+    result.Error = TFileError::OutOfMemory;
+    return result;
+  }
+  result.Status = TReadStatus::Read;
+  return result;
+}
+
+void THeldFile::Append(const std::string& text) {
+  const HANDLE h = HeldHandle(handle_);
+  if (handle_ == -1) Fail(path_, TFileError::NotFound);
+  LARGE_INTEGER size{};
+  if (!::GetFileSizeEx(h, &size)) FailWin32(path_, ::GetLastError());
+  LARGE_INTEGER none{};
+  if (!::SetFilePointerEx(h, none, nullptr, FILE_END) || !WriteAll(h, text)) {
+    const DWORD err = ::GetLastError();
+    if (::SetFilePointerEx(h, size, nullptr, FILE_BEGIN)) ::SetEndOfFile(h);
+    FailWin32(path_, err);
+  }
+  if (!SyncFile(h, path_)) FailWin32(path_, ::GetLastError());
+}
+
+bool THeldFile::Remove() {
+  // Every handle of the file shares deletion, so the name goes now and the
+  // file with the last handle, this one, closed just after.
+  const bool removed = handle_ != -1 && ::DeleteFileW(path_.c_str()) != 0;
+  Release();
+  return removed;
+}
+
+THeldFile THeldFile::Take(const TPath& file) {
+  const HANDLE h = ::CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return {};
+  if (IsLink(h) || ::GetFileType(h) != FILE_TYPE_DISK || !HoldLock(h)) {
+    ::CloseHandle(h);
+    return {};
+  }
+  return THeldFile(file, reinterpret_cast<std::intptr_t>(h));
+}
+
+THeldFile CreateHeldFile(const TPath& folder, const std::function<std::string(int)>& name, int limit) {
+  for (int n = 1; n <= limit; ++n) {
+    const std::string utf8 = name(n);
+    const TPath file = folder / TPath(std::u8string(utf8.begin(), utf8.end()));
+    HANDLE h = ::CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr, CREATE_NEW,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+      const DWORD err = ::GetLastError();
+      if (err == ERROR_FILE_EXISTS || err == ERROR_ALREADY_EXISTS) continue;
+      FailWin32(file, err);
+    }
+    // Another run may be looking at the new, empty file in this very moment
+    // (it leaves an empty file alone): its look is brief.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    bool held = HoldLock(h);
+    while (!held && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      held = HoldLock(h);
+    }
+    if (!held) {
+      const DWORD err = ::GetLastError();
+      ::CloseHandle(h);
+      ::DeleteFileW(file.c_str());
+      FailWin32(file, err);
+    }
+    return THeldFile(file, reinterpret_cast<std::intptr_t>(h));
+  }
+  const std::string first = name(1);
+  Fail(folder / TPath(std::u8string(first.begin(), first.end())), TFileError::NoFreeName);
 }

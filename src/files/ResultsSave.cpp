@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
@@ -96,10 +97,6 @@ std::string WithoutRanges(const std::string& text, const TRanges& ranges) {
   return kept;
 }
 
-std::string RecoveryFileName(const std::string& stamp, int n) {
-  return "lumo-unsaved-" + stamp + (n > 1 ? "-" + std::to_string(n) : std::string()) + ".rnk";
-}
-
 namespace {
 
 using TStatus = TResultsSaveOutcome::TStatus;
@@ -149,19 +146,43 @@ void SettleFragments(TRecoveryState& recovery) {
 
 // Whether the recovery file still holds exactly what the game put there.
 bool RecoveryUnchanged(const TRecoveryState& recovery) {
-  const TReadResult now = ReadWholeFile(recovery.File);
+  const TReadResult now = recovery.Held.Holds() ? recovery.Held.Read() : ReadWholeFile(recovery.File);
   return now.Status == TReadStatus::Read && now.Content == recovery.Written;
 }
 
 // The recovery file is the player's from now on: the game neither adds to it
-// nor brings it home.
+// nor brings it home. Its record no longer names what it holds, so no other
+// run takes it for the game's either.
 void LeaveRecovery(Results& results, TRecoveryState& recovery) {
   results.MarkRecoveredRowsHome(nullptr, 0);
   recovery = {};
 }
 
+// Adds `text` to this run's recovery file. The record names the content
+// before and after while the append is under way, so that a kill in between
+// leaves a file any run knows as the game's. A record that cannot be written
+// costs only that: this run still brings the rows home itself.
+void AddToRecovery(TRecoveryState& recovery, const std::string& text) {
+  const std::string next = recovery.Written + text;
+  TRecoveryRecord record;
+  if (!recovery.Written.empty()) record.Written.push_back(ContentOf(recovery.Written));
+  record.Written.push_back(ContentOf(next));
+  try {
+    WriteRecord(recovery.File, record);
+  } catch (const EFileError&) {
+  }
+  recovery.Held.Append(text);
+  recovery.Written = next;
+  try {
+    WriteRecord(recovery.File, {{ContentOf(next)}, std::nullopt});
+  } catch (const EFileError&) {
+    // The record of both still names what the file holds.
+  }
+}
+
 // The wins no file holds yet go to this run's recovery file: the one made
-// before, while it holds what the game put there, else a new one.
+// before, while it holds what the game put there, else a new one, held by
+// this run from its first moment to its bring-home.
 void KeepInRecovery(Results& results, const TResultsFiles& files, TRecoveryState& recovery,
                     TResultsSaveOutcome& outcome) {
   try {
@@ -173,7 +194,7 @@ void KeepInRecovery(Results& results, const TResultsFiles& files, TRecoveryState
       if (!recovery.File.empty()) {
         if (RecoveryUnchanged(recovery)) {
           try {
-            AppendToFile(recovery.File, text);
+            AddToRecovery(recovery, text);
             outcome.Recovery = recovery.File;
           } catch (const EFileError&) {
             // Taken away meanwhile: a new one below.
@@ -184,12 +205,20 @@ void KeepInRecovery(Results& results, const TResultsFiles& files, TRecoveryState
       if (outcome.Recovery.empty()) {
         if (files.RecoveryFolder.empty()) throw EFileError(files.RecoveryFolder, TFileError::NotFound);
         CreateFolders(files.RecoveryFolder);
-        recovery.File = CreateNewFile(files.RecoveryFolder,
-                                      [&](int n) { return RecoveryFileName(files.Stamp, n); }, text);
+        THeldFile made = CreateHeldFile(files.RecoveryFolder, [&](int n) { return RecoveryFileName(files.Stamp, n); });
+        recovery.File = made.Path();
+        recovery.Held = std::move(made);
         recovery.Written.clear();
+        try {
+          AddToRecovery(recovery, text);
+        } catch (const EFileError&) {
+          recovery.Held.Remove();
+          RemoveRecord(recovery.File);
+          recovery = {};
+          throw;
+        }
         outcome.Recovery = recovery.File;
       }
-      recovery.Written += text;
       results.MarkNewRowsRecovered();
       outcome.RecoveredRows = text;
       outcome.LostRows.clear();
@@ -202,6 +231,54 @@ void KeepInRecovery(Results& results, const TResultsFiles& files, TRecoveryState
   }
 }
 
+// Whether `content` stands in the results file at `at` (where its size was
+// before the append; the append may have ended the last line first).
+bool AlreadyHome(const TPath& resultsFile, std::uint64_t at, const std::string& content) {
+  const TReadResult disk = ReadWholeFile(resultsFile);
+  if (disk.Status != TReadStatus::Read || at > disk.Content.size()) return false;
+  const std::string_view rest = std::string_view(disk.Content).substr(static_cast<std::size_t>(at));
+  return rest.substr(0, content.size()) == content || rest.substr(0, content.size() + 2) == "\r\n" + content;
+}
+
+// Under the save lock: the rows of a held recovery file into the results
+// file, once, then the file and its record go. The record says first where
+// they go, so that a kill after they are added and before the file goes
+// leaves the next save to find them there and only remove the file. Returns
+// the append, or nothing when an earlier, killed bring-home had added them.
+// Throws EFileError when they could not be added; the file stays.
+std::optional<TAppendResult> MoveHome(THeldFile& held, const std::string& content, const TPath& resultsFile,
+                                      TRecoveryState& recovery) {
+  // A record's temporary file that a killed save left goes with it.
+  RemoveStaleTemporaries(RecordFileOf(held.Path()));
+  TRecoveryRecord record = ReadRecord(held.Path()).value_or(TRecoveryRecord{{ContentOf(content)}, std::nullopt});
+  if (record.HomeAt && AlreadyHome(resultsFile, *record.HomeAt, content)) {
+    const TPath file = held.Path();
+    if (held.Remove()) RemoveRecord(file);
+    return std::nullopt;
+  }
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(resultsFile, ec);
+  record.HomeAt = ec ? 0 : static_cast<std::uint64_t>(size);
+  WriteRecord(held.Path(), record);
+  TAppendResult appended;
+  try {
+    appended = AppendRemembering(resultsFile, content, recovery);
+  } catch (const EFileError&) {
+    record.HomeAt.reset();
+    try {
+      WriteRecord(held.Path(), record);
+    } catch (const EFileError&) {
+      // The next save finds the rows not there and adds them.
+    }
+    throw;
+  }
+  const TPath file = held.Path();
+  if (held.Remove()) RemoveRecord(file);
+  return appended;
+}
+
+int LinesOf(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
 // Under the lock, with the results file taking rows: the rows this run kept
 // in its recovery file go back into it, once, and the recovery file goes.
 void BringHome(Results& results, const TResultsFiles& files, TRecoveryState& recovery, const TSaveLock& lock,
@@ -212,29 +289,67 @@ void BringHome(Results& results, const TResultsFiles& files, TRecoveryState& rec
     LeaveRecovery(results, recovery);
     return;
   }
-  TAppendResult appended;
+  std::optional<TAppendResult> appended;
   try {
-    appended = AppendRemembering(files.ResultsFile, recovery.Written, recovery);
+    appended = MoveHome(recovery.Held, recovery.Written, files.ResultsFile, recovery);
   } catch (const EFileError&) {
     return;  // still kept there; the next save tries again
   }
-  const TFileVersion version{appended.Id, lock.Generation()};
   // Rows aside are in no results file, so a clear never took them off one:
   // they come home all the same. The store still lists only those won after
   // the last clear, the end of what the recovery file held.
   const std::string listed = TextOf(results.RecoveredRows());
-  if (listed.size() <= recovery.Written.size() &&
+  if (appended && listed.size() <= recovery.Written.size() &&
       recovery.Written.compare(recovery.Written.size() - listed.size(), listed.size(), listed) == 0) {
-    results.MarkRecoveredRowsHome(&version, appended.Offset + (recovery.Written.size() - listed.size()));
+    const TFileVersion version{appended->Id, lock.Generation()};
+    results.MarkRecoveredRowsHome(&version, appended->Offset + (recovery.Written.size() - listed.size()));
   } else {
     results.MarkRecoveredRowsHome(nullptr, 0);
   }
-  NoteSync(outcome, files.ResultsFile, appended);
-  std::error_code ec;
-  std::filesystem::remove(recovery.File, ec);
-  outcome.BroughtHome = static_cast<int>(std::count(recovery.Written.begin(), recovery.Written.end(), '\n'));
+  if (appended) NoteSync(outcome, files.ResultsFile, *appended);
+  outcome.BroughtHome += LinesOf(recovery.Written);
   outcome.BroughtHomeFrom = recovery.File;
+  outcome.BroughtHomeFiles.insert(outcome.BroughtHomeFiles.begin(), recovery.File);
   recovery = {};
+}
+
+// While the results file does not exist yet and the history comes from
+// elsewhere, the first save makes it from there: nothing is added before.
+bool ResultsFileWaitsToBeMade(const TResultsFiles& files) {
+  std::error_code ec;
+  return !files.ReadFrom.empty() && files.ReadFrom != files.ResultsFile &&
+         !std::filesystem::exists(files.ResultsFile, ec) && !ec;
+}
+
+// Under the lock, before anything else is written: the recovery files of
+// runs that have ended come home, and a bring-home a kill cut short is
+// finished. Their rows are in no store, so no clear took them off.
+void BringHomeOthers(const TResultsFiles& files, TRecoveryState& recovery, TResultsSaveOutcome& outcome) {
+  if (files.RecoveryFolder.empty() || ResultsFileWaitsToBeMade(files)) return;
+  for (const TAsideFile& aside : AsideFiles(files.RecoveryFolder, recovery.File)) {
+    if (aside.Kind != TAsideFile::TKind::Games) continue;
+    THeldFile held = THeldFile::Take(aside.File);
+    if (!held.Holds()) continue;
+    const TReadResult now = held.Read();
+    if (now.Status != TReadStatus::Read || !IsGamesOwn(now.Content, ReadRecord(aside.File))) continue;
+    try {
+      const std::optional<TAppendResult> appended = MoveHome(held, now.Content, files.ResultsFile, recovery);
+      if (appended) NoteSync(outcome, files.ResultsFile, *appended);
+    } catch (const EFileError&) {
+      return;  // the results file takes nothing now; a later save tries again
+    }
+    outcome.BroughtHome += LinesOf(now.Content);
+    if (outcome.BroughtHomeFrom.empty()) outcome.BroughtHomeFrom = aside.File;
+    outcome.BroughtHomeFiles.push_back(aside.File);
+  }
+}
+
+// Whether another run left rows aside that a save may bring home now.
+bool OthersAside(const TResultsFiles& files, const TRecoveryState& recovery) {
+  for (const TAsideFile& aside : AsideFiles(files.RecoveryFolder, recovery.File)) {
+    if (aside.Kind == TAsideFile::TKind::Games) return true;
+  }
+  return false;
 }
 
 // Appends the wins no file holds yet; the store learns their places.
@@ -339,12 +454,13 @@ TResultsSaveOutcome SaveResults(Results& results, const TResultsFiles& files, TR
     // exist yet is made (from where the history was read, if anywhere).
     std::error_code ec;
     if (!outcome.HadChanges && recovery.File.empty() && recovery.Fragments.empty() &&
-        (std::filesystem::exists(files.ResultsFile, ec) || ec)) {
+        (std::filesystem::exists(files.ResultsFile, ec) || ec) && !OthersAside(files, recovery)) {
       return outcome;
     }
     try {
       TSaveLock lock(LockFileOf(files.ResultsFile), files.LockWait, files.ResultsFile);
       SettleFragments(recovery);
+      BringHomeOthers(files, recovery, outcome);
       if (results.LoadStatus() == TReadStatus::Failed) {
         // Not replaced; its wins may still be added at its end.
         SetFailure(outcome, TStatus::NotRead, files.ReadFrom.empty() ? files.ResultsFile : files.ReadFrom,
@@ -380,12 +496,15 @@ TResultsSaveOutcome SaveWins(Results& results, const TResultsFiles& files, TReco
   TResultsSaveOutcome outcome;
   try {
     outcome.HadChanges = !results.NewRows().empty();
-    if (!outcome.HadChanges && recovery.File.empty() && recovery.Fragments.empty()) return outcome;
+    if (!outcome.HadChanges && recovery.File.empty() && recovery.Fragments.empty() && !OthersAside(files, recovery)) {
+      return outcome;
+    }
     std::error_code ec;
     if (!std::filesystem::exists(files.ResultsFile, ec) && !ec) return SaveResults(results, files, recovery);
     try {
       const TSaveLock lock(LockFileOf(files.ResultsFile), files.LockWait, files.ResultsFile);
       SettleFragments(recovery);
+      BringHomeOthers(files, recovery, outcome);
       RemoveStaleTemporaries(files.ResultsFile);
       AppendWins(results, files.ResultsFile, lock.Generation(), recovery, outcome);
       BringHome(results, files, recovery, lock, outcome);
@@ -402,4 +521,35 @@ TResultsSaveOutcome SaveWins(Results& results, const TResultsFiles& files, TReco
   }
   KeepInRecovery(results, files, recovery, outcome);
   return outcome;
+}
+
+TResultsSaveOutcome BringHomeAside(const TResultsFiles& files, TRecoveryState& recovery) {
+  TResultsSaveOutcome outcome;
+  try {
+    if (!OthersAside(files, recovery)) return outcome;
+    try {
+      const TSaveLock lock(LockFileOf(files.ResultsFile), files.LockWait, files.ResultsFile);
+      SettleFragments(recovery);
+      BringHomeOthers(files, recovery, outcome);
+    } catch (const EFileError& e) {
+      // Nothing was lost: the rows stay aside for a later save.
+      outcome.Error = e.Error();
+      outcome.LockFailed = e.Path() == LockFileOf(files.ResultsFile);
+    }
+  } catch (const std::bad_alloc&) {
+    outcome.Error = TFileError::OutOfMemory;
+  }
+  return outcome;
+}
+
+std::vector<TAsideFile> StillAside(const TResultsFiles& files, const TRecoveryState& recovery) {
+  std::vector<TAsideFile> aside;
+  try {
+    if (!recovery.File.empty()) aside.push_back({recovery.File, TAsideFile::TKind::Games, recovery.Written});
+    for (TAsideFile& other : AsideFiles(files.RecoveryFolder, recovery.File)) {
+      if (other.Kind != TAsideFile::TKind::Held) aside.push_back(std::move(other));
+    }
+  } catch (const std::bad_alloc&) {
+  }
+  return aside;
 }

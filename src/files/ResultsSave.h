@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FileIO.h"
+#include "RecoveryFiles.h"
 #include "Results.h"
 
 // The byte ranges of `disk` (the results file as it is now, version `now`)
@@ -27,11 +28,6 @@ std::vector<std::pair<std::uint64_t, std::uint64_t>> ClearedRanges(const std::st
 // stays as it was, lines the store could not read among them.
 std::string WithoutRanges(const std::string& text, const std::vector<std::pair<std::uint64_t, std::uint64_t>>& ranges);
 
-// The name of the n-th recovery file to try (n from 1): lumo-unsaved-<stamp>.rnk,
-// then with -2, -3, ... before the extension. `stamp` is the local date and
-// time, e.g. 20261216-031500.
-std::string RecoveryFileName(const std::string& stamp, int n);
-
 // The results file of a run and where its wins go when it cannot take them.
 struct TResultsFiles {
   TPath ResultsFile;            // the results file
@@ -45,6 +41,7 @@ struct TResultsFiles {
 // to it rather than to a file of their own, until the game brings them home.
 struct TRecoveryState {
   TPath File;
+  THeldFile Held;       // File, held for as long as this run keeps wins there
   std::string Written;  // every byte the game put there; a file that differs is the player's
   // Bytes of a row whose write to the results file was cut short and could
   // not be cut off: the next save takes them off or fences them before it
@@ -86,8 +83,12 @@ struct TResultsSaveOutcome {
   std::vector<ResultRow> RowsNotCleared;
   // Rows this run had kept in its recovery file, moved back into the results
   // file by this save; the recovery file is gone.
+  // Also rows of recovery files that other runs left (nobody holds them),
+  // brought home by this save: BroughtHome counts every row, and
+  // BroughtHomeFiles names every file, this run's first.
   int BroughtHome = 0;
   TPath BroughtHomeFrom;
+  std::vector<TPath> BroughtHomeFiles;
 };
 
 // A win as it is won: the rows of records.NewRows() (the win just added)
@@ -99,6 +100,24 @@ struct TResultsSaveOutcome {
 // once to this run's recovery file; the next save that can write the file
 // brings them home. Never throws.
 TResultsSaveOutcome SaveWins(Results& results, const TResultsFiles& files, TRecoveryState& recovery);
+
+// Every save that takes the lock first brings home the recovery files in
+// files.RecoveryFolder that no live copy holds and that hold what the game
+// wrote (IsGamesOwn), each row once: the record beside each says where its
+// rows go before they are added, so a run killed between adding them and
+// removing the file is finished by the next save, which finds them there.
+// Files the player changed stay as they are.
+
+// Brings home the recovery files nobody holds, for a run's start, before the
+// history is read. Without any it takes no lock and touches no file.
+// Never throws.
+TResultsSaveOutcome BringHomeAside(const TResultsFiles& files, TRecoveryState& recovery);
+
+// What is still aside once a save is done: this run's own recovery file with
+// every row it holds, then the files of runs that have ended that no save
+// brought home (Games) or that the player changed (Players). Files that live
+// copies hold are theirs to tell of. Never throws.
+std::vector<TAsideFile> StillAside(const TResultsFiles& files, const TRecoveryState& recovery);
 
 // Saves what changed in `records` as several copies may, for a close and for
 // a confirmed clear. With nothing to store (no clear, no win, nothing in a

@@ -73,6 +73,27 @@ std::string ResultsNoteText(const TResultsNote& note) {
   return text;
 }
 
+std::string AsideText(const std::vector<TAsideNote>& aside) {
+  std::string text;
+  for (const TAsideNote& file : aside) {
+    if (!text.empty()) text += "\r\n\r\n";
+    if (file.Players) {
+      //: %1 a recovery file that no longer holds just what the game wrote (the player changed it)
+      text += Substitute(Tr(Context, QT_TRANSLATE_NOOP("SaveReport",
+                                                       "次のファイルには成績が保存されていますが、ゲームが書いたときのままではないため、ゲームは成績ファイルに戻さず、消さずに残しています。中の成績を戻すには、その行を成績ファイルの最後に書き足してください。\r\n%1")),
+                         {file.File});
+    } else {
+      std::string rows = file.Rows;
+      while (!rows.empty() && (rows.back() == '\n' || rows.back() == '\r')) rows.pop_back();
+      //: %1 a recovery file, %2 the results it holds, one line each, as the results file holds them
+      text += Substitute(Tr(Context, QT_TRANSLATE_NOOP("SaveReport",
+                                                       "次の成績はまだ成績ファイルに戻せず、次のファイルに残っています。成績ファイルに書き込めるようになったら、ゲームが自動で成績ファイルに戻します。\r\n%1\r\n%2")),
+                         {file.File, rows});
+    }
+  }
+  return text;
+}
+
 std::string LockFailureText(const std::string& reason) {
   //: %1 why the lock could not be had
   return Substitute(Tr(Context, QT_TRANSLATE_NOOP("SaveReport", "保存のためのロックを取得できません（%1）")), {reason});

@@ -36,6 +36,18 @@ struct TResultsNote {
   std::string BroughtHomeFrom;
 };
 
+// A recovery file that still holds wins when a close is done.
+struct TAsideNote {
+  std::string File;
+  // Its rows (each ended), when the game will bring them home; empty for a
+  // file the player changed, which the game leaves to the player.
+  std::string Rows;
+  bool Players = false;
+};
+
+// The Japanese text telling where wins are still aside; empty for none.
+std::string AsideText(const std::vector<TAsideNote>& aside);
+
 // The Japanese text of a note; empty when there is nothing to tell.
 std::string ResultsNoteText(const TResultsNote& note);
 

@@ -44,8 +44,11 @@ void NoteResults(const TResultsSaveOutcome& outcome, std::vector<TSaveFailure>& 
   // Said also when the save went well: rows that came back from a recovery
   // file, and rows written whose flush failed.
   if (outcome.BroughtHome > 0) {
-    note.BroughtHome = outcome.BroughtHome;
-    note.BroughtHomeFrom = Shown(outcome.BroughtHomeFrom);
+    note.BroughtHome += outcome.BroughtHome;
+    for (const TPath& file : outcome.BroughtHomeFiles) {
+      note.BroughtHomeFrom += (note.BroughtHomeFrom.empty() ? "" : "\r\n") + Shown(file);
+    }
+    if (note.BroughtHomeFrom.empty()) note.BroughtHomeFrom = Shown(outcome.BroughtHomeFrom);
   }
   if (outcome.SyncError != TFileError::None) {
     note.File = Shown(outcome.File);
@@ -63,11 +66,30 @@ void NoteResults(const TResultsSaveOutcome& outcome, std::vector<TSaveFailure>& 
   }
 }
 
-QString Report(const std::vector<TSaveFailure>& failures, const TRecoveryNote& recovery, const TResultsNote& note) {
+QString Report(const std::vector<TSaveFailure>& failures, const TRecoveryNote& recovery, const TResultsNote& note,
+               const std::vector<TAsideNote>& aside = {}) {
   std::string text = SaveFailureText(failures, recovery);
-  const std::string more = ResultsNoteText(note);
-  if (!more.empty()) text += (text.empty() ? "" : "\r\n\r\n") + more;
+  for (const std::string& more : {ResultsNoteText(note), AsideText(aside)}) {
+    if (!more.empty()) text += (text.empty() ? "" : "\r\n\r\n") + more;
+  }
   return QString::fromStdString(text);
+}
+
+// The wins still aside once the close's save is done, and where. This run's
+// own file is told once: where this save's failure already names it, with
+// every row it holds.
+std::vector<TAsideNote> AsideNotes(const std::vector<TAsideFile>& files, const TRecoveryState& own,
+                                   TRecoveryNote& recovery) {
+  std::vector<TAsideNote> notes;
+  for (const TAsideFile& file : files) {
+    const std::string shown = Shown(file.File);
+    if (file.File == own.File && recovery.File == shown && recovery.Reason.empty()) {
+      recovery.Rows = own.Written;
+      continue;
+    }
+    notes.push_back({shown, file.Rows, file.Kind == TAsideFile::TKind::Players});
+  }
+  return notes;
 }
 
 void SaveSettings(TMemIniFile& settings, const TFilePlaces& places, const TPoint& fieldSize, int32_t pattern,
@@ -85,12 +107,16 @@ void SaveSettings(TMemIniFile& settings, const TFilePlaces& places, const TPoint
     CreateFolders(places.Ini.parent_path());
     // Under the results' lock: a killed save's temporary settings file is
     // tidied only while no other copy can be writing one.
+    // Only where there is one to tidy: a close with nothing else to do
+    // takes no lock and makes no lock file.
     std::optional<TSaveLock> lock;
-    try {
-      lock.emplace(LockFileOf(places.ResultsFile));
-      RemoveStaleTemporaries(places.Ini);
-    } catch (const EFileError&) {
-      // The settings are saved all the same; the tidying waits for a later run.
+    if (HasTemporariesFor(places.Ini)) {
+      try {
+        lock.emplace(LockFileOf(places.ResultsFile));
+        RemoveStaleTemporaries(places.Ini);
+      } catch (const EFileError&) {
+        // The settings are saved all the same; the tidying waits for a later run.
+      }
     }
     settings.UpdateFile();
   } catch (const EFileError& e) {
@@ -118,9 +144,22 @@ GameFiles::GameFiles(GameFiles&&) noexcept = default;
 GameFiles& GameFiles::operator=(GameFiles&&) noexcept = default;
 GameFiles::~GameFiles() = default;
 
-void GameFiles::LoadResults() {
+QString GameFiles::LoadResults() {
+  QString report;
+  try {
+    // Wins other runs left aside come home first, so the list shows them.
+    std::vector<TSaveFailure> failures;
+    TRecoveryNote recovery;
+    TResultsNote note;
+    NoteResults(BringHomeAside(ResultsFiles(places_, QDateTime::currentDateTime()), recovery_), failures, recovery,
+                note);
+    report = Report({}, recovery, note);
+  } catch (const std::bad_alloc&) {
+    report = OutOfMemoryReport();
+  }
   results_->Clear();
   results_->LoadFromFile(places_.ResultsReadFrom);
+  return report;
 }
 
 QString GameFiles::SaveWin(const QDateTime& now) {
@@ -158,13 +197,16 @@ QString GameFiles::Save(const QDateTime& now, const TPoint& fieldSize, int32_t p
     TResultsNote note;
     // The results first: they are what a player cannot make again. The box
     // still names the settings first, as it always did.
+    std::vector<TAsideNote> aside;
     if (results_) {
       MakeResultsFolder(places_.ResultsFile);
-      NoteResults(SaveResults(*results_, ResultsFiles(places_, now), recovery_), results, recovery, note);
+      const TResultsFiles files = ResultsFiles(places_, now);
+      NoteResults(SaveResults(*results_, files, recovery_), results, recovery, note);
+      aside = AsideNotes(StillAside(files, recovery_), recovery_, recovery);
     }
     if (settings_) SaveSettings(*settings_, places_, fieldSize, pattern, failures);
     failures.insert(failures.end(), results.begin(), results.end());
-    return Report(failures, recovery, note);
+    return Report(failures, recovery, note, aside);
   } catch (const std::bad_alloc&) {
     return OutOfMemoryReport();
   }

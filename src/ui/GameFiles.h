@@ -37,8 +37,10 @@ public:
   TMemIniFile* Settings() const { return settings_.get(); }
   Results* LoadedResults() const { return results_.get(); }
 
-  // Clears the store and loads the history from its starting point.
-  void LoadResults();
+  // Brings home the wins that runs which have ended left aside, then clears
+  // the store and loads the history from its starting point. Returns the
+  // Japanese report of the wins that came home, empty when none did.
+  QString LoadResults();
 
   // Puts the win just added to the store on the disk now: appended to the
   // results file, else into this run's recovery file (stamped `now`). Returns
@@ -54,7 +56,8 @@ public:
   // What a close saves, the results first, then the settings with this field
   // size and pattern; the store and the settings stay. For a session that
   // asks the game to save before it ends. Returns the report, empty when all
-  // saved. Never throws.
+  // saved and no win is aside (it names every recovery file still holding
+  // wins that no live copy holds, and this run's own). Never throws.
   QString Save(const QDateTime& now, const TPoint& fieldSize, int32_t pattern);
 
   // Save, then frees the settings and the store. Never throws.

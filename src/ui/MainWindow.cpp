@@ -188,12 +188,16 @@ void MainWindow::FormShow() {
   for (QAction* a : mnuPattern)
     if (a->data().toInt() == game_.Pattern().Number) a->setChecked(true);
 
-  files_.LoadResults();
+  const QString cameHome = files_.LoadResults();
   SizeToField();
   imgField->SetBrushColor(palette().color(QPalette::Button));
   PaintField(*imgField, game_.Board());
   CenterMainForm(*this);
   ShowState();
+  // Told once the window is up, not from inside its showing.
+  if (!cameHome.isEmpty()) {
+    QTimer::singleShot(0, this, [this, cameHome] { Guarded([&] { TellSaveReport(cameHome, unattended_); }); });
+  }
 }
 
 void MainWindow::SizeToField() {

@@ -73,6 +73,10 @@ void Write(const fs::path& p, const std::string& bytes) { TempDir::Write(p.strin
 constexpr const char* kAside =
     "次の成績は次のファイルに保存しました。成績ファイルに書き込めるようになったら、ゲームが自動で成績ファイルに戻します。";
 
+// What a close says of wins still aside, before naming the file.
+constexpr const char* kStillAside =
+    "次の成績はまだ成績ファイルに戻せず、次のファイルに残っています。成績ファイルに書き込めるようになったら、ゲームが自動で成績ファイルに戻します。";
+
 class SaveFailures : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -127,6 +131,11 @@ protected:
            recovery.string() + "\\n" + row;
   }
 
+
+  // What a close says of a recovery file that still holds wins, one line.
+  static std::string StillAside(const fs::path& recovery, const std::string& rows) {
+    return std::string(kStillAside) + "\\n" + recovery.string() + "\\n" + rows;
+  }
 
   TempDir dir;
   Player player;
@@ -191,9 +200,19 @@ TEST_F(SaveFailures, AReadOnlyResultsFileIsNamedInJapaneseAndTheWinKeptInARecove
     EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk);
     EXPECT_EQ(RecoveryFiles(), recovery);
     EXPECT_EQ(Read(recovery[0]), kWin);
+    // The close tells that the win is still there: in a box, or, for a
+    // session that is ending, on the error output.
+    const std::string aside = StillAside(recovery[0], "10,5,3,7,4,2026/12/16");
     EXPECT_EQ(game.Reports(),
-              "warn:" + ResultsBox(folder / "lumo.rnk", "読み取り専用のファイルです。", recovery[0], "10,5,3,7,4,2026/12/16") + "\n");
-    EXPECT_EQ(ErrorOutput().find("成績"), std::string::npos) << ErrorOutput();
+              "warn:" + ResultsBox(folder / "lumo.rnk", "読み取り専用のファイルです。", recovery[0], "10,5,3,7,4,2026/12/16") +
+                  "\n" + (bySignal ? std::string() : "warn:" + aside + "\n"));
+    std::string printed = ErrorOutput();
+    for (std::size_t at; (at = printed.find('\n')) != std::string::npos && at + 1 < printed.size();) printed.replace(at, 1, "\\n");
+    if (bySignal) {
+      EXPECT_NE(printed.find(aside), std::string::npos) << ErrorOutput();
+    } else {
+      EXPECT_EQ(ErrorOutput().find("成績"), std::string::npos) << ErrorOutput();
+    }
     fs::remove_all(Data());
   }
 }
@@ -283,7 +302,8 @@ TEST_F(SaveFailures, AFullDiskKeepsBothFilesWholeAndPutsTheWinInARecoveryFile) {
   EXPECT_EQ(Read(disk / "lumo.rnk"), history);
   EXPECT_EQ(game.Reports(),
             "warn:" + ResultsBox(disk / "lumo.rnk", "ディスクの空きが足りません。", recovery[0], "10,5,3,20,4,2026/12/16") + "\n" +
-                "warn:設定を保存できませんでした。\\n\\n" + (disk / "lumo.ini").string() + "\\nディスクの空きが足りません。\n");
+                "warn:設定を保存できませんでした。\\n\\n" + (disk / "lumo.ini").string() + "\\nディスクの空きが足りません。\\n\\n" +
+                StillAside(recovery[0], "10,5,3,20,4,2026/12/16") + "\n");
 }
 
 TEST_F(SaveFailures, ARootRunLeavesThePlayersFilesThePlayers) {
@@ -411,6 +431,86 @@ TEST_F(SaveFailures, CopiesEndedTogetherEachKeepTheirWinInTheirOwnRecoveryFile) 
     const std::string told = ToldRecoveryFile(games[i]->Output());
     ASSERT_FALSE(told.empty()) << games[i]->Output();
     EXPECT_EQ(Read(told), std::to_string(100 + i) + ",5,3,7,4,2026/12/16\r\n") << told;
+  }
+}
+
+// Fifteen copies win twice each while another process holds the save lock:
+// every win goes aside, each copy's box naming its own recovery file. They
+// close together, with the lock still held or just let go (then they race
+// each other for it, and a copy may bring home the files of copies that
+// have ended); a close that leaves wins aside tells where. One later run
+// brings every win still aside home: each is in the results file exactly
+// once, and no recovery file, nor its record, is left.
+TEST_F(SaveFailures, WinsAsideOfFifteenCopiesClosingTogetherAllComeHome) {
+  constexpr int kCopies = 15;
+  for (const bool heldAtTheClose : {true, false}) {
+    SCOPED_TRACE(heldAtTheClose ? "the lock held at the close" : "the lock let go before the close");
+    fs::remove_all(Data());
+    const fs::path folder = dir.Path() / (heldAtTheClose ? "held" : "free");
+    const fs::path exe = Place(folder);
+    Write(folder / "lumo.ini", kIni);
+    Write(folder / "lumo.rnk", kRnk);
+    Write(folder / "lumo.rnk.lock", "");
+    player.Own(folder);
+    int held = ::open((folder / "lumo.rnk.lock").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    struct flock range {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    ASSERT_EQ(::fcntl(held, F_OFD_SETLK, &range), 0);
+
+    std::vector<std::unique_ptr<GameProcess>> games;
+    std::vector<std::string> told(kCopies);
+    for (int i = 0; i < kCopies; ++i) {
+      games.push_back(std::make_unique<GameProcess>());
+      Start(*games.back(), exe, true, "stderr" + std::to_string(i) + ".txt");
+    }
+    std::vector<std::string> rows;
+    for (int i = 0; i < kCopies; ++i) {
+      for (int w = 0; w < 2; ++w) {
+        const std::string seconds = std::to_string(1000 + 10 * i + w);
+        const std::size_t from = games[i]->Output().size();
+        games[i]->Send("win " + seconds + " 5 2026/12/16");
+        const std::string file = ToldRecoveryFile(games[i]->Output().substr(from));
+        ASSERT_FALSE(file.empty()) << games[i]->Output();
+        if (w == 0) told[i] = file;
+        EXPECT_EQ(file, told[i]) << "a copy's wins went to two files";
+        rows.push_back(seconds + ",5,3,7,4,2026/12/16\r\n");
+      }
+    }
+    EXPECT_EQ(RecoveryFiles().size(), static_cast<std::size_t>(kCopies));
+    if (!heldAtTheClose) ::close(held);
+    for (auto& g : games) g->Send("close");
+    for (auto& g : games) EXPECT_EQ(g->WaitForEnd(), 0);
+    if (heldAtTheClose) ::close(held);
+    // A copy that could not bring its wins home said where they still are.
+    for (int i = 0; i < kCopies; ++i) {
+      if (fs::exists(told[i])) {
+        EXPECT_NE(games[i]->Reports().find(std::string(kStillAside) + "\\n" + told[i]), std::string::npos)
+            << games[i]->Reports();
+      }
+    }
+    if (heldAtTheClose) {
+      EXPECT_EQ(RecoveryFiles().size(), static_cast<std::size_t>(kCopies));
+    }
+
+    GameProcess later;
+    Start(later, exe, true, "stderr-later.txt");
+    EXPECT_EQ(later.Close(), 0);
+    const std::string history = Read(folder / "lumo.rnk");
+    ASSERT_EQ(history.compare(0, kRnk.size(), kRnk), 0) << history;
+    std::size_t length = kRnk.size();
+    for (const std::string& row : rows) {
+      const std::size_t at = history.find(row);
+      EXPECT_NE(at, std::string::npos) << row << " is not home";
+      EXPECT_EQ(history.find(row, at + 1), std::string::npos) << row << " came home twice";
+      length += row.size();
+    }
+    EXPECT_EQ(history.size(), length) << history;
+    EXPECT_TRUE(fs::is_empty(Data())) << "left in the data folder: " << fs::directory_iterator(Data())->path();
+    if (heldAtTheClose) {
+      EXPECT_NE(later.Reports().find("30 件を成績ファイルに戻しました"), std::string::npos) << later.Reports();
+    }
   }
 }
 
@@ -610,7 +710,8 @@ TEST_F(SaveFailures, ALockThatCannotBeHadIsNamedBesideTheResultsFile) {
   ASSERT_EQ(recovery.size(), 1u);
   EXPECT_EQ(game.Reports(), "warn:" + ResultsBox(folder / "lumo.rnk",
                                                  "保存のためのロックを取得できません（ファイルまたはフォルダーが見つかりません）。",
-                                                 recovery[0]) + "\n");
+                                                 recovery[0]) + "\n" +
+                                "warn:" + StillAside(recovery[0], "10,5,1,5,5,2026/12/16") + "\n");
   EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk);
 }
 

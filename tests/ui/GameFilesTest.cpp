@@ -111,4 +111,29 @@ TEST_F(GameFilesTest, TheCloseSavesTheResultsBeforeTheSettings) {
   EXPECT_EQ(TempDir::Read(dir.Path() / "lumo.ini"), kPlayersIni);
 }
 
+// A close with nothing to save takes no lock and makes no lock file, beside
+// a history that has none; the lock is taken only where a killed save left
+// a temporary settings file to tidy, and then the tidying happens.
+TEST_F(GameFilesTest, ACloseWithNothingToSaveMakesNoLockFile) {
+  TempDir::Write(dir.Path() / "lumo.rnk", "83,21,1,5,5,2008/01/23\r\n");
+  TempDir::Write(dir.Path() / "lumo.ini", kPlayersIni);
+  {
+    GameFiles files(dir.Path() / "lumo");
+    EXPECT_EQ(files.LoadResults(), QString());
+    EXPECT_EQ(Close(files, {7, 9}, 4), QString());
+  }
+  EXPECT_FALSE(fs::exists(dir.Path() / "lumo.rnk.lock"));
+  EXPECT_EQ(TempDir::Read(dir.Path() / "lumo.ini"), kPlayersIni);
+
+  const fs::path leftover = dir.Path() / ".lumo.ini.tmp-AbC123";
+  TempDir::Write(leftover, "[Field]\r\n");
+  {
+    GameFiles files(dir.Path() / "lumo");
+    files.LoadResults();
+    EXPECT_EQ(Close(files, {7, 9}, 4), QString());
+  }
+  EXPECT_TRUE(fs::exists(dir.Path() / "lumo.rnk.lock"));
+  EXPECT_FALSE(fs::exists(leftover));
+}
+
 }  // namespace
