@@ -162,6 +162,11 @@ TPath ResolvedPath(const TPath& path);
 // one file meet at one lock (`<target>.lock`).
 TPath LockFileOf(const TPath& resultsFile);
 
+// Removes the file at `path` (never a folder), reached as every save reaches
+// its file; the player's link as the last part is removed, not its target. A
+// missing file counts as removed. Never throws.
+bool RemoveFile(const TPath& path);
+
 // Empties the existing file in place and flushes it. Refuses what
 // WriteFileAtomic refuses. Throws EFileError.
 void EmptyFile(const TPath& path);
@@ -187,6 +192,7 @@ void RemoveStaleTemporaries(const TPath& path);
 TPath ExecutablePath();                    // /proc/self/exe as bytes; empty when unknown
 bool CanWriteFolder(const TPath& folder);  // could the player create a file there
 bool CanWriteFile(const TPath& file);      // exists and the player may write it
+bool CanReadFile(const TPath& file);       // a regular file the player may read (a pipe is never opened)
 TPath UserConfigFolder();                  // $XDG_CONFIG_HOME/lumo (default ~/.config/lumo)
 TPath UserDataFolder();                    // $XDG_DATA_HOME/lumo (default ~/.local/share/lumo)
 // mkdir -p; throws EFileError. Each folder it makes inside another user's

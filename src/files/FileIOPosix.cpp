@@ -580,6 +580,15 @@ void RemoveStaleTemporaries(const TPath& path) {
   ::closedir(entries);
 }
 
+bool RemoveFile(const TPath& path) {
+  // Not the walk to the file: a link as the last part is what the game made
+  // (or the player put) under that name, and it alone goes.
+  const TWalk walk = WalkPath(path.parent_path().empty() ? TPath(".") : path.parent_path(), TWalkTo::Folder);
+  const std::string name = path.filename().native();
+  if (!walk.Ok() || name.empty() || name == "." || name == "..") return walk.Err == ENOENT;
+  return ::unlinkat(walk.Folder.Get(), name.c_str(), 0) == 0 || errno == ENOENT;
+}
+
 TPath ResolvedPath(const TPath& path) {
   const TWalk walk = WalkPath(path, TWalkTo::File);
   // What is missing is made by the save, which walks again; the text so far
@@ -616,6 +625,12 @@ bool CanWriteFile(const TPath& file) {
     return false;
   }
   return WriteRefusal(walk.Path, walk.Folder.Get(), walk.Name, st) == TFileError::None;
+}
+
+bool CanReadFile(const TPath& file) {
+  TFd fd(OpenByWalk(file, O_RDONLY | O_NONBLOCK | O_NOCTTY));
+  struct stat st {};
+  return fd.Get() >= 0 && ::fstat(fd.Get(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 TPath UserConfigFolder() { return XdgFolder("XDG_CONFIG_HOME", ".config"); }

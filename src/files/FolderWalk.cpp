@@ -176,11 +176,14 @@ void Walk(TWalk& walk, const TPath& path, TWalkTo to, const TFolderMade& onMade)
   walk.At = path;
   if (text.empty()) return stop(ENOENT);
   if (!start(text.front() == '/' ? "/" : ".")) return;
-  std::deque<std::string> parts = PartsOf(text, file);
+  // Each part, and whether a link of root's put it there.
+  std::deque<std::pair<std::string, bool>> parts;
+  for (std::string& part : PartsOf(text, file)) parts.emplace_back(std::move(part), false);
   int links = 0;
   int raced = 0;
   while (!parts.empty()) {
-    std::string part = std::move(parts.front());
+    std::string part = std::move(parts.front().first);
+    const bool fromRootsLink = parts.front().second;
     parts.pop_front();
     const bool last = file && parts.empty();
     walk.At = at / part;
@@ -189,7 +192,9 @@ void Walk(TWalk& walk, const TPath& path, TWalkTo to, const TFolderMade& onMade)
       continue;
     }
     if (part == "..") {
-      if (rootRun) return refuse(TFileError::UntrustedLink);
+      // Root's own link says where it leads, `..` and all; the path the
+      // run was given is only text, which the player may have written.
+      if (rootRun && !fromRootsLink) return refuse(TFileError::UntrustedLink);
       if (last) {
         walk.Name = part;
         break;
@@ -210,7 +215,7 @@ void Walk(TWalk& walk, const TPath& path, TWalkTo to, const TFolderMade& onMade)
       if (::mkdirat(walk.Folder.Get(), part.c_str(), 0700) != 0) {
         // Made by someone else meanwhile: walked as it is now.
         if (errno == EEXIST && ++raced < MostLinks) {
-          parts.push_front(part);
+          parts.emplace_front(part, fromRootsLink);
           continue;
         }
         return stop(errno);
@@ -252,7 +257,8 @@ void Walk(TWalk& walk, const TPath& path, TWalkTo to, const TFolderMade& onMade)
       // The target takes the link's place; a link in the middle keeps the
       // parts after it.
       std::deque<std::string> targetParts = PartsOf(target, last);
-      parts.insert(parts.begin(), targetParts.begin(), targetParts.end());
+      const bool roots = entry.St.st_uid == 0;
+      for (auto it = targetParts.rbegin(); it != targetParts.rend(); ++it) parts.emplace_front(std::move(*it), roots);
       continue;
     }
     if (last) {

@@ -12,10 +12,12 @@
 //   its own descriptor and its target walked again, part by part, under the
 //   same rules (an absolute target from `/`, a relative one from the link's
 //   folder). Anything else is UntrustedLink.
-// - A root run (the player is root) refuses `..` outright, in the path and in
-//   a link's target (UntrustedLink): text that looks as if it stays inside a
-//   folder leads wherever a link before it points. A player's own run steps
-//   to the real parent of the folder it holds, as the kernel does.
+// - A root run (the player is root) refuses `..` in the path it was given
+//   (UntrustedLink): text that looks as if it stays inside a folder leads
+//   wherever a link before it points, and the player may have written the
+//   text ($XDG_DATA_HOME). In the target of root's own link, and in any run
+//   of a player, `..` steps to the real parent of the folder held, as the
+//   kernel takes it, and that parent meets the same rules.
 // - A root run takes the owner of the first folder on the way that is not
 //   root's as the player whose files these are (the home, in practice), and
 //   refuses any later folder of a third user (UntrustedFolder).

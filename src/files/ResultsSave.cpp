@@ -230,8 +230,7 @@ void BringHome(Results& results, const TResultsFiles& files, TRecoveryState& rec
     results.MarkRecoveredRowsHome(nullptr, 0);
   }
   NoteSync(outcome, files.ResultsFile, appended);
-  std::error_code ec;
-  std::filesystem::remove(recovery.File, ec);
+  RemoveFile(recovery.File);
   outcome.BroughtHome = static_cast<int>(std::count(recovery.Written.begin(), recovery.Written.end(), '\n'));
   outcome.BroughtHomeFrom = recovery.File;
   recovery = {};
