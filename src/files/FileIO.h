@@ -90,8 +90,9 @@ enum class TInPlace { Rewrite, Refuse };
 // synced. When the folder refuses a temporary file, or the old owner cannot be
 // kept, but the file itself is writable, rewrites the file in place (see TInPlace). Keeps mode, and owner/group when the
 // process may set them (root). Follows a symlink only when the link belongs to
-// the player or root, writing its target (created if its folder exists);
-// otherwise UntrustedLink. Refuses folders, devices/pipes, read-only files and
+// the player or root and lies in a folder of theirs, writing its target
+// (created if its folder exists); otherwise UntrustedLink. On POSIX every part
+// of the path is held as it is walked, under the same rule (FolderWalk.h). Refuses folders, devices/pipes, read-only files and
 // the running executable. Throws EFileError; the old file is then whole.
 // Returns the id of the file that now holds `content`.
 TFileId WriteFileAtomic(const TPath& path, const std::string& content, TInPlace inPlace = TInPlace::Rewrite);

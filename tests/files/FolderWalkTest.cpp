@@ -301,15 +301,15 @@ void PlantRootsFiles(const TPath& folder) {
   }
 }
 
-// Issue's attack: root plays with the player's HOME, and the player swaps a
+// The attack: root plays with the player's HOME, and the player swaps a
 // folder of theirs for a link to a folder only root may write, in a tight
 // loop, while root wins, clears and saves its settings. Two folders are
 // swapped: the data folder itself (~/.local/share/lumo, for a link to a
 // root-only folder) and the one above it (~/.local/share, for a link to a
 // root-only folder holding a lumo folder of root's). Each is exchanged with
 // the link in one rename, so the path is never missing and flips between the
-// two as fast as the player's process runs. The attack lasts a fixed time
-// (the 10 s) once the swapper says it runs; nothing is timed.
+// two as fast as the player's process runs. The attack lasts a fixed 10 s
+// once the swapper says it runs; nothing is timed.
 TEST(RootWithThePlayersHome, ASwappingPlayerGetsNothingWrittenCreatedLockedOrRemovedOutsideTheirFolders) {
   if (::geteuid() != 0) {
     GTEST_SKIP() << "the attack needs root's run, a second user and a folder only root may write";
