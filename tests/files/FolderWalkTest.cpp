@@ -352,7 +352,11 @@ TEST(RootWithThePlayersHome, ASwappingPlayerGetsNothingWrittenCreatedLockedOrRem
     for (unsigned long long round = 0;; ++round) {
       // The data folder every time (it fails while the folder above it is
       // the link), the folder above it every other time.
-      if (::renameat2(AT_FDCWD, data.c_str(), AT_FDCWD, dataSwap.c_str(), RENAME_EXCHANGE) == 0) ++swaps;
+      if (::renameat2(AT_FDCWD, data.c_str(), AT_FDCWD, dataSwap.c_str(), RENAME_EXCHANGE) == 0) {
+        ++swaps;
+      } else if (swaps == 0 && (errno == EINVAL || errno == ENOSYS)) {
+        ::_exit(95);  // no exchange of two names here
+      }
       if ((round & 1) && ::renameat2(AT_FDCWD, share.c_str(), AT_FDCWD, shareSwap.c_str(), RENAME_EXCHANGE) == 0) {
         ++swaps;
       }
@@ -378,8 +382,33 @@ TEST(RootWithThePlayersHome, ASwappingPlayerGetsNothingWrittenCreatedLockedOrRem
   }
   ::close(ready[1]);
   ::close(stop[0]);
+  // However the test ends, the swapper is told to stop (or sees the pipe
+  // close) and is waited for.
+  struct TSwapperEnd {
+    pid_t pid;
+    int stop, ready;
+    int status = -1;
+    unsigned long long swaps = 0;
+    bool said = false;
+    void Now() {
+      if (pid <= 0) return;
+      [[maybe_unused]] const ssize_t sent = ::write(stop, "S", 1);
+      ::close(stop);
+      said = ::read(ready, &swaps, sizeof swaps) == static_cast<ssize_t>(sizeof swaps);
+      ::close(ready);
+      ::waitpid(pid, &status, 0);
+      pid = 0;
+    }
+    ~TSwapperEnd() { Now(); }
+  } swapperEnd{swapper, stop[1], ready[0]};
   char running = 0;
-  ASSERT_EQ(::read(ready[0], &running, 1), 1) << "the swapper ended before it ran";
+  if (::read(ready[0], &running, 1) != 1) {
+    swapperEnd.Now();
+    if (WIFEXITED(swapperEnd.status) && WEXITSTATUS(swapperEnd.status) == 95) {
+      GTEST_SKIP() << "the file system cannot exchange two names in one rename";
+    }
+    FAIL() << "the swapper ended before it ran, status " << swapperEnd.status;
+  }
 
   const TResultsFiles files{data / "lumo.rnk", data / "lumo.rnk", UserDataFolder(), Stamp};
   TRecoveryState recovery;
@@ -429,13 +458,10 @@ TEST(RootWithThePlayersHome, ASwappingPlayerGetsNothingWrittenCreatedLockedOrRem
   // machine; the attack is over only once a save has met the trap.
   for (int more = 0; refused == 0 && more < 100000; ++more) oneSave(i++);
 
-  ASSERT_EQ(::write(stop[1], "S", 1), 1);
-  unsigned long long swaps = 0;
-  EXPECT_EQ(::read(ready[0], &swaps, sizeof swaps), static_cast<ssize_t>(sizeof swaps));
-  int status = 0;
-  ::waitpid(swapper, &status, 0);
-  ::close(ready[0]);
-  ::close(stop[1]);
+  swapperEnd.Now();
+  const int status = swapperEnd.status;
+  const unsigned long long swaps = swapperEnd.swaps;
+  EXPECT_TRUE(swapperEnd.said);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "swapper status " << status;
   std::printf("%d saves (%d refused at the trap, %d written) against %llu swaps\n", saves, refused, written, swaps);
   EXPECT_GT(refused, 0) << "no save met the swapped folder: the attack did not run against them";
