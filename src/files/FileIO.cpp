@@ -79,7 +79,8 @@ bool TruncateFile(const TPath& file, std::uint64_t size) {
   // path as text (FolderWalk.h).
   const TWalk walk = WalkPath(file, TWalkTo::File);
   if (!walk.Ok()) return false;
-  const int fd = ::openat(walk.Folder.Get(), walk.Name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd =
+      ::openat(walk.Folder.Get(), walk.Name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return false;
   const bool cut = ::ftruncate(fd, static_cast<off_t>(size)) == 0;
   return ::close(fd) == 0 && cut;

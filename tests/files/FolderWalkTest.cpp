@@ -149,7 +149,8 @@ TEST(FolderWalk, RefusesWhatCouldLeadElsewhereAndFollowsThePlayersOwnWay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.rootOnly && !root) {
-      std::cout << "[ skipped case ] " << c.name << ": only root can give a file to another user\n";
+      std::cout << "[ skipped case ] " << c.name
+                << ": only root can give a file to another user, or make one of its own in theirs\n";
       continue;
     }
     HooksReset seam;
