@@ -2,8 +2,16 @@
 // the error type and the test seam.
 #include "FileIO.h"
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include <utility>
 
+#ifndef _WIN32
+#include "FolderWalk.h"
+#endif
 #include "TextCatalog.h"
 
 namespace {
@@ -66,9 +74,21 @@ namespace {
 
 bool TruncateFile(const TPath& file, std::uint64_t size) {
   if (const auto& hook = FileHooks().Truncate) return hook(file, size);
+#ifndef _WIN32
+  // Reached as the save that wrote the fragment reached it, never by the
+  // path as text (FolderWalk.h).
+  const TWalk walk = WalkPath(file, TWalkTo::File);
+  if (!walk.Ok()) return false;
+  const int fd =
+      ::openat(walk.Folder.Get(), walk.Name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool cut = ::ftruncate(fd, static_cast<off_t>(size)) == 0;
+  return ::close(fd) == 0 && cut;
+#else
   std::error_code ec;
   std::filesystem::resize_file(file, size, ec);
   return !ec;
+#endif
 }
 
 }  // namespace

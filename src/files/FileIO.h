@@ -91,8 +91,9 @@ enum class TInPlace { Rewrite, Refuse };
 // synced. When the folder refuses a temporary file, or the old owner cannot be
 // kept, but the file itself is writable, rewrites the file in place (see TInPlace). Keeps mode, and owner/group when the
 // process may set them (root). Follows a symlink only when the link belongs to
-// the player or root, writing its target (created if its folder exists);
-// otherwise UntrustedLink. Refuses folders, devices/pipes, read-only files and
+// the player or root and lies in a folder of theirs, writing its target
+// (created if its folder exists); otherwise UntrustedLink. On POSIX every part
+// of the path is held as it is walked, under the same rule (FolderWalk.h). Refuses folders, devices/pipes, read-only files and
 // the running executable. Throws EFileError; the old file is then whole.
 // Returns the id of the file that now holds `content`.
 TFileId WriteFileAtomic(const TPath& path, const std::string& content, TInPlace inPlace = TInPlace::Rewrite);
@@ -162,6 +163,11 @@ TPath ResolvedPath(const TPath& path);
 // go to, after the player's links are followed, so that two paths that reach
 // one file meet at one lock (`<target>.lock`).
 TPath LockFileOf(const TPath& resultsFile);
+
+// Removes the file at `path` (never a folder), reached as every save reaches
+// its file; the player's link as the last part is removed, not its target. A
+// missing file counts as removed. Never throws.
+bool RemoveFile(const TPath& path);
 
 // Empties the existing file in place and flushes it. Refuses what
 // WriteFileAtomic refuses. Throws EFileError.
@@ -235,6 +241,7 @@ void RemoveStaleTemporaries(const TPath& path);
 TPath ExecutablePath();                    // /proc/self/exe as bytes; empty when unknown
 bool CanWriteFolder(const TPath& folder);  // could the player create a file there
 bool CanWriteFile(const TPath& file);      // exists and the player may write it
+bool CanReadFile(const TPath& file);       // a regular file the player may read (a pipe is never opened)
 TPath UserConfigFolder();                  // $XDG_CONFIG_HOME/lumo (default ~/.config/lumo)
 TPath UserDataFolder();                    // $XDG_DATA_HOME/lumo (default ~/.local/share/lumo)
 // mkdir -p; throws EFileError. Each folder it makes inside another user's

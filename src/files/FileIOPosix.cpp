@@ -5,6 +5,7 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
+#include <dirent.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,27 +20,9 @@
 #include <thread>
 
 #include "FileIO.h"
+#include "FolderWalk.h"
 
 namespace {
-
-TFileError ErrorFromErrno(int err) {
-  switch (err) {
-    case ENOENT:
-    case ENOTDIR: return TFileError::NotFound;
-    case EACCES:
-    case EPERM: return TFileError::AccessDenied;
-    case EROFS: return TFileError::ReadOnlyFileSystem;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return TFileError::NoSpace;
-    case EISDIR: return TFileError::IsFolder;
-    case ETXTBSY:
-    case EBUSY:
-    case EWOULDBLOCK: return TFileError::InUse;
-    case ENOMEM: return TFileError::OutOfMemory;
-    default: return TFileError::Other;
-  }
-}
 
 [[noreturn]] void Fail(const TPath& path, TFileError error) { throw EFileError(path, error); }
 
@@ -47,107 +30,11 @@ TFileError ErrorFromErrno(int err) {
   throw EFileError(path, ErrorFromErrno(err), std::strerror(err));
 }
 
-// Closes a descriptor once, on every way out.
-class TFd {
-public:
-  explicit TFd(int fd = -1) : fd_(fd) {}
-  ~TFd() { Close(); }
-  TFd(const TFd&) = delete;
-  TFd& operator=(const TFd&) = delete;
-  int Get() const { return fd_; }
-  int Release() {
-    const int fd = fd_;
-    fd_ = -1;
-    return fd;
-  }
-  TFd(TFd&& other) noexcept : fd_(other.Release()) {}
-  TFd& operator=(TFd&& other) noexcept {
-    if (this != &other) {
-      Close();
-      fd_ = other.Release();
-    }
-    return *this;
-  }
-  int Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return fd < 0 ? 0 : ::close(fd);
-  }
-
-private:
-  int fd_;
-};
-
-std::uint32_t PlayerId() {
-  const auto& hook = FileHooks().PlayerId;
-  return hook ? hook() : static_cast<std::uint32_t>(::geteuid());
-}
+std::uint32_t PlayerId() { return WalkPlayerId(); }
 
 TPath FolderOf(const TPath& file) {
   const TPath folder = file.parent_path();
   return folder.empty() ? TPath(".") : folder;
-}
-
-TPath HomeFolder();
-
-// A root run with a player's HOME writes into a tree the player controls. The
-// last part's link is checked where it is followed; any part above it could
-// lead elsewhere too: a link the player made (to a folder only root may
-// write), or a folder of a third user. Every existing part under the home is
-// checked, and one of these refuses the write. Parts outside the home, and
-// runs by the player, have nothing to fear from the player.
-void CheckPlayerPath(const TPath& shown, const TPath& path) {
-  if (PlayerId() != 0 || !path.is_absolute()) return;
-  const TPath home = HomeFolder().lexically_normal();
-  struct stat homeSt {};
-  if (home.empty() || ::stat(home.c_str(), &homeSt) != 0 || homeSt.st_uid == 0) return;
-  // The kernel follows a link before it takes the `..` after it, so a `..`
-  // read as text (`$HOME/link/..`) can lead anywhere the player's link
-  // points; a path that holds one is refused outright.
-  for (const TPath& part : path) {
-    if (part == "..") Fail(shown, TFileError::UntrustedLink);
-  }
-  const TPath inside = path.lexically_normal().lexically_relative(home);
-  if (inside.empty() || *inside.begin() == ".." || *inside.begin() == ".") return;
-  TPath prefix = home;
-  for (const TPath& part : inside) {
-    if (part.empty()) continue;
-    prefix /= part;
-    struct stat st {};
-    if (::lstat(prefix.c_str(), &st) != 0) return;  // what is missing is made by CreateFolders, which checks
-    if (S_ISLNK(st.st_mode) && st.st_uid != 0) Fail(shown, TFileError::UntrustedLink);
-    if (S_ISDIR(st.st_mode) && st.st_uid != 0 && st.st_uid != homeSt.st_uid) Fail(prefix, TFileError::UntrustedFolder);
-  }
-}
-
-// Follows the links at `path` that the rule trusts, down to the file a save
-// must write. A link owned by anyone but the player or root could have been
-// planted in a folder others can write, to make the game overwrite a file of
-// the player's: it is refused. Returns the final path (which may not exist).
-TPath ResolveForWrite(const TPath& path) {
-  CheckPlayerPath(path, path);
-  TPath current = path;
-  for (int depth = 0; depth < 40; ++depth) {
-    struct stat ls {};
-    if (::lstat(current.c_str(), &ls) != 0 || !S_ISLNK(ls.st_mode)) return current;
-    if (ls.st_uid != 0 && ls.st_uid != PlayerId()) Fail(path, TFileError::UntrustedLink);
-    std::string target(static_cast<std::size_t>(ls.st_size > 0 ? ls.st_size : 255) + 1, '\0');
-    for (;;) {
-      const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
-      if (n < 0) FailErrno(path, errno);
-      if (static_cast<std::size_t>(n) < target.size()) {
-        target.resize(static_cast<std::size_t>(n));
-        break;
-      }
-      // No system makes a link this long; one that keeps growing is refused.
-      if (target.size() > (1u << 16)) FailErrno(path, ENAMETOOLONG);
-      target.resize(target.size() * 2);
-    }
-    const TPath next(target);
-    current = next.is_absolute() ? next : current.parent_path() / next;
-    CheckPlayerPath(path, current);
-  }
-  FailErrno(path, ELOOP);
 }
 
 // Whether `st` is the running game itself: an executable named like one of
@@ -161,10 +48,11 @@ bool IsRunningExecutable(const struct stat& st) {
 // Why the player may not write the existing file `file`, or None. Root passes
 // every access check, so a file without any write bit counts as read-only too:
 // the player made it so on purpose.
-TFileError WriteRefusal(const TPath& file, const struct stat& st) {
+// `name` in the held folder `dir` is that file (the hook is asked by path).
+TFileError WriteRefusal(const TPath& file, int dir, const std::string& name, const struct stat& st) {
   if ((st.st_mode & 0222) == 0) return TFileError::ReadOnly;
   if (const auto& hook = FileHooks().CanWrite) return hook(file) ? TFileError::None : TFileError::ReadOnly;
-  if (::access(file.c_str(), W_OK) == 0) return TFileError::None;
+  if (::faccessat(dir, name.c_str(), W_OK, 0) == 0) return TFileError::None;
   return errno == EROFS ? TFileError::ReadOnlyFileSystem : TFileError::ReadOnly;
 }
 
@@ -229,8 +117,8 @@ void HoldTemporary(int fd) {
 // lock is refused while one holds its write lock), and it is not one so new
 // that its save may not have taken its lock yet (empty, and made within the
 // last minute: a save locks it before it writes a byte).
-bool IsDeadTemporary(const TPath& file, const struct stat& seen) {
-  TFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+bool IsDeadTemporary(int dir, const char* name, const struct stat& seen) {
+  TFd fd(::openat(dir, name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
   struct stat st {};
   if (fd.Get() < 0 || ::fstat(fd.Get(), &st) != 0 || st.st_ino != seen.st_ino || st.st_dev != seen.st_dev) {
     return false;
@@ -249,16 +137,67 @@ bool IsDeadTemporary(const TPath& file, const struct stat& seen) {
 // Best effort: once the rename is done the new file is there, and a folder
 // that cannot be synced (some file systems refuse) is no reason to report the
 // save as failed.
-void SyncFolder(const TPath& folder) {
-  TFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+void SyncFolder(int held) {
+  TFd dir(OpenHeldForReading(held));
   if (dir.Get() >= 0) ::fsync(dir.Get());
+}
+
+// The entry a file operation acts on: its folder held, the player's links
+// followed (FolderWalk.h). Throws what stopped the walk.
+TWalk WalkToFile(const TPath& path) {
+  TWalk walk = WalkPath(path, TWalkTo::File);
+  if (!walk.Ok()) FailWalk(path, walk);
+  return walk;
+}
+
+// Opens the file at `path` by the walk (`flags` with O_NOFOLLOW: the walk
+// followed every link the rules allow). -1 with errno where it cannot be:
+// ENOENT or ENOTDIR for what is missing, ELOOP for a link the rules refuse.
+int OpenByWalk(const TPath& path, int flags) {
+  const TWalk walk = WalkPath(path, TWalkTo::File);
+  if (!walk.Ok()) {
+    errno = walk.Refused != TFileError::None ? ELOOP : walk.Err;
+    return -1;
+  }
+  return ::openat(walk.Folder.Get(), walk.Name.c_str(), flags | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// The status of the file at `path` as the walk reaches it; false where it
+// cannot be had.
+bool StatByWalk(const TPath& path, struct stat& st) {
+  const TWalk walk = WalkPath(path, TWalkTo::File);
+  return walk.Ok() && ::fstatat(walk.Folder.Get(), walk.Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// Could the player make files in the held folder `dir` (named `folder`, as
+// the hook is asked)?
+bool CanWriteHeld(const TPath& folder, int dir) {
+  if (const auto& hook = FileHooks().CanWrite) return hook(folder);
+  return ::faccessat(dir, ".", W_OK | X_OK, 0) == 0;
+}
+
+// A new file in the held folder `dir`, never replacing one: `prefix` and six
+// letters or digits (as mkostemp makes them, which takes no folder).
+TFd MakeTemporary(int dir, const std::string& prefix, std::string& name) {
+  static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = prefix;
+    std::uint64_t bits = (std::uint64_t{random()} << 32) ^ random();
+    for (int i = 0; i < 6; ++i, bits /= 62) name += Letters[bits % 62];
+    TFd fd(::openat(dir, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (fd.Get() >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return TFd();
 }
 
 // The save of the program this game follows: the same file, rewritten. Used
 // only where no temporary file can stand beside it. Room for the new size is
 // claimed first, so a full disk fails before a byte of the old file changes.
-TFileId RewriteInPlace(const TPath& shown, const TPath& target, const std::string& content) {
-  TFd fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+TFileId RewriteInPlace(const TPath& shown, const TPath& target, int dir, const std::string& name,
+                       const std::string& content) {
+  TFd fd(::openat(dir, name.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
   if (fd.Get() < 0) FailErrno(shown, errno);
   struct stat st {};
   if (::fstat(fd.Get(), &st) != 0) FailErrno(shown, errno);
@@ -280,20 +219,26 @@ bool SetOwner(int fd, TFileOwner owner) {
   return ::fchown(fd, static_cast<uid_t>(owner.User), static_cast<gid_t>(owner.Group)) == 0;
 }
 
-// Gives a file or folder the process just made inside `folder` to the
-// folder's owner, when that is someone else: a root run with the player's HOME
-// must leave the player everything it made there. Where the process may not
-// (any run but root's), it stays the process's own, as it would anyway.
-void HandOverToFolderOwner(int fd, const TPath& folder) {
-  struct stat dir {};
-  if (::stat(folder.c_str(), &dir) == 0 && dir.st_uid != PlayerId()) {
-    SetOwner(fd, {static_cast<std::uint32_t>(dir.st_uid), static_cast<std::uint32_t>(dir.st_gid)});
+// Gives a file or folder the process just made inside a folder (its status
+// `folder`) to the folder's owner, when that is someone else: a root run with
+// the player's HOME must leave the player everything it made there. Where the
+// process may not (any run but root's), it stays the process's own, as it
+// would anyway.
+void HandOverToFolderOwner(int fd, const struct stat& folder) {
+  if (folder.st_uid != PlayerId()) {
+    SetOwner(fd, {static_cast<std::uint32_t>(folder.st_uid), static_cast<std::uint32_t>(folder.st_gid)});
   }
+}
+
+// The same, for a file made in the held folder `dir`.
+void HandOverToHeldOwner(int fd, int dir) {
+  struct stat folder {};
+  if (::fstat(dir, &folder) == 0) HandOverToFolderOwner(fd, folder);
 }
 
 // What an existing file must pass before any write: a regular file, not the
 // game itself, not made read-only by the player.
-void CheckWritable(const TPath& shown, const TPath& target, const struct stat& st) {
+void CheckWritable(const TPath& shown, const TPath& target, int dir, const std::string& name, const struct stat& st) {
   if (S_ISDIR(st.st_mode)) Fail(shown, TFileError::IsFolder);
   // Never replace a device, pipe or socket with a regular file.
   if (!S_ISREG(st.st_mode)) Fail(shown, TFileError::NotRegularFile);
@@ -301,7 +246,7 @@ void CheckWritable(const TPath& shown, const TPath& target, const struct stat& s
   // A rename needs only the folder to be writable, so it would replace a
   // file the player has made read-only without asking. Refuse instead, as
   // any program that opens the file for writing would.
-  if (const TFileError refusal = WriteRefusal(target, st); refusal != TFileError::None) Fail(shown, refusal);
+  if (const TFileError refusal = WriteRefusal(target, dir, name, st); refusal != TFileError::None) Fail(shown, refusal);
 }
 
 // A large file is read into fresh memory whose first touch costs a page fault
@@ -344,8 +289,16 @@ TPath XdgFolder(const char* variable, const char* fallback) {
 TReadResult ReadWholeFile(const TPath& path) {
   TReadResult result;
   result.Status = TReadStatus::Failed;
+  const TWalk walk = WalkPath(path, TWalkTo::File);
+  if (walk.Refused != TFileError::None) {
+    result.Error = walk.Refused;
+    return result;
+  }
   // O_NONBLOCK: a named pipe in the file's place must not hang the start-up.
-  TFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  TFd fd(walk.Ok() ? ::openat(walk.Folder.Get(), walk.Name.c_str(),
+                              O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW)
+                   : -1);
+  if (!walk.Ok()) errno = walk.Err;
   if (fd.Get() < 0) {
     const int err = errno;
     if (err == ENOENT || err == ENOTDIR) {
@@ -411,39 +364,42 @@ TReadResult ReadWholeFile(const TPath& path) {
 }
 
 TFileId WriteFileAtomic(const TPath& path, const std::string& content, TInPlace inPlace) {
-  const TPath target = ResolveForWrite(path);
+  const TWalk walk = WalkToFile(path);
+  const int dir = walk.Folder.Get();
+  const TPath& target = walk.Path;
   struct stat st {};
-  bool exists = ::lstat(target.c_str(), &st) == 0;
+  bool exists = ::fstatat(dir, walk.Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
   if (!exists && errno != ENOENT) FailErrno(path, errno);
-  if (exists) CheckWritable(path, target, st);
+  if (exists) CheckWritable(path, target, dir, walk.Name, st);
   const auto inPlaceSave = [&] {
     if (inPlace == TInPlace::Refuse) Fail(path, TFileError::UnsafeInPlace);
-    return RewriteInPlace(path, target, content);
+    return RewriteInPlace(path, target, dir, walk.Name, content);
   };
 
-  const TPath folder = FolderOf(target);
-  if (exists && !CanWriteFolder(folder)) return inPlaceSave();
+  const TPath folder = walk.FolderPath();
+  if (exists && !CanWriteHeld(folder, dir)) return inPlaceSave();
 
   // A name no player gives a file, so that tidying up never takes one of theirs.
-  std::string tmpl = (folder / ("." + target.filename().native() + ".tmp-XXXXXX")).native();
-  TFd fd(::mkostemp(tmpl.data(), O_CLOEXEC));
+  std::string tmpName;
+  TFd fd = MakeTemporary(dir, "." + walk.Name + ".tmp-", tmpName);
   if (fd.Get() < 0) {
     const int err = errno;
     if (exists && (err == EACCES || err == EPERM)) return inPlaceSave();
     FailErrno(path, err);
   }
-  const TPath tmp(tmpl);
+  const TPath tmp = folder / tmpName;
   // Held until the rename is done: a tidy-up (RemoveStaleTemporaries) takes
   // only the temporary files no live save holds.
   HoldTemporary(fd.Get());
   bool keep = false;
   struct Abandon {
-    const TPath& tmp;
+    int dir;
+    const std::string& tmp;
     const bool& keep;
     ~Abandon() {
-      if (!keep) ::unlink(tmp.c_str());
+      if (!keep) ::unlinkat(dir, tmp.c_str(), 0);
     }
-  } abandon{tmp, keep};
+  } abandon{dir, tmpName, keep};
 
   mode_t mode;
   if (exists) {
@@ -452,7 +408,7 @@ TFileId WriteFileAtomic(const TPath& path, const std::string& content, TInPlace 
     // place, which keeps it by nature.
     if (!SetOwner(fd.Get(), {static_cast<std::uint32_t>(st.st_uid), static_cast<std::uint32_t>(st.st_gid)})) {
       fd.Close();
-      ::unlink(tmp.c_str());
+      ::unlinkat(dir, tmpName.c_str(), 0);
       keep = true;
       return inPlaceSave();
     }
@@ -461,7 +417,7 @@ TFileId WriteFileAtomic(const TPath& path, const std::string& content, TInPlace 
     const mode_t mask = ::umask(0);
     ::umask(mask);
     mode = 0666 & ~mask;
-    HandOverToFolderOwner(fd.Get(), folder);
+    HandOverToHeldOwner(fd.Get(), dir);
   }
   if (::fchmod(fd.Get(), mode) != 0) FailErrno(path, errno);
   if (!WriteAll(fd.Get(), content)) FailErrno(path, errno);
@@ -470,35 +426,37 @@ TFileId WriteFileAtomic(const TPath& path, const std::string& content, TInPlace 
   if (!SyncFile(fd.Get(), tmp)) FailErrno(path, errno);
   struct stat made {};
   if (::fstat(fd.Get(), &made) != 0) FailErrno(path, errno);
-  if (::rename(tmp.c_str(), target.c_str()) != 0) FailErrno(path, errno);
+  if (::renameat(dir, tmpName.c_str(), dir, walk.Name.c_str()) != 0) FailErrno(path, errno);
   keep = true;
   // Closed after the rename, so the temporary file is held while it has its
   // name; the bytes are flushed already, so the close has nothing to lose.
   fd.Close();
-  SyncFolder(folder);
+  SyncFolder(dir);
   return IdOf(made);
 }
 
 TAppendResult AppendToFile(const TPath& path, const std::string& lines, TLastLine lastLine) {
-  const TPath target = ResolveForWrite(path);
+  const TWalk walk = WalkToFile(path);
+  const int dir = walk.Folder.Get();
+  const char* name = walk.Name.c_str();
+  const TPath& target = walk.Path;
   struct stat st {};
-  const bool exists = ::lstat(target.c_str(), &st) == 0;
+  const bool exists = ::fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) == 0;
   if (!exists && errno != ENOENT) FailErrno(path, errno);
-  if (exists) CheckWritable(path, target, st);
-  const TPath folder = FolderOf(target);
+  if (exists) CheckWritable(path, target, dir, walk.Name, st);
   TFd fd;
   bool readable = true;
   if (exists) {
-    fd = TFd(::open(target.c_str(), O_RDWR | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+    fd = TFd(::openat(dir, name, O_RDWR | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
     if (fd.Get() < 0 && errno == EACCES) {
       readable = false;
-      fd = TFd(::open(target.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+      fd = TFd(::openat(dir, name, O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
     }
     if (fd.Get() < 0) FailErrno(path, errno);
   } else {
-    fd = TFd(::open(target.c_str(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+    fd = TFd(::openat(dir, name, O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
     if (fd.Get() < 0) FailErrno(path, errno);
-    HandOverToFolderOwner(fd.Get(), folder);
+    HandOverToHeldOwner(fd.Get(), dir);
   }
   struct stat now {};
   if (::fstat(fd.Get(), &now) != 0) FailErrno(path, errno);
@@ -547,16 +505,18 @@ TAppendResult AppendToFile(const TPath& path, const std::string& lines, TLastLin
   // append here would have the caller keep them a second time elsewhere.
   if (!SyncFile(fd.Get(), target)) result.SyncError = ErrorFromErrno(errno);
   if (fd.Close() != 0 && result.SyncError == TFileError::None) result.SyncError = ErrorFromErrno(errno);
-  if (!exists) SyncFolder(folder);
+  if (!exists) SyncFolder(dir);
   return result;
 }
 
 void EmptyFile(const TPath& path) {
-  const TPath target = ResolveForWrite(path);
+  const TWalk walk = WalkToFile(path);
+  const int dir = walk.Folder.Get();
+  const TPath& target = walk.Path;
   struct stat st {};
-  if (::lstat(target.c_str(), &st) != 0) FailErrno(path, errno);
-  CheckWritable(path, target, st);
-  TFd fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+  if (::fstatat(dir, walk.Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) FailErrno(path, errno);
+  CheckWritable(path, target, dir, walk.Name, st);
+  TFd fd(::openat(dir, walk.Name.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
   if (fd.Get() < 0) FailErrno(path, errno);
   struct stat now {};
   if (::fstat(fd.Get(), &now) != 0) FailErrno(path, errno);
@@ -568,57 +528,74 @@ void EmptyFile(const TPath& path) {
 
 TPath CreateNewFile(const TPath& folder, const std::function<std::string(int)>& name, const std::string& content,
                     int limit) {
-  CheckPlayerPath(folder, folder);
+  const TWalk walk = WalkPath(folder, TWalkTo::Folder);
+  if (!walk.Ok()) FailWalk(folder / name(1), walk);
+  const int dir = walk.Folder.Get();
   for (int n = 1; n <= limit; ++n) {
-    const TPath file = folder / name(n);
+    const std::string fileName = name(n);
+    const TPath file = folder / fileName;
     // O_EXCL: the name is taken, never replaced, also when another copy of the
     // game makes its file in the same moment.
-    TFd fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+    TFd fd(::openat(dir, fileName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
     if (fd.Get() < 0) {
       if (errno == EEXIST) continue;
       FailErrno(file, errno);
     }
-    HandOverToFolderOwner(fd.Get(), folder);
+    HandOverToHeldOwner(fd.Get(), dir);
     if (!WriteAll(fd.Get(), content) || !SyncFile(fd.Get(), file) || fd.Close() != 0) {
       const int err = errno;
-      ::unlink(file.c_str());
+      ::unlinkat(dir, fileName.c_str(), 0);
       FailErrno(file, err);
     }
-    SyncFolder(folder);
+    SyncFolder(dir);
     return file;
   }
   Fail(folder / name(1), TFileError::NoFreeName);
 }
 
 void RemoveStaleTemporaries(const TPath& path) {
-  TPath target = path;
-  try {
-    // A folder root must not write in is no folder root may delete in either.
-    CheckPlayerPath(path, path);
-  } catch (const EFileError&) {
+  // A folder root must not write in is no folder root may delete in either;
+  // behind a link the rules refuse, only the link's own folder is ours to tidy.
+  const TWalk walk = WalkPath(path, TWalkTo::File);
+  if (!walk.Ok() && !walk.RefusedLastLink) return;
+  const std::string& base = walk.Name;
+  if (base.empty() || base == "." || base == "..") return;
+  const int dir = walk.Folder.Get();
+  const int listed = OpenHeldForReading(dir);
+  if (listed < 0) return;
+  DIR* entries = ::fdopendir(listed);
+  if (!entries) {
+    ::close(listed);
     return;
   }
-  try {
-    target = ResolveForWrite(path);
-  } catch (const EFileError&) {
-    // An untrusted link: only the link's own folder is ours to tidy.
-  }
-  const std::string base = target.filename().native();
-  if (base.empty()) return;
-  const TPath folder = FolderOf(target);
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const TPath& entry = it->path();
-    if (!IsTemporaryFor(entry.filename().native(), base)) continue;
+  while (const dirent* entry = ::readdir(entries)) {
+    const char* name = entry->d_name;
+    if (!IsTemporaryFor(name, base)) continue;
     struct stat st {};
-    if (::lstat(entry.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == PlayerId() &&
-        IsDeadTemporary(entry, st)) {
-      ::unlink(entry.c_str());
+    if (::fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && st.st_uid == PlayerId() &&
+        IsDeadTemporary(dir, name, st)) {
+      ::unlinkat(dir, name, 0);
     }
   }
+  ::closedir(entries);
 }
 
-TPath ResolvedPath(const TPath& path) { return ResolveForWrite(path); }
+bool RemoveFile(const TPath& path) {
+  // Not the walk to the file: a link as the last part is what the game made
+  // (or the player put) under that name, and it alone goes.
+  const TWalk walk = WalkPath(path.parent_path().empty() ? TPath(".") : path.parent_path(), TWalkTo::Folder);
+  const std::string name = path.filename().native();
+  if (!walk.Ok() || name.empty() || name == "." || name == "..") return walk.Err == ENOENT;
+  return ::unlinkat(walk.Folder.Get(), name.c_str(), 0) == 0 || errno == ENOENT;
+}
+
+TPath ResolvedPath(const TPath& path) {
+  const TWalk walk = WalkPath(path, TWalkTo::File);
+  // What is missing is made by the save, which walks again; the text so far
+  // names the file it will make.
+  if (walk.Refused != TFileError::None || walk.Err == ELOOP || walk.Err == ENAMETOOLONG) FailWalk(path, walk);
+  return walk.Path;
+}
 
 TPath ExecutablePath() {
   std::string buffer(256, '\0');
@@ -636,13 +613,24 @@ TPath ExecutablePath() {
 
 bool CanWriteFolder(const TPath& folder) {
   if (const auto& hook = FileHooks().CanWrite) return hook(folder);
-  return ::access(folder.c_str(), W_OK | X_OK) == 0;
+  const TWalk walk = WalkPath(folder, TWalkTo::Folder);
+  return walk.Ok() && CanWriteHeld(folder, walk.Folder.Get());
 }
 
 bool CanWriteFile(const TPath& file) {
+  const TWalk walk = WalkPath(file, TWalkTo::File);
   struct stat st {};
-  if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  return WriteRefusal(file, st) == TFileError::None;
+  if (!walk.Ok() || ::fstatat(walk.Folder.Get(), walk.Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+      !S_ISREG(st.st_mode)) {
+    return false;
+  }
+  return WriteRefusal(walk.Path, walk.Folder.Get(), walk.Name, st) == TFileError::None;
+}
+
+bool CanReadFile(const TPath& file) {
+  TFd fd(OpenByWalk(file, O_RDONLY | O_NONBLOCK | O_NOCTTY));
+  struct stat st {};
+  return fd.Get() >= 0 && ::fstat(fd.Get(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 TPath UserConfigFolder() { return XdgFolder("XDG_CONFIG_HOME", ".config"); }
@@ -650,31 +638,13 @@ TPath UserDataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
 
 void CreateFolders(const TPath& folder) {
   if (folder.empty()) Fail(folder, TFileError::NotFound);
-  CheckPlayerPath(folder, folder);
-  TPath prefix;
-  for (const TPath& part : folder) {
-    const TPath parent = prefix;
-    prefix /= part;
-    if (::mkdir(prefix.c_str(), 0700) == 0) {
-      if (!parent.empty()) {
-        TFd made(::open(prefix.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (made.Get() >= 0) HandOverToFolderOwner(made.Get(), parent);
-      }
-      continue;
-    }
-    const int err = errno;
-    struct stat st {};
-    if (err == EEXIST && ::stat(prefix.c_str(), &st) == 0) {
-      if (S_ISDIR(st.st_mode)) continue;
-      Fail(prefix, TFileError::NotFolder);
-    }
-    // The root or a folder we may not create in, yet which exists.
-    if (::stat(prefix.c_str(), &st) == 0) {
-      if (S_ISDIR(st.st_mode)) continue;
-      Fail(prefix, TFileError::NotFolder);
-    }
-    FailErrno(prefix, err);
-  }
+  const TWalk walk = WalkPath(folder, TWalkTo::Folder, [](int made, const struct stat& parent) {
+    HandOverToFolderOwner(made, parent);
+  });
+  if (walk.Ok()) return;
+  if (walk.Refused != TFileError::None) FailWalk(folder, walk);
+  if (walk.Err == ENOTDIR) Fail(walk.At, TFileError::NotFolder);
+  FailErrno(walk.At, walk.Err);
 }
 
 namespace {
@@ -693,7 +663,7 @@ namespace {
 mode_t LockModeFor(const TPath& history, gid_t& group, bool& known) {
   struct stat st {};
   mode_t bits;
-  known = !history.empty() && ::stat(history.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  known = !history.empty() && StatByWalk(history, st) && S_ISREG(st.st_mode);
   if (known) {
     bits = st.st_mode;
     group = st.st_gid;
@@ -713,13 +683,13 @@ mode_t LockModeFor(const TPath& history, gid_t& group, bool& known) {
 // changes only a lock file of the folder's owner, the player). A lock file
 // another player of a shared history made is theirs to mend. Best effort: a
 // lock file that cannot be mended is still a lock.
-void MendLockMode(int fd, const TPath& lockFile, const TPath& history) {
+void MendLockMode(int fd, int folderFd, const TPath& history) {
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) return;
   const uid_t self = ::geteuid();
   if (st.st_uid != self) {
     struct stat folder {};
-    if (self != 0 || ::stat(FolderOf(lockFile).c_str(), &folder) != 0 || folder.st_uid != st.st_uid) return;
+    if (self != 0 || ::fstat(folderFd, &folder) != 0 || folder.st_uid != st.st_uid) return;
   }
   gid_t group = st.st_gid;
   bool known = false;
@@ -741,29 +711,19 @@ TPath HistoryOf(const TPath& lockFile) {
   return TPath(name.substr(0, name.size() - suffix.size()));
 }
 
-// Opens the lock file for writing, making it if missing (with no bits for
-// anyone else until MendLockMode gives the history's). A link is followed
-// only when the player or root made it: one planted in a shared folder would
-// make the game create files where someone else chose. Returns -1 with errno
-// set when it cannot be used.
-int OpenLockFile(const TPath& lockFile) {
-  struct stat ls {};
-  const bool link = ::lstat(lockFile.c_str(), &ls) == 0 && S_ISLNK(ls.st_mode);
-  if (link) {
-    if (ls.st_uid != 0 && ls.st_uid != PlayerId()) {
-      errno = ELOOP;
-      return -1;
-    }
-    // A link to a lock file not made yet: made where the player's link points.
-    return ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600);
-  }
-  const int made = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+// Opens the lock file `name` in the held folder `dir` for writing, making it
+// if missing (with no bits for anyone else until MendLockMode gives the
+// history's). The walk has followed the links the rules trust: a link that is
+// there now was put there meanwhile, and is refused (ELOOP). Returns -1 with
+// errno set when it cannot be used.
+int OpenLockFile(int dir, const char* name) {
+  const int made = ::openat(dir, name, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
   if (made >= 0) {
-    HandOverToFolderOwner(made, FolderOf(lockFile));
+    HandOverToHeldOwner(made, dir);
     return made;
   }
   if (errno != EEXIST) return -1;
-  return ::open(lockFile.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  return ::openat(dir, name, O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
 }
 
 // A write lock on the whole file, tried again until `deadline`; 0, or the
@@ -804,20 +764,27 @@ std::uint64_t GenerationOf(int fd) {
 TSaveLock::TSaveLock(const TPath& lockFile, std::chrono::milliseconds timeout, const TPath& fallback)
     : handle_(-1) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
-  CheckPlayerPath(lockFile, lockFile);
-  TFd file(OpenLockFile(lockFile));
+  const TWalk walk = WalkPath(lockFile, TWalkTo::File);
+  if (walk.Refused != TFileError::None) FailWalk(lockFile, walk);
+  if (walk.Err == ELOOP) Fail(lockFile, TFileError::UntrustedLink);
+  // No folder, no lock: the cause to name is the missing folder (or, behind
+  // the player's link, the lock file the link names).
+  if (walk.Err == ENOENT || walk.Err == ENOTDIR) {
+    if (walk.Path == lockFile) Fail(FolderOf(lockFile), TFileError::NotFound);
+    FailErrno(lockFile, walk.Err);
+  }
+  if (walk.Err != 0) FailErrno(lockFile, walk.Err);
+  const int dir = walk.Folder.Get();
+  TFd file(OpenLockFile(dir, walk.Name.c_str()));
   if (file.Get() < 0) {
     const int err = errno;
-    // No folder, no lock: the cause to name is the missing folder.
-    struct stat folder {};
-    if (err == ENOENT && ::stat(FolderOf(lockFile).c_str(), &folder) != 0) Fail(FolderOf(lockFile), TFileError::NotFound);
     if (err == ELOOP) Fail(lockFile, TFileError::UntrustedLink);
     struct stat ls {};
-    const bool missing = ::lstat(lockFile.c_str(), &ls) != 0 && errno == ENOENT;
+    const bool missing = ::fstatat(dir, walk.Name.c_str(), &ls, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
     if (!(missing && (err == EACCES || err == EPERM || err == EROFS) && !fallback.empty())) FailErrno(lockFile, err);
     // A folder that takes no new file: the results file is only ever
     // changed in place there, so its own lock stays with it.
-    file = TFd(::open(fallback.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+    file = TFd(OpenByWalk(fallback, O_RDWR | O_NONBLOCK | O_NOCTTY));
     if (file.Get() < 0) FailErrno(lockFile, err);
     onLockFile_ = false;
   }
@@ -827,7 +794,7 @@ TSaveLock::TSaveLock(const TPath& lockFile, std::chrono::milliseconds timeout, c
   // The results file itself, where it stands in for the lock file, has the
   // bits its player gave it: a reader of it can hold its lock, which is the
   // price of a folder that takes no lock file.
-  if (onLockFile_) MendLockMode(file.Get(), lockFile, HistoryOf(lockFile));
+  if (onLockFile_) MendLockMode(file.Get(), dir, HistoryOf(lockFile));
   if (const int err = LockBy(file.Get(), deadline); err != 0) FailErrno(lockFile, err);
   // The destructor closes it, which releases the lock.
   handle_ = file.Release();
@@ -874,7 +841,7 @@ void TSaveLock::NewGeneration() {
 }
 
 std::uint64_t ReadGeneration(const TPath& lockFile) {
-  TFd fd(::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  TFd fd(OpenByWalk(lockFile, O_RDONLY | O_NONBLOCK | O_NOCTTY));
   if (fd.Get() >= 0) return GenerationOf(fd.Get());
   if (errno != ENOENT) return 0;
   // No lock file: a save locks the results file itself, which carries the
@@ -882,7 +849,7 @@ std::uint64_t ReadGeneration(const TPath& lockFile) {
   // as a results file that never went without one carries none).
   const TPath history = HistoryOf(lockFile);
   if (history.empty()) return 0;
-  TFd file(::open(history.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  TFd file(OpenByWalk(history, O_RDONLY | O_NONBLOCK | O_NOCTTY));
   return file.Get() < 0 ? 0 : AttributeGenerationOf(file.Get());
 }
 
@@ -992,19 +959,26 @@ void THeldFile::Append(const std::string& text) {
 }
 
 bool THeldFile::Remove() {
-  const bool removed = handle_ != -1 && ::unlink(path_.c_str()) == 0;
-  if (removed) SyncFolder(FolderOf(path_));
+  bool removed = false;
+  if (handle_ != -1) {
+    // The name is unlinked in its folder as walked now, and only while it
+    // still names the very file held: a name swapped since is not ours.
+    const TWalk walk = WalkPath(path_.parent_path().empty() ? TPath(".") : path_.parent_path(), TWalkTo::Folder);
+    const std::string name = path_.filename().native();
+    struct stat held {}, named {};
+    if (walk.Ok() && !name.empty() && name != "." && name != ".." &&
+        ::fstat(static_cast<int>(handle_), &held) == 0 &&
+        ::fstatat(walk.Folder.Get(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && IdOf(held) == IdOf(named)) {
+      removed = ::unlinkat(walk.Folder.Get(), name.c_str(), 0) == 0;
+      if (removed) SyncFolder(walk.Folder.Get());
+    }
+  }
   Release();
   return removed;
 }
 
 THeldFile THeldFile::Take(const TPath& file) {
-  try {
-    CheckPlayerPath(file, file);
-  } catch (const EFileError&) {
-    return {};
-  }
-  TFd fd(::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+  TFd fd(OpenByWalk(file, O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
   struct stat st {};
   if (fd.Get() < 0 || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
   if (HoldLock(fd.Get()) != 0) return {};
@@ -1012,17 +986,20 @@ THeldFile THeldFile::Take(const TPath& file) {
 }
 
 THeldFile CreateHeldFile(const TPath& folder, const std::function<std::string(int)>& name, int limit) {
-  CheckPlayerPath(folder, folder);
+  const TWalk walk = WalkPath(folder, TWalkTo::Folder);
+  if (!walk.Ok()) FailWalk(folder / name(1), walk);
+  const int dir = walk.Folder.Get();
   for (int n = 1; n <= limit; ++n) {
-    const TPath file = folder / name(n);
+    const std::string fileName = name(n);
+    const TPath file = folder / fileName;
     // O_EXCL: the name is taken, never replaced. Only the player may open it,
     // so nobody else can hold a lock on it and pass it off as a live copy's.
-    TFd fd(::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+    TFd fd(::openat(dir, fileName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (fd.Get() < 0) {
       if (errno == EEXIST) continue;
       FailErrno(file, errno);
     }
-    HandOverToFolderOwner(fd.Get(), folder);
+    HandOverToHeldOwner(fd.Get(), dir);
     // Another run may be looking at the new, empty file in this very moment
     // (it leaves an empty file alone): its look is brief.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -1032,10 +1009,10 @@ THeldFile CreateHeldFile(const TPath& folder, const std::function<std::string(in
       err = HoldLock(fd.Get());
     }
     if (err != 0) {
-      ::unlink(file.c_str());
+      ::unlinkat(dir, fileName.c_str(), 0);
       FailErrno(file, err == EACCES ? EWOULDBLOCK : err);
     }
-    SyncFolder(folder);
+    SyncFolder(dir);
     return THeldFile(file, fd.Release());
   }
   Fail(folder / name(1), TFileError::NoFreeName);

@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <new>
 #include <random>
 #include <thread>
@@ -466,6 +467,10 @@ void RemoveStaleTemporaries(const TPath& path) {
   }
 }
 
+bool RemoveFile(const TPath& path) {
+  return ::DeleteFileW(path.c_str()) || ::GetLastError() == ERROR_FILE_NOT_FOUND;
+}
+
 TAppendResult AppendToFile(const TPath& path, const std::string& lines, TLastLine lastLine) {
   const TExisting existing = Inspect(path);
   const TPath target = existing.Exists ? existing.Final : path;
@@ -581,6 +586,13 @@ bool CanWriteFolder(const TPath& folder) {
     if (err != ERROR_FILE_EXISTS && err != ERROR_ALREADY_EXISTS) return false;
   }
   return false;
+}
+
+bool CanReadFile(const TPath& file) {
+  std::error_code ec;
+  // Only a regular file is opened: a pipe would block until written to.
+  if (!std::filesystem::is_regular_file(file, ec)) return false;
+  return std::ifstream(file, std::ios::binary).is_open();
 }
 
 bool CanWriteFile(const TPath& file) {

@@ -1,20 +1,11 @@
 #include "FilePlaces.h"
 
-#include <fstream>
-
 namespace {
 
 // Folders a package manager or `make install` puts programs in.
 bool IsInstallFolderName(const TPath& folder) {
   const TPath name = folder.filename();
   return name == "bin" || name == "sbin" || name == "games";
-}
-
-bool IsReadableFile(const TPath& file) {
-  std::error_code ec;
-  // Only a regular file is opened: a pipe would block until written to.
-  if (!std::filesystem::is_regular_file(file, ec)) return false;
-  return std::ifstream(file, std::ios::binary).is_open();
 }
 
 }  // namespace
@@ -67,10 +58,10 @@ TPlaceFacts GatherPlaceFacts(const TPath& exePath) {
   facts.CanWriteExeFolder = CanWriteFolder(exePath.parent_path());
   facts.IniBesideExists = std::filesystem::exists(ini, ec);
   facts.IniBesideWritable = CanWriteFile(ini);
-  facts.IniBesideReadable = IsReadableFile(ini);
+  facts.IniBesideReadable = CanReadFile(ini);
   facts.ResultsBesideExists = std::filesystem::exists(resultsFile, ec);
   facts.ResultsBesideWritable = CanWriteFile(resultsFile);
-  facts.ResultsBesideReadable = IsReadableFile(resultsFile);
+  facts.ResultsBesideReadable = CanReadFile(resultsFile);
   facts.ConfigFolder = UserConfigFolder();
   facts.DataFolder = UserDataFolder();
   facts.PerUserIniExists = !facts.ConfigFolder.empty() && std::filesystem::exists(facts.ConfigFolder / "lumo.ini", ec);

@@ -115,10 +115,7 @@ void WriteRecord(const TPath& recoveryFile, const TRecoveryRecord& record) {
   WriteFileAtomic(RecordFileOf(recoveryFile), text, TInPlace::Refuse);
 }
 
-void RemoveRecord(const TPath& recoveryFile) {
-  std::error_code ec;
-  std::filesystem::remove(RecordFileOf(recoveryFile), ec);
-}
+void RemoveRecord(const TPath& recoveryFile) { RemoveFile(RecordFileOf(recoveryFile)); }
 
 bool IsGamesOwn(std::string_view content, const std::optional<TRecoveryRecord>& record) {
   if (!record || content.empty()) return false;
@@ -178,7 +175,7 @@ std::vector<TAsideFile> AsideFiles(const TPath& folder, const TPath& own) {
       const std::string name = RecordedName(NameOf(record));
       const TPath file = folder / TPath(std::u8string(name.begin(), name.end()));
       std::error_code gone;
-      if (!std::filesystem::exists(file, gone) && !gone && AMinuteOld(record)) std::filesystem::remove(record, gone);
+      if (!std::filesystem::exists(file, gone) && !gone && AMinuteOld(record)) RemoveFile(record);
     }
   } catch (const std::bad_alloc&) {
     // What was found so far.
