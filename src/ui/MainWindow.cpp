@@ -121,10 +121,11 @@ MainWindow::MainWindow(const TPath& exePath) : files_(exePath) {
   pendingDelay_->setSingleShot(true);
   pendingDelay_->setInterval(PendingTextDelay);
   connect(pendingDelay_, &QTimer::timeout, this, [this] {
-    Guarded([&] { ShowPending(static_cast<int>(files_.Pending()), files_.Loading()); });
+    Guarded([&] { ShowPending(pendingJobs_, files_.Loading()); });
   });
   connect(&files_, &WindowFiles::Told, this, [this](const QString& report) { Guarded([&] { TellReport(report); }); });
   connect(&files_, &WindowFiles::PendingChanged, this, [this](int pending, bool loading) {
+    pendingJobs_ = pending;
     Guarded([&] {
       if (pending == 0 && !loading) {
         pendingDelay_->stop();
@@ -280,10 +281,12 @@ void MainWindow::ShowPending(int pending, bool loading) {
     lblPending->hide();
     return;
   }
-  //: In the status bar while the results history is read at start-up.
-  lblPending->setText(loading ? tr("読込中…")
-                              //: In the status bar while a save waits for the disk or for another copy's lock.
-                              : tr("保存中…"));
+  if (loading)
+    //: In the status bar while the results history is read at start-up.
+    lblPending->setText(tr("読込中…"));
+  else
+    //: In the status bar while a save waits for the disk or for another copy's lock.
+    lblPending->setText(tr("保存中…"));
   lblPending->show();
 }
 

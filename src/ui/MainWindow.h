@@ -128,6 +128,7 @@ private:
 
   WindowFiles files_;
   QTimer* pendingDelay_ = nullptr;
+  int pendingJobs_ = 0;
   bool winBoxOpen_ = false;
   std::vector<QString> reportsAfterBox_;
   Game game_;

@@ -83,11 +83,16 @@ void WindowFiles::Post(TWork work, std::vector<TUnsaved> unsaved, std::function<
     shared_->Jobs.pop_back();
     return;
   }
-  emit PendingChanged(static_cast<int>(worker_.Pending()), loading_);
+  emit PendingChanged(TrackedJobs(), loading_);
+}
+
+int WindowFiles::TrackedJobs() const {
+  const std::lock_guard<std::mutex> lock(shared_->Mutex);
+  return static_cast<int>(shared_->Jobs.size());
 }
 
 void WindowFiles::Arrived(const QString& report, const std::function<void(const QString&)>& news) {
-  emit PendingChanged(static_cast<int>(worker_.Pending()), loading_);
+  emit PendingChanged(TrackedJobs(), loading_);
   if (news)
     news(report);
   else if (!report.isEmpty())
@@ -133,7 +138,7 @@ void WindowFiles::LoadArrived(std::shared_ptr<Results> loaded) {
   addedWhileLoading_.clear();
   addedWhileLoading_.shrink_to_fit();
   emit ResultsChanged();
-  emit PendingChanged(static_cast<int>(worker_.Pending()), loading_);
+  emit PendingChanged(TrackedJobs(), loading_);
 }
 
 void WindowFiles::Add(const ResultRow& row) {
@@ -283,7 +288,7 @@ QString WindowFiles::UnsavedText(const std::vector<TUnsaved>& unsaved, const QSt
     settings = settings || u.Kind == TUnsaved::TKind::Settings;
   }
   //: The close waited for the saves as long as it could; what follows was not saved yet.
-  QString text = tr("ディスクの応答が遅いため、保存が終わる前にゲームを終了します。");
+  QString text = tr("保存に時間がかかっているため、保存が終わる前にゲームを終了します。");
   if (!wins.isEmpty())
     //: %1 is the results file; the rows of the won games follow on their own lines.
     text += QStringLiteral("\r\n\r\n") + tr("次の成績は %1 に保存できていないかもしれません。").arg(resultsFile) +

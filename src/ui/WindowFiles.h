@@ -79,8 +79,8 @@ public:
   // arrange a list so.
   void ReplaceShownResults(Results store);
 
-  // Jobs queued or running.
-  std::size_t Pending() const { return worker_.Pending(); }
+  // The file jobs of these operations that are queued or running.
+  std::size_t Pending() const { return static_cast<std::size_t>(TrackedJobs()); }
   // Calls `done` on the window's thread once every job posted before has run
   // and its news has been told; at once when the files are closed.
   void WhenDone(std::function<void()> done);
@@ -116,6 +116,8 @@ private:
   void Post(TWork work, std::vector<TUnsaved> unsaved, std::function<void(const QString&)> news = {});
   void Arrived(const QString& report, const std::function<void(const QString&)>& news);
   void LoadArrived(std::shared_ptr<Results> loaded);
+  // The jobs posted through Post that have not run to their end.
+  int TrackedJobs() const;
 
   TFilePlaces places_;
   TMemIniFile* settings_ = nullptr;  // GameFiles's, the start's reading only
