@@ -86,6 +86,8 @@ protected:
   void ShowMain() {
     main->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    // The history is in, so no pending text can show in a picture.
+    ASSERT_TRUE(RunFileJobs(*main));
   }
   // Rows of a long-time player: every pattern, small and large fields, and
   // a time too long for its column.
