@@ -34,7 +34,7 @@ now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
 # A fresh game folder with a small history ($1 rows).
 fresh() {
-  rm -rf "${work:?}/game" "${work:?}/home"
+  rm -rf "${work:?}/game" "${work:?}/home" "${work:?}/stderr"
   mkdir -p "$work/game" "$work/home"
   cp "$exe" "$work/game/lumo"
   local rows=${1:-2}
@@ -45,7 +45,7 @@ fresh() {
 # The game before it has ended (finish), so one coprocess runs at a time.
 start() {
   coproc GAME { exec env QT_QPA_PLATFORM=offscreen LUMO_TEST_HOOK=1 LUMO_LANG=ja HOME="$work/home" \
-    XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data" "$@" "$work/game/lumo" 2>/dev/null; }
+    XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data" "$@" "$work/game/lumo" 2>"$work/stderr"; }
   # shellcheck disable=SC2153 # set by coproc
   game_pid=$GAME_PID
   game_in=${GAME[1]}
@@ -75,12 +75,24 @@ stall_of() {
   wait_for "stall "
   stall=${said#stall }
 }
-# Waits for the game's end; $ended is the ms since $1, $status how it ended.
+# Waits for the game's end; $ended is the ms since $1, $status how it ended,
+# $told the first line of what its end told (a box's text or the error
+# output's), cut to 60 characters.
 finish() {
+  local line
+  told=
+  while IFS= read -r line <&"$game_out"; do
+    if [[ -z $told && ( $line == warn:* || $line == inform:* ) ]]; then told=${line:0:60}; fi
+  done
   status=0
   wait "$game_pid" 2>/dev/null || status=$?
+  # Qt's own notes on the platform are not the game's.
+  if [ -z "$told" ] && [ -s "$work/stderr" ]; then
+    told=$(grep -v -e '^QStandardPaths' -e '^This plugin' "$work/stderr" | head -n 1 | cut -c1-60 || true)
+  fi
   ended=$(( $(now_ms) - $1 ))
   if [ "$status" -gt 128 ]; then status="killed by signal $((status - 128))"; else status="exit $status"; fi
+  if [ -n "$told" ]; then status="$status; told: $told…"; fi
 }
 
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg); cores: $(taskset -pc $$ | sed 's/.*: //'); flush delay ${delay} ms"
