@@ -204,6 +204,8 @@ protected:
   void Open() {
     main = CreateForms(QString::fromStdString(dir.File("lumo")));
     main->show();
+    // The history is in: the list's clear waits for it.
+    ASSERT_TRUE(RunFileJobs(*main));
     main->Files().ReplaceShownResults(Results());
     // One row of each pattern, so that every short name is in the list.
     for (const TPattern& pattern : Patterns) {
