@@ -254,6 +254,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::FormClose() {
   timGame->stop();
+  // The window stays on the screen while the close waits for the saves, but
+  // takes no more commands: a game won now would find the files closed.
+  menuBar()->setEnabled(false);
+  imgField->setEnabled(false);
+  actStopAnswer->setEnabled(false);
   // Whatever fails, the other file still gets its save and the window still
   // closes. A session that is ending has nobody to answer a box. The window
   // answers while the saves end; one that does not end in time is named.
@@ -374,9 +379,9 @@ void MainWindow::PressField(int x, int y) {
 }
 
 void MainWindow::Win(const TWin& win) {
-  // The win's save is under way before its box opens, and ends while it is
-  // open: a game killed, or cut off from its display, while the box waits
-  // keeps it. What the save has to say comes after the box.
+  // The win's save is under way before its box opens, on the files' worker:
+  // a game killed, or cut off from its display, while the box waits keeps
+  // it once the save has run. What the save has to say comes after the box.
   KeepWin(win);
   const QString said = TAnnouncements::Won(win.Clicks, win.Seconds);
   AnnounceOnField(*imgField, said);
@@ -402,7 +407,7 @@ void MainWindow::KeepWin(const TWin& win) {
   try {
     files_.AddWin(win.Row(date.toStdString()), Services().Now());
   } catch (const std::bad_alloc&) {
-    TellReport(OutOfMemoryReport());
+    reportsAfterBox_.push_back(OutOfMemoryReport());
   }
 }
 
