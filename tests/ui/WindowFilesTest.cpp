@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -176,6 +177,33 @@ TEST_F(WindowFilesTest, ACloseWhoseSavesDoNotEndInTimeNamesWhatIsUnsaved) {
   ASSERT_TRUE(RunEventsUntil([&] { return files.AllDone(); }));
   EXPECT_EQ(Rnk(), Row("10,5"));
   EXPECT_EQ(TempDir::Read(dir.File("lumo.ini")), "[Field]\r\nWidth=5\r\nHeight=5\r\n[Pattern]\r\nType=1\r\n");
+}
+
+// A session signal while the close waits for a held-up save: the game does
+// not close a second time nor leave the close's loop, the wait is cut short,
+// and what is unsaved goes to the error output instead of a box.
+TEST_F(WindowFilesTest, ASignalDuringTheClosesWaitCutsItShortAndTellsNoBox) {
+  main = CreateForms(QString::fromStdString(dir.File("lumo")));
+  main->show();
+  ASSERT_TRUE(RunFileJobs(*main));
+  ASSERT_TRUE(main->Files().Worker().Post([g = gate] { g->Wait(); }));
+  ASSERT_TRUE(gate->WaitEntered());
+  Win("10");
+  int signalled = 0;
+  bool closeAgain = true;
+  QTimer::singleShot(0, main.get(), [&] {
+    ++signalled;
+    closeAgain = main->CloseUnattended();
+  });
+  main->close();
+  EXPECT_EQ(signalled, 1);
+  EXPECT_FALSE(closeAgain);
+  EXPECT_FALSE(gate->IsOpen());
+  EXPECT_FALSE(main->isVisible());
+  EXPECT_EQ(services.shown, QStringList{QStringLiteral("inform:くりあ\r\n\r\nクリック : 5 回")});
+  gate->Open();
+  ASSERT_TRUE(RunEventsUntil([&] { return main->Files().AllDone(); }));
+  EXPECT_EQ(Rnk(), Row("10,5"));
 }
 
 // A close whose saves end in time says only what they said, whatever the
