@@ -131,13 +131,17 @@ void WindowFiles::LoadArrived(std::shared_ptr<Results> loaded) {
   if (closed_ || !shown_) return;
   // A clear while the rows were on their way took them off the disk too:
   // the list keeps what came after it.
+  std::unique_ptr<Results> next;
   if (loaded && !clearedWhileLoading_) {
     for (const ResultRow& row : addedWhileLoading_) loaded->Add(row);
-    shown_ = std::make_unique<Results>(std::move(*loaded));
+    next = std::make_unique<Results>(std::move(*loaded));
   }
   addedWhileLoading_.clear();
   addedWhileLoading_.shrink_to_fit();
-  emit ResultsChanged();
+  if (next)
+    ReplaceShown(std::move(next));
+  else
+    emit ResultsChanged();
   emit PendingChanged(TrackedJobs(), loading_);
 }
 
@@ -175,15 +179,14 @@ void WindowFiles::AddWin(const ResultRow& row, const QDateTime& now) {
 
 void WindowFiles::ClearResults(const QDateTime& now) {
   if (closed_ || !shown_) return;
-  // A fresh store: Clear would keep a copy of every row, which only the
-  // worker's store needs.
-  shown_ = std::make_unique<Results>();
   if (loading_) {
     clearedWhileLoading_ = true;
     addedWhileLoading_.clear();
   }
-  emit ResultsChanged();
   Post([now](GameFiles& files) { return files.ClearResults(now); }, {{TUnsaved::TKind::Clear, {}}});
+  // A fresh store: Clear would keep a copy of every row, which only the
+  // worker's store needs.
+  ReplaceShown(std::make_unique<Results>());
 }
 
 void WindowFiles::Save(const QDateTime& now, const TPoint& fieldSize, int32_t pattern,
@@ -207,8 +210,7 @@ QString WindowFiles::Close(const QDateTime& now, const TPoint& fieldSize, int32_
        });
   closed_ = true;
   // The list lets go of the rows before they go.
-  shown_.reset();
-  emit ResultsChanged();
+  ReplaceShown(nullptr);
 
   QTimer timer;
   timer.setSingleShot(true);
@@ -255,8 +257,7 @@ bool WindowFiles::ShortenClose(std::chrono::milliseconds bound) {
 
 void WindowFiles::Free() {
   closed_ = true;
-  shown_.reset();
-  emit ResultsChanged();
+  ReplaceShown(nullptr);
   Post([](GameFiles& files) {
     files.Free();
     return QString();
@@ -264,9 +265,21 @@ void WindowFiles::Free() {
   worker_.Finish(DestroyBound);
 }
 
-void WindowFiles::ReplaceShownResults(Results store) {
-  shown_ = std::make_unique<Results>(std::move(store));
+void WindowFiles::LetGoOnWorker(std::unique_ptr<Results> store) {
+  // Freeing millions of rows takes the window tens of milliseconds; the
+  // worker frees them after the jobs before.
+  std::shared_ptr<Results> rows(std::move(store));
+  // Held by the job alone; when the worker takes no more, freed here.
+  if (rows) worker_.Post([rows = std::move(rows)]() mutable { rows.reset(); });
+}
+
+void WindowFiles::ReplaceShownResults(Results store) { ReplaceShown(std::make_unique<Results>(std::move(store))); }
+
+void WindowFiles::ReplaceShown(std::unique_ptr<Results> next) {
+  std::unique_ptr<Results> old = std::exchange(shown_, std::move(next));
+  // The list reads the old rows until it is told.
   emit ResultsChanged();
+  LetGoOnWorker(std::move(old));
 }
 
 void WindowFiles::WhenDone(std::function<void()> done) {

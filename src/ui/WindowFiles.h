@@ -116,6 +116,11 @@ private:
   void Post(TWork work, std::vector<TUnsaved> unsaved, std::function<void(const QString&)> news = {});
   void Arrived(const QString& report, const std::function<void(const QString&)>& news);
   void LoadArrived(std::shared_ptr<Results> loaded);
+  // The list's store becomes `next` (null once closed), told by
+  // ResultsChanged before the old one goes.
+  void ReplaceShown(std::unique_ptr<Results> next);
+  // Frees `store` on the worker, or here when the worker takes no more jobs.
+  void LetGoOnWorker(std::unique_ptr<Results> store);
   // The jobs posted through Post that have not run to their end.
   int TrackedJobs() const;
 
