@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "GameFiles.h"
+#include "WindowFiles.h"
 #include "CellPixels.h"
 #include "FieldImage.h"
 #include "FieldPaint.h"
@@ -123,8 +123,8 @@ public:
 // process for its memory figure.
 void BM_OpenResultsDialog(benchmark::State& state) {
   static double firstShowMiB = -1;
-  GameFiles files;
-  *files.LoadedResults() = std::move(*BigHistory(state.range(0)));
+  WindowFiles files;
+  files.ReplaceShownResults(std::move(*BigHistory(state.range(0))));
   QWidget main;
   main.resize(250, 300);
   auto* dlg = new ResultsDialog(&main, files);

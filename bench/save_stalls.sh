@@ -2,12 +2,16 @@
 # How long the window stands still while its files are slow, measured by the
 # game itself (the test hook's 10 ms event-loop watch: "watch", then "stall"
 # answers the longest gap since), and how long the end takes:
-#   - a win and a clear with every flush to the disk taking
+#   - a win, a clear and the close with every flush to the disk taking
 #     LUMO_FSYNC_DELAY_MS (default 3000; build/bench/libslow_fsync.so);
 #   - a win and a clear while another process holds the save lock;
-#   - the close, and SIGTERM in several phases (idle, during a win's save,
-#     during a clear, during the start-up of a 3,000,000-row history), from
-#     the close or the signal to the process's end.
+#   - the start-up load of a 3,000,000-row history, and its clear;
+#   - SIGTERM in every phase (idle, during a win's save, during a clear,
+#     during the close's wait, during the start-up load of 3,000,000 rows,
+#     during their clear), from the signal to the process's end.
+# The hook answers a win, a clear and "idle" once their file work has run,
+# so each gap covers the whole save; "pending" and "rows" show that a signal
+# met the save or the load still under way.
 # Figures only: nothing here passes or fails. The load average is printed
 # with them, since a loaded machine stretches every figure.
 #
@@ -30,7 +34,7 @@ now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
 # A fresh game folder with a small history ($1 rows).
 fresh() {
-  rm -rf "${work:?}/game" "${work:?}/home"
+  rm -rf "${work:?}/game" "${work:?}/home" "${work:?}/stderr"
   mkdir -p "$work/game" "$work/home"
   cp "$exe" "$work/game/lumo"
   local rows=${1:-2}
@@ -41,7 +45,7 @@ fresh() {
 # The game before it has ended (finish), so one coprocess runs at a time.
 start() {
   coproc GAME { exec env QT_QPA_PLATFORM=offscreen LUMO_TEST_HOOK=1 LUMO_LANG=ja HOME="$work/home" \
-    XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data" "$@" "$work/game/lumo" 2>/dev/null; }
+    XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data" "$@" "$work/game/lumo" 2>"$work/stderr"; }
   # shellcheck disable=SC2153 # set by coproc
   game_pid=$GAME_PID
   game_in=${GAME[1]}
@@ -71,29 +75,49 @@ stall_of() {
   wait_for "stall "
   stall=${said#stall }
 }
-# Waits for the game's end; $ended is the ms since $1, $status how it ended.
+# Waits for the game's end; $ended is the ms since $1, $status how it ended,
+# $told the first line of what its end told (a box's text or the error
+# output's), cut to 60 characters.
 finish() {
+  local line
+  told=
+  while IFS= read -r line <&"$game_out"; do
+    if [[ -z $told && ( $line == warn:* || $line == inform:* ) ]]; then told=${line:0:60}; fi
+  done
   status=0
   wait "$game_pid" 2>/dev/null || status=$?
+  # Qt's own notes on the platform are not the game's.
+  if [ -z "$told" ] && [ -s "$work/stderr" ]; then
+    told=$(grep -v -e '^QStandardPaths' -e '^This plugin' "$work/stderr" | head -n 1 | cut -c1-60 || true)
+  fi
   ended=$(( $(now_ms) - $1 ))
   if [ "$status" -gt 128 ]; then status="killed by signal $((status - 128))"; else status="exit $status"; fi
+  if [ -n "$told" ]; then status="$status; told: $told…"; fi
 }
 
-echo "load average: $(cut -d' ' -f1-3 /proc/loadavg); flush delay ${delay} ms"
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg); cores: $(taskset -pc $$ | sed 's/.*: //'); flush delay ${delay} ms"
 
 fresh
 start LD_PRELOAD="$shim" LUMO_FSYNC_DELAY_MS="$delay"
 wait_for ready
+stall_of idle
+echo "slow flush: longest gap at the start-up: $stall ms"
 stall_of "win 10 5 2026/12/16"
 echo "slow flush: longest gap at a win: $stall ms"
 stall_of clear
 echo "slow flush: longest gap at a clear: $stall ms"
 stall_of "win 11 5 2026/12/16"
 echo "slow flush: longest gap at a second win: $stall ms"
+# The close waits for its save (the settings' slow flush) while the window
+# goes on: the watch is asked during that wait.
+say watch
+wait_for "ok watch"
 t=$(now_ms)
 say close
+say "stall after close"
+if wait_for "stall " 2>/dev/null; then stall=${said#stall }; else stall="? (ended first)"; fi
 finish "$t"
-echo "slow flush: close with nothing pending: $ended ms to the end ($status)"
+echo "slow flush: longest gap at the close: $stall ms; $ended ms to the end ($status)"
 
 fresh
 start LD_PRELOAD="$shim" LUMO_FSYNC_DELAY_MS="$delay"
@@ -131,28 +155,76 @@ else
   echo "held lock: skipped (no python3 to hold the lock)"
 fi
 
-for phase in idle win clear; do
+for phase in idle win clear close; do
   fresh
   start LD_PRELOAD="$shim" LUMO_FSYNC_DELAY_MS="$delay"
   wait_for ready
+  say idle
+  wait_for "ok idle"
   case $phase in
     win) say "win 10 5 2026/12/16" ;;
     clear) say clear ;;
+    close) say close ;;
   esac
-  # Into the save's slow flush (the save starts at once).
+  # Into the save's slow flush; "pending" shows the save still under way.
   sleep 0.5
+  met=
+  if [ "$phase" != close ]; then
+    say pending
+    wait_for "pending "
+    met=" (${said})"
+  fi
   t=$(now_ms)
   kill -TERM "$game_pid"
   finish "$t"
-  echo "slow flush: SIGTERM during $phase: $ended ms to the end ($status)"
+  echo "slow flush: SIGTERM during $phase$met: $ended ms to the end ($status)"
 done
 
 fresh 3000000
+echo "3,000,000 rows: $(stat -c %s "$work/game/lumo.rnk") bytes"
 start
-# The window is up once the history is read: a signal after "ready" meets the
-# game idle, one before it meets the start-up's load.
-sleep 1
+wait_for ready
+say watch
+wait_for "ok watch"
+say rows
+wait_for "rows "
+while_loading=$said
+say idle
+wait_for "ok idle"
+say "stall after load"
+wait_for "stall "
+stall=${said#stall }
+say rows
+wait_for "rows "
+echo "3,000,000 rows: longest gap while they load: $stall ms (asked during the load: ${while_loading}; after: ${said})"
+stall_of clear
+echo "3,000,000 rows: longest gap at their clear: $stall ms (file now $(stat -c %s "$work/game/lumo.rnk") bytes)"
+t=$(now_ms)
+say close
+finish "$t"
+echo "3,000,000 rows: close after the clear: $ended ms to the end ($status)"
+
+fresh 3000000
+start
+wait_for ready
+say rows
+wait_for "rows "
+met=$said
 t=$(now_ms)
 kill -TERM "$game_pid"
 finish "$t"
-echo "3,000,000 rows: SIGTERM 1 s into the start-up: $ended ms to the end ($status)"
+echo "3,000,000 rows: SIGTERM during the start-up load ($met): $ended ms to the end ($status)"
+
+fresh 3000000
+start
+wait_for ready
+say idle
+wait_for "ok idle"
+say clear
+say pending
+wait_for "pending "
+met=$said
+t=$(now_ms)
+kill -TERM "$game_pid"
+finish "$t"
+echo "3,000,000 rows: SIGTERM during their clear ($met): $ended ms to the end ($status)"

@@ -237,6 +237,14 @@ Optionen:
     </message>
 </context>
 <context>
+    <name>GameFiles</name>
+    <message>
+        <source>次の成績は、一覧に表示していたものと同じだと確かめられなかったため、成績ファイル %1 に残してあります。次に起動したとき、一覧にまた表示されます。</source>
+        <extracomment>After clearing the results list: the game could not make sure that these lines of the file (%1) are the games the list showed (another program changed the file), so it left them there.</extracomment>
+        <translation>Die folgenden Ergebnisse ließen sich nicht als die in der Liste gezeigten bestätigen und bleiben deshalb in der Ergebnisdatei %1. Beim nächsten Start erscheinen sie wieder in der Liste.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>目的</source>
@@ -548,6 +556,16 @@ Viel Glück beim nächsten Mal!</translation>
         <source>%1 × %2</source>
         <extracomment>The field size in the status bar&apos;s tooltip: %1 lamps across, %2 down.</extracomment>
         <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>読込中…</source>
+        <extracomment>In the status bar while the results history is read at start-up.</extracomment>
+        <translation>Lädt…</translation>
+    </message>
+    <message>
+        <source>保存中…</source>
+        <extracomment>In the status bar while a save waits for the disk or for another copy&apos;s lock.</extracomment>
+        <translation>Speichert…</translation>
     </message>
 </context>
 <context>
@@ -947,6 +965,35 @@ Viel Glück beim nächsten Mal!</translation>
         <source>経過時間 %1時間%2分%3秒、クリック %4回</source>
         <extracomment>A screen reader&apos;s words for the clock panel &quot;01:02:03#45&quot;: hours, minutes, seconds, clicks.</extracomment>
         <translation>Zeit %1 h %2 min %3 s, Klicks: %4</translation>
+    </message>
+</context>
+<context>
+    <name>WindowFiles</name>
+    <message>
+        <source>保存に時間がかかっているため、保存が終わる前にゲームを終了します。</source>
+        <extracomment>The close waited for the saves as long as it could; what follows was not saved yet.</extracomment>
+        <translation>Das Speichern dauert zu lange; das Spiel endet, bevor es fertig gespeichert hat.</translation>
+    </message>
+    <message>
+        <source>次の成績は %1 に保存できていないかもしれません。</source>
+        <extracomment>%1 is the results file; the rows of the won games follow on their own lines.</extracomment>
+        <translation>Die folgenden Ergebnisse wurden möglicherweise nicht in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>成績のクリアが %1 に保存できていないかもしれません。</source>
+        <extracomment>%1 is the results file.</extracomment>
+        <translation>Das Löschen der Ergebnisse wurde möglicherweise nicht in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>フィールドの大きさとパターンの設定が保存できていないかもしれません。</source>
+        <translation>Die Einstellungen für Feldgröße und Muster wurden möglicherweise nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>成績ファイルが大きすぎるため、読み込みませんでした。ファイルはそのままにしてあります。<byte value="xd"/>
+%1</source>
+        <extracomment>At start-up; %1 is the results file, far larger than any real history.</extracomment>
+        <translation>Die Ergebnisdatei ist zu groß und wurde deshalb nicht gelesen. Die Datei bleibt, wie sie ist.<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 </TS>

@@ -237,6 +237,14 @@ Options&#xa0;:
     </message>
 </context>
 <context>
+    <name>GameFiles</name>
+    <message>
+        <source>次の成績は、一覧に表示していたものと同じだと確かめられなかったため、成績ファイル %1 に残してあります。次に起動したとき、一覧にまた表示されます。</source>
+        <extracomment>After clearing the results list: the game could not make sure that these lines of the file (%1) are the games the list showed (another program changed the file), so it left them there.</extracomment>
+        <translation>Les résultats suivants n’ont pas pu être confirmés comme ceux qu’affichait la liste&#xa0;; ils restent donc dans le fichier des résultats %1. Ils réapparaîtront dans la liste au prochain lancement du jeu.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>目的</source>
@@ -548,6 +556,16 @@ Bonne chance pour la prochaine fois&#xa0;!</translation>
         <source>%1 × %2</source>
         <extracomment>The field size in the status bar&apos;s tooltip: %1 lamps across, %2 down.</extracomment>
         <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>読込中…</source>
+        <extracomment>In the status bar while the results history is read at start-up.</extracomment>
+        <translation>Chargement…</translation>
+    </message>
+    <message>
+        <source>保存中…</source>
+        <extracomment>In the status bar while a save waits for the disk or for another copy&apos;s lock.</extracomment>
+        <translation>Enregistrement…</translation>
     </message>
 </context>
 <context>
@@ -947,6 +965,35 @@ Bonne chance pour la prochaine fois&#xa0;!</translation>
         <source>経過時間 %1時間%2分%3秒、クリック %4回</source>
         <extracomment>A screen reader&apos;s words for the clock panel &quot;01:02:03#45&quot;: hours, minutes, seconds, clicks.</extracomment>
         <translation>Temps %1&#xa0;h %2&#xa0;min %3&#xa0;s, clics&#xa0;: %4</translation>
+    </message>
+</context>
+<context>
+    <name>WindowFiles</name>
+    <message>
+        <source>保存に時間がかかっているため、保存が終わる前にゲームを終了します。</source>
+        <extracomment>The close waited for the saves as long as it could; what follows was not saved yet.</extracomment>
+        <translation>L’enregistrement prend trop de temps&#xa0;: le jeu se termine avant de l’avoir achevé.</translation>
+    </message>
+    <message>
+        <source>次の成績は %1 に保存できていないかもしれません。</source>
+        <extracomment>%1 is the results file; the rows of the won games follow on their own lines.</extracomment>
+        <translation>Les résultats suivants n’ont peut-être pas été enregistrés dans %1.</translation>
+    </message>
+    <message>
+        <source>成績のクリアが %1 に保存できていないかもしれません。</source>
+        <extracomment>%1 is the results file.</extracomment>
+        <translation>L’effacement des résultats n’a peut-être pas été enregistré dans %1.</translation>
+    </message>
+    <message>
+        <source>フィールドの大きさとパターンの設定が保存できていないかもしれません。</source>
+        <translation>Les réglages de taille de la grille et de motif n’ont peut-être pas été enregistrés.</translation>
+    </message>
+    <message>
+        <source>成績ファイルが大きすぎるため、読み込みませんでした。ファイルはそのままにしてあります。<byte value="xd"/>
+%1</source>
+        <extracomment>At start-up; %1 is the results file, far larger than any real history.</extracomment>
+        <translation>Le fichier des résultats est trop volumineux&#xa0;; il n’a donc pas été lu. Le fichier est laissé tel quel.<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 </TS>

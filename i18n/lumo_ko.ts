@@ -237,6 +237,14 @@
     </message>
 </context>
 <context>
+    <name>GameFiles</name>
+    <message>
+        <source>次の成績は、一覧に表示していたものと同じだと確かめられなかったため、成績ファイル %1 に残してあります。次に起動したとき、一覧にまた表示されます。</source>
+        <extracomment>After clearing the results list: the game could not make sure that these lines of the file (%1) are the games the list showed (another program changed the file), so it left them there.</extracomment>
+        <translation>다음 기록은 목록에 표시된 기록과 같은지 확인할 수 없어서 기록 파일 %1에 남겨 두었습니다. 다음에 게임을 시작하면 목록에 다시 표시됩니다.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>目的</source>
@@ -542,6 +550,16 @@ Pattern : %1, Field : %2</source>
         <source>%1 × %2</source>
         <extracomment>The field size in the status bar&apos;s tooltip: %1 lamps across, %2 down.</extracomment>
         <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>読込中…</source>
+        <extracomment>In the status bar while the results history is read at start-up.</extracomment>
+        <translation>읽는 중…</translation>
+    </message>
+    <message>
+        <source>保存中…</source>
+        <extracomment>In the status bar while a save waits for the disk or for another copy&apos;s lock.</extracomment>
+        <translation>저장 중…</translation>
     </message>
 </context>
 <context>
@@ -939,6 +957,35 @@ Pattern : %1, Field : %2</source>
         <source>経過時間 %1時間%2分%3秒、クリック %4回</source>
         <extracomment>A screen reader&apos;s words for the clock panel &quot;01:02:03#45&quot;: hours, minutes, seconds, clicks.</extracomment>
         <translation>경과 시간 %1시간 %2분 %3초, 클릭 %4번</translation>
+    </message>
+</context>
+<context>
+    <name>WindowFiles</name>
+    <message>
+        <source>保存に時間がかかっているため、保存が終わる前にゲームを終了します。</source>
+        <extracomment>The close waited for the saves as long as it could; what follows was not saved yet.</extracomment>
+        <translation>저장이 너무 오래 걸려 저장이 끝나기 전에 게임을 종료합니다.</translation>
+    </message>
+    <message>
+        <source>次の成績は %1 に保存できていないかもしれません。</source>
+        <extracomment>%1 is the results file; the rows of the won games follow on their own lines.</extracomment>
+        <translation>다음 기록이 %1에 저장되지 않았을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>成績のクリアが %1 に保存できていないかもしれません。</source>
+        <extracomment>%1 is the results file.</extracomment>
+        <translation>기록 삭제가 %1에 저장되지 않았을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>フィールドの大きさとパターンの設定が保存できていないかもしれません。</source>
+        <translation>판 크기와 패턴 설정이 저장되지 않았을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>成績ファイルが大きすぎるため、読み込みませんでした。ファイルはそのままにしてあります。<byte value="xd"/>
+%1</source>
+        <extracomment>At start-up; %1 is the results file, far larger than any real history.</extracomment>
+        <translation>기록 파일이 너무 커서 읽지 않았습니다. 파일은 그대로 두었습니다.<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 </TS>

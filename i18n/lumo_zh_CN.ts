@@ -237,6 +237,14 @@
     </message>
 </context>
 <context>
+    <name>GameFiles</name>
+    <message>
+        <source>次の成績は、一覧に表示していたものと同じだと確かめられなかったため、成績ファイル %1 に残してあります。次に起動したとき、一覧にまた表示されます。</source>
+        <extracomment>After clearing the results list: the game could not make sure that these lines of the file (%1) are the games the list showed (another program changed the file), so it left them there.</extracomment>
+        <translation>无法确认以下成绩就是列表中显示的那些，因此它们仍保留在成绩文件 %1 中。下次启动游戏时，它们会再次出现在列表中。</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>目的</source>
@@ -542,6 +550,16 @@ Pattern : %1, Field : %2</source>
         <source>%1 × %2</source>
         <extracomment>The field size in the status bar&apos;s tooltip: %1 lamps across, %2 down.</extracomment>
         <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>読込中…</source>
+        <extracomment>In the status bar while the results history is read at start-up.</extracomment>
+        <translation>读取中…</translation>
+    </message>
+    <message>
+        <source>保存中…</source>
+        <extracomment>In the status bar while a save waits for the disk or for another copy&apos;s lock.</extracomment>
+        <translation>保存中…</translation>
     </message>
 </context>
 <context>
@@ -939,6 +957,35 @@ Pattern : %1, Field : %2</source>
         <source>経過時間 %1時間%2分%3秒、クリック %4回</source>
         <extracomment>A screen reader&apos;s words for the clock panel &quot;01:02:03#45&quot;: hours, minutes, seconds, clicks.</extracomment>
         <translation>已用时间 %1 小时 %2 分 %3 秒，点击 %4 次</translation>
+    </message>
+</context>
+<context>
+    <name>WindowFiles</name>
+    <message>
+        <source>保存に時間がかかっているため、保存が終わる前にゲームを終了します。</source>
+        <extracomment>The close waited for the saves as long as it could; what follows was not saved yet.</extracomment>
+        <translation>保存耗时过长，游戏将在保存完成前退出。</translation>
+    </message>
+    <message>
+        <source>次の成績は %1 に保存できていないかもしれません。</source>
+        <extracomment>%1 is the results file; the rows of the won games follow on their own lines.</extracomment>
+        <translation>以下成绩可能未保存到 %1。</translation>
+    </message>
+    <message>
+        <source>成績のクリアが %1 に保存できていないかもしれません。</source>
+        <extracomment>%1 is the results file.</extracomment>
+        <translation>清除成绩的操作可能未保存到 %1。</translation>
+    </message>
+    <message>
+        <source>フィールドの大きさとパターンの設定が保存できていないかもしれません。</source>
+        <translation>棋盘大小和图案的设置可能未保存。</translation>
+    </message>
+    <message>
+        <source>成績ファイルが大きすぎるため、読み込みませんでした。ファイルはそのままにしてあります。<byte value="xd"/>
+%1</source>
+        <extracomment>At start-up; %1 is the results file, far larger than any real history.</extracomment>
+        <translation>成绩文件过大，因此没有读取。文件保持原样。<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QFile>
+#include <cstdio>
+#include <cstdlib>
 
 #include "CommandLine.h"
 #include "FieldPaint.h"
@@ -32,12 +34,21 @@ int main(int argc, char* argv[]) {
   // Ends the run as the close button does, also from inside a dialog, a
   // message box or the replay: every nested loop is left, then the main one.
   InstallShutdownSignals([&main](int) {
-    main->CloseUnattended();
-    QCoreApplication::exit(0);
+    // A close already waiting for its saves ends by itself, soon.
+    if (main->CloseUnattended()) QCoreApplication::exit(0);
   });
   // A desktop session that asks for the game's data before it ends gets the
   // close's save; the wins are on the disk already, the settings are not.
   QObject::connect(&app, &QGuiApplication::commitDataRequest, main.get(), [&main] { main->SaveForSession(); });
   main->show();
-  return QApplication::exec();
+  const int code = QApplication::exec();
+  // A save that outlasted the close's wait runs on a thread let go; nothing
+  // of the process may be torn down under it, and the close has said what
+  // it leaves unsaved.
+  if (!main->Files().AllDone()) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(code);
+  }
+  return code;
 }

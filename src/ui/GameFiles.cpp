@@ -1,5 +1,6 @@
 #include "GameFiles.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <cstdio>
@@ -183,11 +184,32 @@ QString GameFiles::ClearResults(const QDateTime& now) {
     std::vector<TSaveFailure> failures;
     TRecoveryNote recovery;
     TResultsNote note;
-    NoteResults(SaveResults(*results_, ResultsFiles(places_, now), recovery_), failures, recovery, note);
-    return Report(failures, recovery, note);
+    const TResultsSaveOutcome outcome = SaveResults(*results_, ResultsFiles(places_, now), recovery_);
+    NoteResults(outcome, failures, recovery, note);
+    QString report = Report(failures, recovery, note);
+    const QString notCleared = RowsNotClearedText(outcome.RowsNotCleared, PathText(places_.ResultsFile));
+    if (!notCleared.isEmpty()) report += (report.isEmpty() ? QString() : QStringLiteral("\r\n\r\n")) + notCleared;
+    return report;
   } catch (const std::bad_alloc&) {
     return OutOfMemoryReport();
   }
+}
+
+QString RowsNotClearedText(const std::vector<ResultRow>& rows, const QString& resultsFile) {
+  if (rows.empty()) return {};
+  QString lines;
+  for (const ResultRow& row : rows) {
+    std::string line = Results::LineOf(row);
+    line.resize(line.size() - 2);
+    lines += QStringLiteral("\r\n") + QString::fromStdString(line);
+  }
+  //: After clearing the results list: the game could not make sure that these lines of the file
+  //: (%1) are the games the list showed (another program changed the file), so it left them there.
+  return QCoreApplication::translate("GameFiles",
+                                     "次の成績は、一覧に表示していたものと同じだと確かめられなかったため、"
+                                     "成績ファイル %1 に残してあります。次に起動したとき、一覧にまた表示されます。")
+             .arg(resultsFile) +
+         lines;
 }
 
 QString GameFiles::Save(const QDateTime& now, const TPoint& fieldSize, int32_t pattern) {
@@ -198,15 +220,20 @@ QString GameFiles::Save(const QDateTime& now, const TPoint& fieldSize, int32_t p
     // The results first: they are what a player cannot make again. The box
     // still names the settings first, as it always did.
     std::vector<TAsideNote> aside;
+    QString notCleared;
     if (results_) {
       MakeResultsFolder(places_.ResultsFile);
       const TResultsFiles files = ResultsFiles(places_, now);
-      NoteResults(SaveResults(*results_, files, recovery_), results, recovery, note);
+      const TResultsSaveOutcome outcome = SaveResults(*results_, files, recovery_);
+      NoteResults(outcome, results, recovery, note);
+      notCleared = RowsNotClearedText(outcome.RowsNotCleared, PathText(places_.ResultsFile));
       aside = AsideNotes(StillAside(files, recovery_), recovery_, recovery);
     }
     if (settings_) SaveSettings(*settings_, places_, fieldSize, pattern, failures);
     failures.insert(failures.end(), results.begin(), results.end());
-    return Report(failures, recovery, note, aside);
+    QString report = Report(failures, recovery, note, aside);
+    if (!notCleared.isEmpty()) report += (report.isEmpty() ? QString() : QStringLiteral("\r\n\r\n")) + notCleared;
+    return report;
   } catch (const std::bad_alloc&) {
     return OutOfMemoryReport();
   }

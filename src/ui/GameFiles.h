@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "FilePlaces.h"
 #include "IniFile.h"
@@ -78,6 +79,10 @@ private:
 // (`unattended`), the error output, so nothing waits on a box nobody
 // answers. Nothing for an empty report.
 void TellSaveReport(const QString& report, bool unattended);
+
+// What a clear tells of the rows it left in the results file `resultsFile`
+// because it could not prove them; empty for none.
+QString RowsNotClearedText(const std::vector<ResultRow>& rows, const QString& resultsFile);
 
 // What the player is told when memory ran out while saving.
 QString OutOfMemoryReport();

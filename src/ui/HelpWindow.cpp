@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "GameFiles.h"
+#include "WindowFiles.h"
 #include "LampImages.h"
 #include "Field.h"
 #include "Patterns.h"
@@ -112,7 +112,7 @@ QImage PatternDrawing(const TPattern& pattern, int cellPixels) {
   return image;
 }
 
-QString HelpWindow::HelpHtml(const GameFiles& files) {
+QString HelpWindow::HelpHtml(const WindowFiles& files) {
   QString html;
   html += Heading(tr("目的"));
   html += Paragraph(tr("ランプの並んだ盤面を、すべて点いた状態か、すべて消えた状態にそろえれば勝ちです。"
@@ -202,7 +202,7 @@ HelpWindow::HelpWindow(QWidget* mainForm) : QDialog(mainForm) {
   setTabOrder(txtHelp, btnClose);
 }
 
-void ShowHelp(QWidget& mainForm, const GameFiles& files) {
+void ShowHelp(QWidget& mainForm, const WindowFiles& files) {
   auto* help = mainForm.findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
   if (!help) help = new HelpWindow(&mainForm);
   // The paths and the language may have changed since it was last shown.

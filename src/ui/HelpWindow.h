@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-class GameFiles;
+class WindowFiles;
 class QPushButton;
 class QTextEdit;
 
@@ -19,7 +19,7 @@ public:
 
   // The whole text, as HTML, in the language installed, naming the settings
   // and results files of `files`.
-  static QString HelpHtml(const GameFiles& files);
+  static QString HelpHtml(const WindowFiles& files);
 
   QTextEdit* txtHelp = nullptr;
   QPushButton* btnClose = nullptr;
@@ -41,4 +41,4 @@ TPressShape PressShape(const TPattern& pattern);
 QImage PatternDrawing(const TPattern& pattern, int cellPixels);
 
 // Shows the help window over `mainForm`, making it on first use.
-void ShowHelp(QWidget& mainForm, const GameFiles& files);
+void ShowHelp(QWidget& mainForm, const WindowFiles& files);

@@ -12,6 +12,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
+#include <utility>
 #include <new>
 #include <optional>
 
@@ -47,6 +49,13 @@ QString Utf8(const std::string& s) { return QString::fromStdString(s); }
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 constexpr int StatusBarHeight = 19;
+
+// How long a close waits for the saves still queued: the close button's,
+// and a signal's, which must let the game end within a second.
+constexpr std::chrono::milliseconds CloseBound{5000};
+constexpr std::chrono::milliseconds SignalCloseBound{600};
+// File work shorter than this never shows its status text.
+constexpr int PendingTextDelay = 300;
 
 }  // namespace
 
@@ -102,6 +111,32 @@ MainWindow::MainWindow(const TPath& exePath) : files_(exePath) {
   barStatus->addWidget(panel[1], 1);
   setStatusBar(barStatus);
   barStatusPanels = new TStatusPanels(*barStatus, *panel[0], *panel[1], 50);
+  lblPending = new QLabel(barStatus);
+  lblPending->setObjectName(QStringLiteral("lblPending"));
+  lblPending->setFrameShape(QFrame::Panel);
+  lblPending->setFrameShadow(QFrame::Sunken);
+  barStatus->addPermanentWidget(lblPending);
+  lblPending->hide();
+  pendingDelay_ = new QTimer(this);
+  pendingDelay_->setSingleShot(true);
+  pendingDelay_->setInterval(PendingTextDelay);
+  connect(pendingDelay_, &QTimer::timeout, this, [this] {
+    Guarded([&] { ShowPending(pendingJobs_, files_.Loading()); });
+  });
+  connect(&files_, &WindowFiles::Told, this, [this](const QString& report) { Guarded([&] { TellReport(report); }); });
+  connect(&files_, &WindowFiles::PendingChanged, this, [this](int pending, bool loading) {
+    pendingJobs_ = pending;
+    Guarded([&] {
+      if (pending == 0 && !loading) {
+        pendingDelay_->stop();
+        ShowPending(0, false);
+      } else if (lblPending->isVisible()) {
+        ShowPending(pending, loading);
+      } else if (!pendingDelay_->isActive()) {
+        pendingDelay_->start();
+      }
+    });
+  });
 
   timGame = new QTimer(this);
   timGame->setObjectName(QStringLiteral("timGame"));
@@ -188,16 +223,12 @@ void MainWindow::FormShow() {
   for (QAction* a : mnuPattern)
     if (a->data().toInt() == game_.Pattern().Number) a->setChecked(true);
 
-  const QString cameHome = files_.LoadResults();
+  files_.LoadResults();
   SizeToField();
   imgField->SetBrushColor(palette().color(QPalette::Button));
   PaintField(*imgField, game_.Board());
   CenterMainForm(*this);
   ShowState();
-  // Told once the window is up, not from inside its showing.
-  if (!cameHome.isEmpty()) {
-    QTimer::singleShot(0, this, [this, cameHome] { Guarded([&] { TellSaveReport(cameHome, unattended_); }); });
-  }
 }
 
 void MainWindow::SizeToField() {
@@ -223,12 +254,46 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::FormClose() {
   timGame->stop();
+  // The window stays on the screen while the close waits for the saves, but
+  // takes no more commands: a game won now would find the files closed.
+  menuBar()->setEnabled(false);
+  imgField->setEnabled(false);
+  actStopAnswer->setEnabled(false);
   // Whatever fails, the other file still gets its save and the window still
-  // closes. A session that is ending has nobody to answer a box.
-  TellSaveReport(files_.Close(Services().Now(), game_.Size(), game_.Pattern().Number), unattended_);
+  // closes. A session that is ending has nobody to answer a box. The window
+  // answers while the saves end; one that does not end in time is named.
+  const QString report = files_.Close(Services().Now(), game_.Size(), game_.Pattern().Number,
+                                      unattended_ ? SignalCloseBound : CloseBound);
+  for (const QString& waiting : std::exchange(reportsAfterBox_, {})) TellSaveReport(waiting, unattended_);
+  TellSaveReport(report, unattended_);
 }
 
-void MainWindow::SaveForSession() { TellSaveReport(files_.Save(Services().Now(), game_.Size(), game_.Pattern().Number), true); }
+void MainWindow::SaveForSession() {
+  files_.Save(Services().Now(), game_.Size(), game_.Pattern().Number,
+              [](const QString& report) { TellSaveReport(report, true); });
+}
+
+void MainWindow::TellReport(const QString& report) {
+  // The win's own box comes first, as it always did.
+  if (winBoxOpen_)
+    reportsAfterBox_.push_back(report);
+  else
+    TellSaveReport(report, unattended_);
+}
+
+void MainWindow::ShowPending(int pending, bool loading) {
+  if (pending == 0 && !loading) {
+    lblPending->hide();
+    return;
+  }
+  if (loading)
+    //: In the status bar while the results history is read at start-up.
+    lblPending->setText(tr("読込中…"));
+  else
+    //: In the status bar while a save waits for the disk or for another copy's lock.
+    lblPending->setText(tr("保存中…"));
+  lblPending->show();
+}
 
 void MainWindow::WinAs(int32_t seconds, int32_t clicks, const QString& date) {
   winDate_ = date;
@@ -314,31 +379,36 @@ void MainWindow::PressField(int x, int y) {
 }
 
 void MainWindow::Win(const TWin& win) {
-  // The win is on the disk before its box opens: a game killed, or cut off
-  // from its display, while the box waits keeps it. What the save has to say
-  // comes after the box.
-  const QString report = KeepWin(win);
+  // The win's save is under way before its box opens, on the files' worker:
+  // a game killed, or cut off from its display, while the box waits keeps
+  // it once the save has run. What the save has to say comes after the box.
+  KeepWin(win);
   const QString said = TAnnouncements::Won(win.Clicks, win.Seconds);
   AnnounceOnField(*imgField, said);
   // The box's text stays as it always was; a reader hears the time as well.
-  //: The win message; %n is the number of clicks.
-  Services().InformDescribed(tr("くりあ\r\n\r\nクリック : %n 回", nullptr, win.Clicks), said);
-  TellSaveReport(report, unattended_);
+  winBoxOpen_ = true;
+  try {
+    //: The win message; %n is the number of clicks.
+    Services().InformDescribed(tr("くりあ\r\n\r\nクリック : %n 回", nullptr, win.Clicks), said);
+  } catch (...) {
+    winBoxOpen_ = false;
+    throw;
+  }
+  winBoxOpen_ = false;
+  for (const QString& report : std::exchange(reportsAfterBox_, {})) TellSaveReport(report, unattended_);
 }
 
-QString MainWindow::KeepWin(const TWin& win) {
-  Results* results = files_.LoadedResults();
-  if (!results) return {};
+void MainWindow::KeepWin(const TWin& win) {
+  if (!files_.LoadedResults()) return;
   // A comma would split the row in the results file; the full-width one reads the same.
   QString date = winDate_.isNull() ? QLocale::system().toString(Services().Today(), QLocale::ShortFormat) : winDate_;
   winDate_ = QString();
   date.replace(QLatin1Char(','), QStringLiteral("，"));
   try {
-    results->Add(win.Row(date.toStdString()));
+    files_.AddWin(win.Row(date.toStdString()), Services().Now());
   } catch (const std::bad_alloc&) {
-    return OutOfMemoryReport();
+    reportsAfterBox_.push_back(OutOfMemoryReport());
   }
-  return files_.SaveWin(Services().Now());
 }
 
 void MainWindow::GiveUp() {
@@ -437,7 +507,9 @@ void MainWindow::StopAnswer() {
   Services().WakeSleep();
 }
 
-void MainWindow::CloseUnattended() {
+bool MainWindow::CloseUnattended() {
   unattended_ = true;
+  if (files_.ShortenClose(SignalCloseBound)) return false;
   close();
+  return true;
 }

@@ -12,7 +12,7 @@
 
 #include "FileIO.h"
 #include "Game.h"
-#include "GameFiles.h"
+#include "WindowFiles.h"
 
 class AboutDialog;
 class FieldSizeDialog;
@@ -38,7 +38,7 @@ public:
   // itself changes it only by the commands below.
   Game& Model() { return game_; }
   // The settings and results files of this run.
-  GameFiles& Files() { return files_; }
+  WindowFiles& Files() { return files_; }
 
   // The commands of the menu, the field and the clock: each hands its input
   // to the game and shows what the game answers.
@@ -64,8 +64,10 @@ public:
   void ShowAnswer();
 
   // Closes as the close button does, for a session that is ending: failures
-  // go to the error output instead of a box nobody would answer.
-  void CloseUnattended();
+  // go to the error output instead of a box nobody would answer, and the
+  // close waits for the saves a short time only. Returns false when a close
+  // was under way already; its wait is then cut as short.
+  bool CloseUnattended();
   // The close's save without the close, for a session that asks the game to
   // save its data; failures go to the error output.
   void SaveForSession();
@@ -92,6 +94,8 @@ public:
   std::array<QLabel*, 2> panel{};
   TStatusPanels* barStatusPanels = nullptr;
   QTimer* timGame = nullptr;
+  // At the status bar's right end, only while file work is pending.
+  QLabel* lblPending = nullptr;
   // The dialogs, owned by this window (CreateForms makes them).
   AboutDialog* aboutDialog = nullptr;
   FieldSizeDialog* fieldSizeDialog = nullptr;
@@ -115,10 +119,18 @@ private:
   // Runs the clock's timer exactly while the game's clock runs.
   void SyncTimer();
   void Win(const TWin& win);
-  // Adds the won game's row and writes it; what the save has to tell.
-  QString KeepWin(const TWin& win);
+  // Adds the won game's row and has it written.
+  void KeepWin(const TWin& win);
+  // What a save or the load has to tell, told at once or after the win's box.
+  void TellReport(const QString& report);
+  // The pending text, shown once file work has been pending for a moment.
+  void ShowPending(int pending, bool loading);
 
-  GameFiles files_;
+  WindowFiles files_;
+  QTimer* pendingDelay_ = nullptr;
+  int pendingJobs_ = 0;
+  bool winBoxOpen_ = false;
+  std::vector<QString> reportsAfterBox_;
   Game game_;
   bool shown_ = false;
   bool closed_ = false;

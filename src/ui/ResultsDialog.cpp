@@ -17,7 +17,7 @@
 #include "FitText.h"
 #include "Fonts.h"
 #include "WindowPlacement.h"
-#include "GameFiles.h"
+#include "WindowFiles.h"
 #include "ReaderNotice.h"
 #include "ResultsModel.h"
 #include "Services.h"
@@ -105,7 +105,17 @@ protected:
 
 }  // namespace
 
-ResultsDialog::ResultsDialog(QWidget* mainForm, GameFiles& files) : TLazyDialog(mainForm), files_(files) {}
+ResultsDialog::ResultsDialog(QWidget* mainForm, WindowFiles& files) : TLazyDialog(mainForm), files_(files) {
+  // Rows that come in (the start-up's load) or go show at once in an open
+  // list; a hidden one reads the store afresh when it shows.
+  connect(&files_, &WindowFiles::ResultsChanged, this, [this] {
+    Guarded([&] {
+      if (!resultsModel || !isVisible()) return;
+      resultsModel->Refresh(files_.LoadedResults());
+      btnClear->setEnabled(!files_.Loading());
+    });
+  });
+}
 
 void ResultsDialog::Build(QWidget* mainForm) {
   setObjectName(QStringLiteral("frmRecord"));
@@ -212,6 +222,9 @@ void ResultsDialog::FormShow() {
   CenterOnMainForm(*parentWidget(), *this);
   lvwRecord->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   resultsModel->Refresh(files_.LoadedResults());
+  // While the history is still being read, the list holds only this run's
+  // wins: a clear now would take rows the player never saw.
+  btnClear->setEnabled(!files_.Loading());
   // Every column gets the same share of the list, as designed, and grows
   // past it only where its widest text would not fit; the list then
   // scrolls sideways.
@@ -229,9 +242,10 @@ void ResultsDialog::btnClearClick() {
   if (!Services().Confirm(tr("これまでの成績データを全て削除しますか？"))) return;
   // The list lets go of the rows before they go.
   resultsModel->Refresh(nullptr);
-  const QString report = files_.ClearResults(Services().Now());
+  // The list is empty at once; the disk's clear follows on the files'
+  // worker, and the window tells what it has to say.
+  files_.ClearResults(Services().Now());
   resultsModel->Refresh(files_.LoadedResults());
-  TellSaveReport(report, false);
 }
 
 void ResultsDialog::SortByKey(int column) {

@@ -6,7 +6,7 @@
 
 #include "LazyDialog.h"
 
-class GameFiles;
+class WindowFiles;
 
 class QPushButton;
 class QTableView;
@@ -16,7 +16,7 @@ class ResultsDialog : public TLazyDialog {
   Q_OBJECT
 public:
   // Lists and clears the results store of `files`, which outlives the dialog.
-  ResultsDialog(QWidget* mainForm, GameFiles& files);
+  ResultsDialog(QWidget* mainForm, WindowFiles& files);
   ~ResultsDialog() override;
 
   // Shows the store afresh in file order, every column wide enough for its
@@ -45,6 +45,6 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  GameFiles& files_;
+  WindowFiles& files_;
 };
 

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "FieldImage.h"
-#include "GameFiles.h"
+#include "WindowFiles.h"
 #include "Services.h"
 #include "TextHelpers.h"
 #include "MainWindow.h"
@@ -93,12 +93,24 @@ void Run(MainWindow& main, const QString& line) {
   const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
   if (words.isEmpty()) return;
   const QString& command = words[0];
+  // The file work of these is done, and told, once their answer comes.
+  const auto answerWhenSaved = [&main, line] { main.Files().WhenDone([line] { Say(QStringLiteral("ok ") + line); }); };
   if (command == QStringLiteral("win") && words.size() == 4) {
     main.WinAs(StrToIntDef(words[1].toStdString(), 0), StrToIntDef(words[2].toStdString(), 0), words[3]);
+    return answerWhenSaved();
   } else if (command == QStringLiteral("clear")) {
-    TellSaveReport(main.Files().ClearResults(Services().Now()), false);
+    main.Files().ClearResults(Services().Now());
+    return answerWhenSaved();
   } else if (command == QStringLiteral("session")) {
     main.SaveForSession();
+    return answerWhenSaved();
+  } else if (command == QStringLiteral("idle")) {
+    return answerWhenSaved();
+  } else if (command == QStringLiteral("pending")) {
+    Say(QStringLiteral("pending %1").arg(main.Files().Pending()));
+  } else if (command == QStringLiteral("rows")) {
+    const Results* shown = main.Files().LoadedResults();
+    Say(QStringLiteral("rows %1%2").arg(shown ? shown->Count() : -1).arg(main.Files().Loading() ? QStringLiteral(" loading") : QString()));
   } else if (command == QStringLiteral("watch")) {
     StallWatch().Start(&main);
   } else if (command == QStringLiteral("stall")) {

@@ -9,11 +9,17 @@
 //   clear                           clears the history as the results dialog does
 //   session                         saves as when the desktop session asks for the
 //                                   game's data (commitDataRequest)
+//   idle                            does nothing; answered once the file work
+//                                   posted before it has run
+//   pending                         answers "pending <n>": file jobs queued or running
+//   rows                            answers "rows <n>", the rows the list holds, with
+//                                   " loading" while the history is still being read
 //   close                           closes the main window as its close button does
 //   field                           answers "field <x> <y> <width> <height>", where
 //                                   the lamps are on the screen, for screenshots
 //
-// Each command is answered "ok <command>" once done. Boxes are not shown but
+// Each command is answered "ok <command>" once done; win, clear and session
+// once their file work has run too (the window itself goes on meanwhile). Boxes are not shown but
 // written to standard output as "inform:<text>" or "warn:<text>", CR LF as "\n".
 // "ready" is written once the window is up.
 #pragma once

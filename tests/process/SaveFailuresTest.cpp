@@ -398,8 +398,8 @@ TEST_F(SaveFailures, AHeldLockNeverFreezesTheWindow) {
   const std::string clear = run("clear");
   EXPECT_NE(clear.find("warn:成績を保存できませんでした。\\n\\n" + (folder / "lumo.rnk").string()), std::string::npos)
       << clear;
-  // The lock was held all along: had the window waited for it, no answer
-  // would have come.
+  // The lock was held all along: nothing was written under it. (That the
+  // window answers while a save is held up is WindowFilesTest's.)
   EXPECT_EQ(Read(folder / "lumo.rnk"), kRnk) << "written under another's lock";
   ::close(held);
   EXPECT_EQ(game.Stop(SIGTERM), 0);
@@ -650,6 +650,32 @@ TEST_F(SaveFailures, AnUnusableLockFileStillKeepsEveryWinOfCopiesClosingTogether
   }
   EXPECT_EQ(kept.size(), 2u * kCopies * std::string("1000,5,1,5,5,2026/12/16\r\n").size());
   for (auto& g : games) EXPECT_NE(g->Reports().find(kAside), std::string::npos);
+}
+
+// A history whose apparent size is beyond any real one (a sparse file anyone
+// who may write a shared history could plant) is refused at start-up with a
+// message, the list stays empty, and the close leaves the file as it was.
+TEST_F(SaveFailures, AHistoryTooLargeToBeRealIsRefusedWithAMessageAndLeftAsItIs) {
+  const fs::path folder = dir.Path() / "game";
+  const fs::path exe = Place(folder);
+  Write(folder / "lumo.ini", kIni);
+  Write(folder / "lumo.rnk", kRnk);
+  const std::uintmax_t size = (std::uintmax_t{256} << 20) + 1;
+  fs::resize_file(folder / "lumo.rnk", size);
+  player.Own(folder);
+  GameProcess game;
+  Start(game, exe);
+  game.Send("idle");
+  game.Send("rows");
+  EXPECT_NE(game.Output().find("rows 0\n"), std::string::npos) << game.Output();
+  EXPECT_EQ(game.Reports(), "warn:成績ファイルが大きすぎるため、読み込みませんでした。ファイルはそのままにしてあります。\\n" +
+                                (folder / "lumo.rnk").string() + "\n");
+  EXPECT_EQ(game.Close(), 0);
+  EXPECT_EQ(fs::file_size(folder / "lumo.rnk"), size);
+  std::ifstream in(folder / "lumo.rnk", std::ios::binary);
+  std::string head(kRnk.size(), '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  EXPECT_EQ(head, kRnk);
 }
 
 // A win is on the disk the moment it is won: a kill right after loses nothing.

@@ -79,7 +79,8 @@ TEST(TwoWindows, AClearInOneWindowIsNotUndoneByTheOther) {
 
 // The file holds a row; both copies start; one clears and wins a game whose
 // row is byte for byte the same; then the other clears. Only the row the
-// second copy showed goes: the first copy's new win stays.
+// second copy showed goes: the first copy's new win stays, and the second
+// copy tells its player that a row like the one it showed is still there.
 TEST(TwoWindows, AClearNeverTakesAnotherCopysEqualRow) {
   Copy copy;
   TempDir::Write(copy.dir.File("game/lumo.rnk"), Row("10,5"));
@@ -93,7 +94,10 @@ TEST(TwoWindows, AClearNeverTakesAnotherCopysEqualRow) {
   EXPECT_EQ(a.Close(), 0);
   EXPECT_EQ(b.Close(), 0);
   EXPECT_EQ(copy.Rnk(), Row("10,5"));
-  EXPECT_EQ(a.Reports() + b.Reports(), "");
+  EXPECT_EQ(a.Reports(), "warn:次の成績は、一覧に表示していたものと同じだと確かめられなかったため、成績ファイル " +
+                             copy.dir.File("game/lumo.rnk") + " に残してあります。次に起動したとき、一覧にまた表示されます。\\n" +
+                             "10,5,1,5,5,2026/12/16\n");
+  EXPECT_EQ(b.Reports(), "");
 }
 
 // A second game folder whose lumo.rnk is the player's own link to the first

@@ -1,7 +1,11 @@
 // The game a main window shows, as the window tests arrange and read it.
 #pragma once
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <initializer_list>
+#include <memory>
 
 #include "Field.h"
 #include "Game.h"
@@ -34,4 +38,28 @@ inline void PressByRules(MainWindow& main, const TPoint& cell) {
   Field field = main.Model().Board();
   field.PressCell(cell, main.Model().Pattern());
   main.Model().PlayOn(field);
+}
+
+// Only a guard against a hang: the waits below end as soon as their event comes.
+inline constexpr int HangGuardMs = 60000;
+
+// Runs the window's events until `done` holds, at most HangGuardMs; whether
+// it came to hold.
+template <typename F>
+bool RunEventsUntil(F&& done) {
+  QElapsedTimer guard;
+  guard.start();
+  while (!done()) {
+    if (guard.elapsed() > HangGuardMs) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return true;
+}
+
+// Runs the window's events until every file job posted so far has run and
+// its news has been told.
+inline bool RunFileJobs(MainWindow& main) {
+  const auto done = std::make_shared<bool>(false);
+  main.Files().WhenDone([done] { *done = true; });
+  return RunEventsUntil([&] { return *done; });
 }

@@ -11,7 +11,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "GameFiles.h"
+#include "WindowFiles.h"
 #include "Field.h"
 #include "LazyDialog.h"
 #include "ScriptedServices.h"
@@ -27,18 +27,18 @@ namespace {
 // is what a complete dialog holds.
 struct TDialogKind {
   const char* name;
-  std::function<TLazyDialog*(QWidget*, GameFiles&)> make;
+  std::function<TLazyDialog*(QWidget*, WindowFiles&)> make;
   std::vector<const char*> controls;
 };
 
 const std::vector<TDialogKind>& Kinds() {
   static const std::vector<TDialogKind> kinds = {
-      {"about", [](QWidget* main, GameFiles&) { return new AboutDialog(main); },
+      {"about", [](QWidget* main, WindowFiles&) { return new AboutDialog(main); },
        {"lblSoftName", "lblCopyRight", "lblLabel1", "lblLabel2", "lblMailTo", "lblURL", "bvlLine", "Image1", "btnOK"}},
-      {"field size", [](QWidget* main, GameFiles&) { return new FieldSizeDialog(main); },
+      {"field size", [](QWidget* main, WindowFiles&) { return new FieldSizeDialog(main); },
        {"gbxFieldSize", "txtFieldX", "txtFieldY", "lblFieldX", "lblFieldY", "udbFieldX", "udbFieldY", "btnOK",
         "Button1"}},
-      {"results", [](QWidget* main, GameFiles& files) { return new ResultsDialog(main, files); }, {"lvwRecord", "btnOK", "btnClear"}},
+      {"results", [](QWidget* main, WindowFiles& files) { return new ResultsDialog(main, files); }, {"lvwRecord", "btnOK", "btnClear"}},
   };
   return kinds;
 }
@@ -61,7 +61,7 @@ protected:
   }
 
   ScriptedServices services;
-  GameFiles files;
+  WindowFiles files;
   QWidget main;
 };
 

@@ -39,6 +39,7 @@ protected:
   void Open() {
     main = CreateForms(QString::fromStdString(dir.File("lumo")));
     main->show();
+    ASSERT_TRUE(RunFileJobs(*main)) << "the history never loaded";
   }
   QString Ini() const { return QString::fromStdString(TempDir::Read(dir.File("lumo.ini"))); }
   QString Panel(int i) const { return main->panel[static_cast<std::size_t>(i)]->text(); }
@@ -222,9 +223,13 @@ TEST_F(MainWindowTest, AWinReportsTheClicksAndAppendsARow) {
   PressCell(3, 3);  // not the answer: one more click
   PressCell(3, 3);
   EXPECT_STATE(Playing);
-  // The row is on the disk while the win's box is still open.
+  // The row reaches the disk while the win's box is still open: the save
+  // runs on the files' worker and needs nothing of the box.
   std::string onDiskUnderTheBox;
-  services.onInform = [&](const QString&) { onDiskUnderTheBox = TempDir::Read(dir.File("lumo.rnk")); };
+  services.onInform = [&](const QString&) {
+    QTRY_VERIFY_WITH_TIMEOUT(!TempDir::Read(dir.File("lumo.rnk")).empty(), HangGuardMs);
+    onDiskUnderTheBox = TempDir::Read(dir.File("lumo.rnk"));
+  };
   PressCell(1, 1, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
   EXPECT_TRUE(IsSolved(*main));
   EXPECT_STATE(Waiting);
@@ -398,7 +403,7 @@ TEST_F(MainWindowTest, AboutKeepsTheStatusThatWasShowing) {
 TEST_F(MainWindowTest, AnUnwritableSettingsFileIsReportedAndResultsStillSaved) {
   std::filesystem::create_directory(dir.File("lumo.ini"));
   Open();
-  main->Files().LoadedResults()->Add(Results::MakeRow(1, 2, 3, {4, 5}, "d"));
+  main->Files().Add(Results::MakeRow(1, 2, 3, {4, 5}, "d"));
   main->close();
   ASSERT_EQ(services.shown.size(), 1);
   EXPECT_TRUE(services.shown[0].startsWith(QStringLiteral("inform:"))) << services.shown[0].toStdString();
@@ -415,7 +420,7 @@ TEST_F(MainWindowTest, BothFilesFailingGiveOneBoxNamingThemAndTheRecoveryFile) {
   std::filesystem::permissions(dir.File("lumo.ini"), std::filesystem::perms::owner_read);
   std::filesystem::permissions(dir.File("lumo.rnk"), std::filesystem::perms::owner_read);
   Open();
-  main->Files().LoadedResults()->Add(Results::MakeRow(6, 7, 1, {5, 5}, "e"));
+  main->Files().Add(Results::MakeRow(6, 7, 1, {5, 5}, "e"));
   main->close();
   if (oldData.isNull()) qunsetenv("XDG_DATA_HOME"); else qputenv("XDG_DATA_HOME", oldData);
 

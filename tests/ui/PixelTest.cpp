@@ -86,16 +86,18 @@ protected:
   void ShowMain() {
     main->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    // The history is in, so no pending text can show in a picture.
+    ASSERT_TRUE(RunFileJobs(*main));
   }
   // Rows of a long-time player: every pattern, small and large fields, and
   // a time too long for its column.
   void FillHistory() {
-    main->Files().LoadedResults()->Add(Results::MakeRow(75, 12, 1, {5, 5}, "2026/12/15"));
-    main->Files().LoadedResults()->Add(Results::MakeRow(2147483647, 0, 2, {20, 3}, "2026/12/16"));
-    main->Files().LoadedResults()->Add(Results::MakeRow(3599, 7, 3, {12, 20}, "2027/01/02"));
-    main->Files().LoadedResults()->Add(Results::MakeRow(41, 9, 4, {3, 3}, "2027/01/03"));
-    main->Files().LoadedResults()->Add(Results::MakeRow(604, 130, 5, {8, 9}, "2027/02/28"));
-    main->Files().LoadedResults()->Add(Results::MakeRow(90061, 4321, 6, {20, 20}, "2027/12/31"));
+    main->Files().Add(Results::MakeRow(75, 12, 1, {5, 5}, "2026/12/15"));
+    main->Files().Add(Results::MakeRow(2147483647, 0, 2, {20, 3}, "2026/12/16"));
+    main->Files().Add(Results::MakeRow(3599, 7, 3, {12, 20}, "2027/01/02"));
+    main->Files().Add(Results::MakeRow(41, 9, 4, {3, 3}, "2027/01/03"));
+    main->Files().Add(Results::MakeRow(604, 130, 5, {8, 9}, "2027/02/28"));
+    main->Files().Add(Results::MakeRow(90061, 4321, 6, {20, 20}, "2027/12/31"));
   }
   void ExpectDialog(const QString& name, QDialog& dialog) {
     dialog.show();

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QTableView>
 
-#include "GameFiles.h"
+#include "WindowFiles.h"
 #include "Field.h"
 #include "ScriptedServices.h"
 #include "ReaderNotice.h"
@@ -37,16 +37,16 @@ protected:
   }
 
   ScriptedServices services;
-  GameFiles files;
+  WindowFiles files;
   QWidget main;
   ResultsDialog* dlg = nullptr;  // owned by main
 };
 
 TEST_F(ResultsDialogTest, ListsTheStoreNumberedFromOneOldestFirst) {
-  files.LoadedResults()->Add(Results::MakeRow(75, 12, 3, {5, 5}, "2026/12/15"));
+  files.Add(Results::MakeRow(75, 12, 3, {5, 5}, "2026/12/15"));
   // What an unreadable time and pattern in the results file come back as.
-  files.LoadedResults()->Add(Results::MakeRow(2147483647, 0, 0, {20, 3}, "2026/12/16"));
-  files.LoadedResults()->Add(Results::MakeRow(3599, 7, 6, {12, 20}, "2027/01/02"));
+  files.Add(Results::MakeRow(2147483647, 0, 0, {20, 3}, "2026/12/16"));
+  files.Add(Results::MakeRow(3599, 7, 6, {12, 20}, "2027/01/02"));
   dlg->show();
 
   const QAbstractItemModel* model = dlg->lvwRecord->model();
@@ -68,7 +68,7 @@ TEST_F(ResultsDialogTest, ListsTheStoreNumberedFromOneOldestFirst) {
 
   // Every showing starts afresh from the store: a game won since shows last.
   dlg->hide();
-  files.LoadedResults()->Add(Results::MakeRow(1, 1, 2, {3, 3}, "2027/01/03"));
+  files.Add(Results::MakeRow(1, 1, 2, {3, 3}, "2027/01/03"));
   dlg->show();
   ASSERT_EQ(Shown(), 4);
   EXPECT_EQ(Row(3), (QStringList{"4", "00:00:01", "1", "×", " 3 x  3", "2027/01/03"}));
@@ -77,9 +77,9 @@ TEST_F(ResultsDialogTest, ListsTheStoreNumberedFromOneOldestFirst) {
 TEST_F(ResultsDialogTest, ClearAsksFirstAndEmptiesListAndStoreOnlyOnYes) {
   for (const bool yes : {false, true}) {
     SCOPED_TRACE(yes);
-    files.LoadedResults()->Clear();
-    files.LoadedResults()->Add(Results::MakeRow(10, 5, 1, {5, 5}, "2026/12/15"));
-    files.LoadedResults()->Add(Results::MakeRow(20, 6, 2, {6, 6}, "2026/12/16"));
+    files.ReplaceShownResults(Results());
+    files.Add(Results::MakeRow(10, 5, 1, {5, 5}, "2026/12/15"));
+    files.Add(Results::MakeRow(20, 6, 2, {6, 6}, "2026/12/16"));
     services.shown.clear();
     dlg->show();
     services.answers = {yes};
@@ -106,7 +106,7 @@ TEST_F(ResultsDialogTest, ClearOnAnEmptyStoreStillAsks) {
 }
 
 TEST_F(ResultsDialogTest, OkEnterAndEscapeCloseIt) {
-  files.LoadedResults()->Add(Results::MakeRow(10, 5, 1, {5, 5}, "2026/12/15"));
+  files.Add(Results::MakeRow(10, 5, 1, {5, 5}, "2026/12/15"));
   const struct {
     const char* how;
     std::function<void(ResultsDialog&)> close;
@@ -130,10 +130,10 @@ TEST_F(ResultsDialogTest, OkEnterAndEscapeCloseIt) {
 // other way; the row in focus keeps the focus, and a reader hears the order.
 // Expected orders worked out by hand from the four rows below.
 TEST_F(ResultsDialogTest, EveryColumnSortsFromTheKeyboardKeepingTheFocusedRow) {
-  files.LoadedResults()->Add(Results::MakeRow(75, 12, 3, {5, 5}, "2026/12/15"));
-  files.LoadedResults()->Add(Results::MakeRow(9, 30, 1, {20, 3}, "2026/12/16"));
-  files.LoadedResults()->Add(Results::MakeRow(3599, 7, 6, {3, 20}, "2025/01/02"));
-  files.LoadedResults()->Add(Results::MakeRow(300, 9, 2, {7, 7}, "2027/01/03"));
+  files.Add(Results::MakeRow(75, 12, 3, {5, 5}, "2026/12/15"));
+  files.Add(Results::MakeRow(9, 30, 1, {20, 3}, "2026/12/16"));
+  files.Add(Results::MakeRow(3599, 7, 6, {3, 20}, "2025/01/02"));
+  files.Add(Results::MakeRow(300, 9, 2, {7, 7}, "2027/01/03"));
   dlg->show();
   // Keys reach the window that is active, as the dialog is when it opens.
   QApplication::setActiveWindow(dlg);
@@ -182,9 +182,9 @@ TEST_F(ResultsDialogTest, EveryColumnSortsFromTheKeyboardKeepingTheFocusedRow) {
 // The screen shows the pattern's symbol; a reader says the menu's words.
 TEST_F(ResultsDialogTest, PatternsAreReadAsTheMenusWords) {
   const char* words[] = {"十字", "×字", "□字", "十字中抜き", "×字中抜き", "□字中抜き"};
-  for (int32_t p = 1; p <= 6; ++p) files.LoadedResults()->Add(Results::MakeRow(10, 5, p, {5, 5}, "2026/12/15"));
+  for (int32_t p = 1; p <= 6; ++p) files.Add(Results::MakeRow(10, 5, p, {5, 5}, "2026/12/15"));
   // A number the table does not have reads as the first pattern, as it shows.
-  files.LoadedResults()->Add(Results::MakeRow(10, 5, 0, {5, 5}, "2026/12/15"));
+  files.Add(Results::MakeRow(10, 5, 0, {5, 5}, "2026/12/15"));
   dlg->show();
   ASSERT_EQ(Shown(), 7);
   for (int i = 0; i < 7; ++i) {

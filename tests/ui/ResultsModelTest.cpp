@@ -9,7 +9,7 @@
 #include <QTableView>
 #include <QTest>
 
-#include "GameFiles.h"
+#include "WindowFiles.h"
 #include "Field.h"
 #include "ResultsModel.h"
 #include "DateReading.h"
@@ -176,13 +176,13 @@ protected:
 
   ScriptedServices services;
   const QLocale locale;  // the default before a test changes it
-  GameFiles files;
+  WindowFiles files;
   QWidget main;
   ResultsDialog* dlg = nullptr;  // owned by main
 };
 
 TEST_F(ResultsListTest, CaptionClicksSortAndReverseAndEachShowingStartsInFileOrder) {
-  *files.LoadedResults() = SortFixture();
+  files.ReplaceShownResults(SortFixture());
   dlg->show();
   EXPECT_EQ(Numbers(Model()), (QStringList{"1", "2", "3", "4", "5"}));
   // The player's row stays selected while the list is sorted under it.
@@ -204,7 +204,7 @@ TEST_F(ResultsListTest, CaptionClicksSortAndReverseAndEachShowingStartsInFileOrd
 
   ClickCaption(Col::colDate);
   dlg->hide();
-  files.LoadedResults()->Add(Results::MakeRow(1, 1, 1, {3, 3}, "2020/01/01"));
+  files.Add(Results::MakeRow(1, 1, 1, {3, 3}, "2020/01/01"));
   dlg->show();
   EXPECT_EQ(Numbers(Model()), (QStringList{"1", "2", "3", "4", "5", "6"}));
   EXPECT_EQ(dlg->lvwRecord->horizontalHeader()->sortIndicatorSection(), -1);
@@ -225,10 +225,10 @@ TEST_F(ResultsListTest, NoTextIsCutAndWideColumnsScrollSideways) {
   const QDate day(2026, 12, 16);
   const std::string ukShort = QLocale().toString(day, QLocale::ShortFormat).toStdString();
   const std::string ukLong = QLocale().toString(day, QLocale::LongFormat).toStdString();
-  files.LoadedResults()->Add(Results::MakeRow(83, 21, 1, {5, 5}, "2008/01/23"));
-  files.LoadedResults()->Add(Results::MakeRow(2147483647, 2147483647, 4, {20, 20}, ukShort));
-  files.LoadedResults()->Add(Results::MakeRow(-2147483647 - 1, -2147483647 - 1, 6, {-1, 50}, "16 Dec 2026"));
-  files.LoadedResults()->Add(Results::MakeRow(100, 3, 5, {12, 7}, ukLong));
+  files.Add(Results::MakeRow(83, 21, 1, {5, 5}, "2008/01/23"));
+  files.Add(Results::MakeRow(2147483647, 2147483647, 4, {20, 20}, ukShort));
+  files.Add(Results::MakeRow(-2147483647 - 1, -2147483647 - 1, 6, {-1, 50}, "16 Dec 2026"));
+  files.Add(Results::MakeRow(100, 3, 5, {12, 7}, ukLong));
   dlg->show();
 
   const QTableView& view = *dlg->lvwRecord;
@@ -253,8 +253,8 @@ TEST_F(ResultsListTest, NoTextIsCutAndWideColumnsScrollSideways) {
 
   // Back to rows that fit: the designed share, and no sideways scrolling.
   dlg->hide();
-  files.LoadedResults()->Clear();
-  files.LoadedResults()->Add(Results::MakeRow(83, 21, 1, {5, 5}, "2008/01/23"));
+  files.ReplaceShownResults(Results());
+  files.Add(Results::MakeRow(83, 21, 1, {5, 5}, "2008/01/23"));
   dlg->show();
   for (int c = 0; c < 6; ++c) EXPECT_EQ(view.columnWidth(c), 75) << c;
   EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
@@ -263,7 +263,7 @@ TEST_F(ResultsListTest, NoTextIsCutAndWideColumnsScrollSideways) {
 // A session that ends closes the main window, which frees the store, while
 // the list may still be open; nothing may read the store after that.
 TEST_F(ResultsListTest, LetsGoOfTheStoreWhenTheMainWindowClosesOrItHides) {
-  *files.LoadedResults() = SortFixture();
+  files.ReplaceShownResults(SortFixture());
   dlg->show();
   ASSERT_EQ(Model().rowCount(), 5);
   main.close();
@@ -272,8 +272,7 @@ TEST_F(ResultsListTest, LetsGoOfTheStoreWhenTheMainWindowClosesOrItHides) {
   dlg->lvwRecord->viewport()->repaint();
 
   dlg->hide();
-  files = GameFiles();
-  *files.LoadedResults() = SortFixture();
+  files.ReplaceShownResults(SortFixture());
   dlg->show();
   EXPECT_EQ(Model().rowCount(), 5);
   dlg->hide();

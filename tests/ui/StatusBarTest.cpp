@@ -16,6 +16,7 @@
 #include "ScriptedServices.h"
 #include "StatusPanels.h"
 #include "TempDir.h"
+#include "GameAccess.h"
 #include "MainWindow.h"
 #include "FieldSizeDialog.h"
 
@@ -42,6 +43,7 @@ protected:
     TempDir::Write(dir.File("lumo.ini"), "[Field]\nWidth=" + std::to_string(width) + "\nHeight=3\n");
     main = CreateForms(QString::fromStdString(dir.File("lumo")));
     main->show();
+    ASSERT_TRUE(RunFileJobs(*main));
     QApplication::processEvents();
   }
   // Through the field size dialog, as the player does it.

@@ -27,7 +27,7 @@
 
 #include "CellPixels.h"
 #include "CommandLine.h"
-#include "GameFiles.h"
+#include "WindowFiles.h"
 #include "Field.h"
 #include "FieldImage.h"
 #include "FileIO.h"
@@ -204,11 +204,13 @@ protected:
   void Open() {
     main = CreateForms(QString::fromStdString(dir.File("lumo")));
     main->show();
-    main->Files().LoadedResults()->Clear();
+    // The history is in: the list's clear waits for it.
+    ASSERT_TRUE(RunFileJobs(*main));
+    main->Files().ReplaceShownResults(Results());
     // One row of each pattern, so that every short name is in the list.
     for (const TPattern& pattern : Patterns) {
       const int32_t p = pattern.Number;
-      main->Files().LoadedResults()->Add(Results::MakeRow(60 * p + 5, 10 + p, p, {p + 2, 20}, "2026/12/15"));
+      main->Files().Add(Results::MakeRow(60 * p + 5, 10 + p, p, {p + 2, 20}, "2026/12/15"));
     }
   }
   void Add(const TShownList& shown) { texts.insert(texts.end(), shown.begin(), shown.end()); }
