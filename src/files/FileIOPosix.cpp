@@ -526,31 +526,54 @@ void EmptyFile(const TPath& path) {
   if (fd.Close() != 0) FailErrno(path, errno);
 }
 
-TPath CreateNewFile(const TPath& folder, const std::function<std::string(int)>& name, const std::string& content,
-                    int limit) {
-  const TWalk walk = WalkPath(folder, TWalkTo::Folder);
-  if (!walk.Ok()) FailWalk(folder / name(1), walk);
-  const int dir = walk.Folder.Get();
+namespace {
+
+// A file just made under the first free name of a folder, the folder held.
+struct TNewFile {
+  TWalk Walk;
+  std::string Name;
+  TPath Path;
+  TFd Fd;
+};
+
+// Makes a new file in `folder` (opened with `access`, given `mode`) under the
+// first of name(1) .. name(limit) that is free, handed to the folder's owner.
+// O_EXCL: a name is taken, never replaced, also when another copy of the game
+// makes its file in the same moment. Throws EFileError, NoFreeName when every
+// name is taken.
+TNewFile CreateUnderFreeName(const TPath& folder, const std::function<std::string(int)>& name, int limit, int access,
+                             mode_t mode) {
+  TNewFile made;
+  made.Walk = WalkPath(folder, TWalkTo::Folder);
+  if (!made.Walk.Ok()) FailWalk(folder / name(1), made.Walk);
+  const int dir = made.Walk.Folder.Get();
   for (int n = 1; n <= limit; ++n) {
-    const std::string fileName = name(n);
-    const TPath file = folder / fileName;
-    // O_EXCL: the name is taken, never replaced, also when another copy of the
-    // game makes its file in the same moment.
-    TFd fd(::openat(dir, fileName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
-    if (fd.Get() < 0) {
+    made.Name = name(n);
+    made.Path = folder / made.Name;
+    made.Fd = TFd(::openat(dir, made.Name.c_str(), access | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
+    if (made.Fd.Get() < 0) {
       if (errno == EEXIST) continue;
-      FailErrno(file, errno);
+      FailErrno(made.Path, errno);
     }
-    HandOverToHeldOwner(fd.Get(), dir);
-    if (!WriteAll(fd.Get(), content) || !SyncFile(fd.Get(), file) || fd.Close() != 0) {
-      const int err = errno;
-      ::unlinkat(dir, fileName.c_str(), 0);
-      FailErrno(file, err);
-    }
-    SyncFolder(dir);
-    return file;
+    HandOverToHeldOwner(made.Fd.Get(), dir);
+    return made;
   }
   Fail(folder / name(1), TFileError::NoFreeName);
+}
+
+}  // namespace
+
+TPath CreateNewFile(const TPath& folder, const std::function<std::string(int)>& name, const std::string& content,
+                    int limit) {
+  TNewFile made = CreateUnderFreeName(folder, name, limit, O_WRONLY, 0666);
+  const int dir = made.Walk.Folder.Get();
+  if (!WriteAll(made.Fd.Get(), content) || !SyncFile(made.Fd.Get(), made.Path) || made.Fd.Close() != 0) {
+    const int err = errno;
+    ::unlinkat(dir, made.Name.c_str(), 0);
+    FailErrno(made.Path, err);
+  }
+  SyncFolder(dir);
+  return made.Path;
 }
 
 void RemoveStaleTemporaries(const TPath& path) {
@@ -986,34 +1009,22 @@ THeldFile THeldFile::Take(const TPath& file) {
 }
 
 THeldFile CreateHeldFile(const TPath& folder, const std::function<std::string(int)>& name, int limit) {
-  const TWalk walk = WalkPath(folder, TWalkTo::Folder);
-  if (!walk.Ok()) FailWalk(folder / name(1), walk);
-  const int dir = walk.Folder.Get();
-  for (int n = 1; n <= limit; ++n) {
-    const std::string fileName = name(n);
-    const TPath file = folder / fileName;
-    // O_EXCL: the name is taken, never replaced. Only the player may open it,
-    // so nobody else can hold a lock on it and pass it off as a live copy's.
-    TFd fd(::openat(dir, fileName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
-    if (fd.Get() < 0) {
-      if (errno == EEXIST) continue;
-      FailErrno(file, errno);
-    }
-    HandOverToHeldOwner(fd.Get(), dir);
-    // Another run may be looking at the new, empty file in this very moment
-    // (it leaves an empty file alone): its look is brief.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    int err = HoldLock(fd.Get());
-    while ((err == EAGAIN || err == EACCES) && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      err = HoldLock(fd.Get());
-    }
-    if (err != 0) {
-      ::unlinkat(dir, fileName.c_str(), 0);
-      FailErrno(file, err == EACCES ? EWOULDBLOCK : err);
-    }
-    SyncFolder(dir);
-    return THeldFile(file, fd.Release());
+  // Only the player may open it, so nobody else can hold a lock on it and
+  // pass it off as a live copy's.
+  TNewFile made = CreateUnderFreeName(folder, name, limit, O_RDWR, 0600);
+  const int dir = made.Walk.Folder.Get();
+  // Another run may be looking at the new, empty file in this very moment
+  // (it leaves an empty file alone): its look is brief.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  int err = HoldLock(made.Fd.Get());
+  while ((err == EAGAIN || err == EACCES) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    err = HoldLock(made.Fd.Get());
   }
-  Fail(folder / name(1), TFileError::NoFreeName);
+  if (err != 0) {
+    ::unlinkat(dir, made.Name.c_str(), 0);
+    FailErrno(made.Path, err == EACCES ? EWOULDBLOCK : err);
+  }
+  SyncFolder(dir);
+  return THeldFile(made.Path, made.Fd.Release());
 }

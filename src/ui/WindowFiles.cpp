@@ -148,13 +148,18 @@ void WindowFiles::LoadArrived(std::shared_ptr<Results> loaded) {
   emit PendingChanged(TrackedJobs(), loading_);
 }
 
-void WindowFiles::Add(const ResultRow& row) {
-  if (closed_ || !shown_) return;
+std::string WindowFiles::ShowRow(const ResultRow& row) {
   shown_->Add(row);
   if (loading_) addedWhileLoading_.push_back(row);
   emit ResultsChanged();
   std::string line = Results::LineOf(row);
-  line.resize(line.size() - 2);
+  line.resize(line.size() - 2);  // the line end: the row as the player reads it
+  return line;
+}
+
+void WindowFiles::Add(const ResultRow& row) {
+  if (closed_ || !shown_) return;
+  const std::string line = ShowRow(row);
   Post(
       [row](GameFiles& files) {
         if (Results* store = files.LoadedResults()) store->Add(row);
@@ -165,11 +170,7 @@ void WindowFiles::Add(const ResultRow& row) {
 
 void WindowFiles::AddWin(const ResultRow& row, const QDateTime& now) {
   if (closed_ || !shown_) return;
-  shown_->Add(row);
-  if (loading_) addedWhileLoading_.push_back(row);
-  emit ResultsChanged();
-  std::string line = Results::LineOf(row);
-  line.resize(line.size() - 2);
+  const std::string line = ShowRow(row);
   Post(
       [row, now](GameFiles& files) {
         Results* store = files.LoadedResults();

@@ -115,6 +115,10 @@ private:
   // null) on the window's thread. `unsaved` says what the job saves.
   void Post(TWork work, std::vector<TUnsaved> unsaved, std::function<void(const QString&)> news = {});
   void Arrived(const QString& report, const std::function<void(const QString&)>& news);
+  // Puts `row` into the list the window shows (and among the rows a load
+  // under way must keep); returns its line, without its end, for the note of
+  // what a job saves.
+  std::string ShowRow(const ResultRow& row);
   void LoadArrived(std::shared_ptr<Results> loaded);
   // The list's store becomes `next` (null once closed), told by
   // ResultsChanged before the old one goes.
