@@ -59,7 +59,29 @@ def skip(why):
 
 def fail(why):
     print(f"FAIL: {why}", file=sys.stderr)
+    tell_orcas_state()
     sys.exit(1)
+
+
+def tell_orcas_state():
+    """Whether Orca still ran at a failure, and if so where each of its threads was."""
+    if orca is None:
+        return
+    if orca.poll() is not None:
+        print(f"Orca had ended, status {orca.returncode}", file=sys.stderr)
+    else:
+        orca.send_signal(signal.SIGUSR1)
+        time.sleep(1.0)
+        try:
+            with open(stacks_path, encoding="utf-8", errors="replace") as f:
+                print(f"Orca still runs; its threads:\n{f.read()}", file=sys.stderr)
+        except OSError:
+            print("Orca still runs, and wrote no stacks", file=sys.stderr)
+    try:
+        with open(orca_errors_path, encoding="utf-8", errors="replace") as f:
+            print("Orca's last error output:\n" + "".join(f.readlines()[-30:]), file=sys.stderr)
+    except OSError:
+        pass
 
 
 for tool, package in (("orca", "orca"), ("xdotool", "xdotool"), ("xwininfo", "x11-utils"), ("pgrep", "procps"),
@@ -108,6 +130,8 @@ env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=config, XDG_DATA_HOME=os.path.
 env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
 env.pop("LUMO_TEST_HOOK", None)
 log_path = os.path.join(scratch, "orca.log")
+stacks_path = os.path.join(scratch, "orca-stacks.txt")
+orca_errors_path = os.path.join(scratch, "orca-errors.txt")
 procs = []
 orca = None
 
@@ -184,9 +208,12 @@ try:
     time.sleep(1.5)
     # Orca itself, with its debug file written line by line rather than in
     # blocks, so that what it says can be followed while it runs.
-    launcher = ("import builtins, runpy, sys\n"
+    # SIGUSR1 makes it write where each of its threads is (a failure asks).
+    launcher = ("import builtins, faulthandler, os, runpy, signal, sys\n"
                 "sys.argv = sys.argv[1:]\n"
                 "real = builtins.open\n"
+                "faulthandler.register(signal.SIGUSR1, file=real(os.environ['LUMO_ORCA_STACKS'], 'w'), "
+                "all_threads=True)\n"
                 "def line_buffered(file, mode='r', *args, **kwargs):\n"
                 "    if file == sys.argv[-1].split('=', 1)[1] and 'w' in mode:\n"
                 "        return real(file, mode, 1, **kwargs)\n"
@@ -200,9 +227,10 @@ try:
         time.sleep(2)
     if other_orcas():
         skip(f"another Orca of this user still runs after 5 minutes: {other_orcas()}")
-    orca = subprocess.Popen([sys.executable, "-c", launcher, shutil.which("orca"),
-                             f"--debug-file={log_path}"], env=env,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    with open(orca_errors_path, "w") as orca_errors:
+        orca = subprocess.Popen([sys.executable, "-c", launcher, shutil.which("orca"),
+                                 f"--debug-file={log_path}"], env=dict(env, LUMO_ORCA_STACKS=stacks_path),
+                                stdout=subprocess.DEVNULL, stderr=orca_errors)
     procs.append(orca)
     wait_spoken("that it started", 0, r"Screen reader on", timeout=30)
     # Orca listens for the desktop's events a moment after it says so.
@@ -446,6 +474,9 @@ try:
                 start_delays.append(time.monotonic() - f2)
             time.sleep(0.02)
         started += heard_start
+        if not heard_start and started == attempt:
+            # The first start missed: where Orca is now says more than later.
+            tell_orcas_state()
         time.sleep(max(0.0, f2 + 1.0 - time.monotonic()))
         arrow_from = len(spoken())
         arrow = "Right" if attempt % 2 == 0 else "Left"
