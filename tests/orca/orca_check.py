@@ -185,8 +185,8 @@ def wait_spoken(what, start, pattern, timeout=8.0):
                 return said
         time.sleep(0.1)
     if orca and orca.poll() is not None:
-        fail(f"Orca ended (status {orca.returncode}) before it said {what}; another Orca of this user started "
-             f"with --replace ends the one running: {other_orcas() or 'none runs now'}")
+        fail(f"Orca ended (status {orca.returncode}) before it said {what} (another Orca of this user started "
+             f"with --replace kills it with -9); other Orcas of this user now: {other_orcas() or 'none'}")
     fail(f"Orca never said {what} (/{pattern}/); it said: {spoken()[start:]}")
 
 
