@@ -15,9 +15,9 @@ LUMO_TEST_PACKAGES=(libgtest-dev libbenchmark-dev zlib1g-dev desktop-file-utils 
 # The screen reader tests: a session bus and the accessibility bus, and the
 # AT-SPI bindings the scripted reader speaks through.
 LUMO_TEST_PACKAGES+=(dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
-# The real screen reader, with its speech server (silenced by the check), and
-# xdotool to type at it.
-LUMO_TEST_PACKAGES+=(orca speech-dispatcher xdotool)
+# The real screen reader, with its speech server (silenced by the check),
+# xdotool to type at it, and pgrep to see whether another Orca of the user runs.
+LUMO_TEST_PACKAGES+=(orca speech-dispatcher xdotool procps)
 # What scripts/windows-core.sh needs on top: the cross compiler, Wine, and the
 # tools that unpack and patch Debian's source package of Google Benchmark.
 LUMO_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 libgtest-dev patch xz-utils debian-archive-keyring)

@@ -311,6 +311,10 @@ void TFieldAccess::TakeLamps() {
   // the start with it, and answers the next arrow seconds late). The lamps
   // read the field afresh, and the announcement says what happened; only a
   // player's own press tells its few lamps one by one (AnnouncePress).
+  // Over AT-SPI even this one event reaches nobody (Qt 6.4's bridge passes
+  // a table's data change on as nothing, and Orca 43 listens for none): a
+  // reader asks each lamp's state as it reaches it, which holds because a
+  // lamp keeps no state of its own.
   int firstRow = Rows(), lastRow = -1, firstColumn = columns_, lastColumn = -1;
   for (int i : changed) {
     firstRow = std::min(firstRow, i / columns_);

@@ -9,7 +9,10 @@ own; its speech goes through a speech-dispatcher of its own whose only
 voice is a program that says nothing (sd_generic running `true`) and whose
 audio is libao's null driver, so no sound card is needed and nothing of the
 machine's own speech or sound settings is read or changed. What Orca would have said is read from its debug log
-("SPEECH OUTPUT: ..."). Keys are sent with xdotool.
+("SPEECH OUTPUT: ..."). Keys are sent with xdotool. Orca runs once for each
+user on the whole machine: the check waits up to 5 minutes for another Orca
+of its user to end, then skips, and never replaces one (that would silence
+a player's own reader, or end another run of this check half way).
 
 Checked, in English:
   - Alt+G opens the Game menu 15 times of 15 (the menu's window is there
@@ -28,7 +31,9 @@ Checked, in English:
   - the field size dialog says a refused character and a number brought
     to its limit;
   - on 20 by 20 the start is spoken 10 times of 10, and an arrow pressed
-    1 s after F2 is spoken; the delays are printed.
+    1 s after F2 is spoken, with the lamp's state as its description says
+    it; the delays are printed with the load average (they are figures,
+    not a limit: a loaded machine starves Orca).
 
 Exits 0 when all holds, 77 when Orca cannot run here (said why), 1 on failure.
 """
@@ -38,6 +43,7 @@ import os
 import re
 import shutil
 import signal
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -53,10 +59,32 @@ def skip(why):
 
 def fail(why):
     print(f"FAIL: {why}", file=sys.stderr)
+    tell_orcas_state()
     sys.exit(1)
 
 
-for tool, package in (("orca", "orca"), ("xdotool", "xdotool"), ("xwininfo", "x11-utils"),
+def tell_orcas_state():
+    """Whether Orca still ran at a failure, and if so where each of its threads was."""
+    if orca is None:
+        return
+    if orca.poll() is not None:
+        print(f"Orca had ended, status {orca.returncode}", file=sys.stderr)
+    else:
+        orca.send_signal(signal.SIGUSR1)
+        time.sleep(1.0)
+        try:
+            with open(stacks_path, encoding="utf-8", errors="replace") as f:
+                print(f"Orca still runs; its threads:\n{f.read()}", file=sys.stderr)
+        except OSError:
+            print("Orca still runs, and wrote no stacks", file=sys.stderr)
+    try:
+        with open(orca_errors_path, encoding="utf-8", errors="replace") as f:
+            print("Orca's last error output:\n" + "".join(f.readlines()[-30:]), file=sys.stderr)
+    except OSError:
+        pass
+
+
+for tool, package in (("orca", "orca"), ("xdotool", "xdotool"), ("xwininfo", "x11-utils"), ("pgrep", "procps"),
                       ("speech-dispatcher", "speech-dispatcher")):
     if not shutil.which(tool):
         skip(f"{tool} not found (package {package})")
@@ -102,7 +130,17 @@ env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=config, XDG_DATA_HOME=os.path.
 env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
 env.pop("LUMO_TEST_HOOK", None)
 log_path = os.path.join(scratch, "orca.log")
+stacks_path = os.path.join(scratch, "orca-stacks.txt")
+orca_errors_path = os.path.join(scratch, "orca-errors.txt")
 procs = []
+orca = None
+
+
+def other_orcas():
+    """The Orcas this user runs anywhere on the machine: Orca allows only one."""
+    out = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True).stdout
+    mine = orca.pid if orca else None
+    return [int(p) for p in out.split() if int(p) != mine]
 
 
 def cleanup():
@@ -132,7 +170,10 @@ def spoken():
             text = f.read()
     except OSError:
         return []
-    return re.findall(r"SPEECH OUTPUT: '(.*?)'\s*\{", text, re.S)
+    # Orca writes an utterance's voice after it, and a key's echo as a list
+    # of voices: without the bracket a key's echo would run on into the
+    # utterances after it and let a pattern match across them.
+    return re.findall(r"SPEECH OUTPUT: '(.*?)'\s*\[?\{", text, re.S)
 
 
 def wait_spoken(what, start, pattern, timeout=8.0):
@@ -143,6 +184,9 @@ def wait_spoken(what, start, pattern, timeout=8.0):
             if re.search(pattern, said):
                 return said
         time.sleep(0.1)
+    if orca and orca.poll() is not None:
+        fail(f"Orca ended (status {orca.returncode}) before it said {what} (another Orca of this user started "
+             f"with --replace kills it with -9); other Orcas of this user now: {other_orcas() or 'none'}")
     fail(f"Orca never said {what} (/{pattern}/); it said: {spoken()[start:]}")
 
 
@@ -164,18 +208,29 @@ try:
     time.sleep(1.5)
     # Orca itself, with its debug file written line by line rather than in
     # blocks, so that what it says can be followed while it runs.
-    launcher = ("import builtins, runpy, sys\n"
+    # SIGUSR1 makes it write where each of its threads is (a failure asks).
+    launcher = ("import builtins, faulthandler, os, runpy, signal, sys\n"
                 "sys.argv = sys.argv[1:]\n"
                 "real = builtins.open\n"
+                "faulthandler.register(signal.SIGUSR1, file=real(os.environ['LUMO_ORCA_STACKS'], 'w'), "
+                "all_threads=True)\n"
                 "def line_buffered(file, mode='r', *args, **kwargs):\n"
                 "    if file == sys.argv[-1].split('=', 1)[1] and 'w' in mode:\n"
                 "        return real(file, mode, 1, **kwargs)\n"
                 "    return real(file, mode, *args, **kwargs)\n"
                 "builtins.open = line_buffered\n"
                 "runpy.run_path(sys.argv[0], run_name='__main__')\n")
-    orca = subprocess.Popen([sys.executable, "-c", launcher, shutil.which("orca"), "--replace",
-                             f"--debug-file={log_path}"], env=env,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # Never --replace: that kills every other Orca of this user, a player's
+    # own reader or another run of this check. Another one is waited for.
+    end = time.monotonic() + 300
+    while other_orcas() and time.monotonic() < end:
+        time.sleep(2)
+    if other_orcas():
+        skip(f"another Orca of this user still runs after 5 minutes: {other_orcas()}")
+    with open(orca_errors_path, "w") as orca_errors:
+        orca = subprocess.Popen([sys.executable, "-c", launcher, shutil.which("orca"),
+                                 f"--debug-file={log_path}"], env=dict(env, LUMO_ORCA_STACKS=stacks_path),
+                                stdout=subprocess.DEVNULL, stderr=orca_errors)
     procs.append(orca)
     wait_spoken("that it started", 0, r"Screen reader on", timeout=30)
     # Orca listens for the desktop's events a moment after it says so.
@@ -380,6 +435,11 @@ try:
     key("f", pause=1.0)
     wait_spoken("the field size dialog", start, r"Field Size")
     time.sleep(0.5)
+    # Without a window manager the dialog takes the keyboard itself; said
+    # here, so that a letter that never arrives shows where it went.
+    print("field size dialog: the keyboard is with the window " +
+          repr(subprocess.run(["xdotool", "getwindowfocus", "getwindowname"], env=env, capture_output=True,
+                              text=True).stdout.strip()), file=sys.stderr)
     start = len(spoken())
     key("a", pause=0.2)
     said = wait_spoken("the refused letter", start, r"“a” cannot be typed here")
@@ -400,6 +460,8 @@ try:
     # given up without its replay.
     started = 0
     delays = []
+    start_delays = []
+    stale = []
     for attempt in range(10):
         start = len(spoken())
         key("F2", pause=0.0)
@@ -408,8 +470,13 @@ try:
         heard_start = False
         while time.monotonic() < end and not heard_start:
             heard_start = any(re.search(r"Game started: \d+ of 400 lamps", s) for s in spoken()[start:])
+            if heard_start:
+                start_delays.append(time.monotonic() - f2)
             time.sleep(0.02)
         started += heard_start
+        if not heard_start and started == attempt:
+            # The first start missed: where Orca is now says more than later.
+            tell_orcas_state()
         time.sleep(max(0.0, f2 + 1.0 - time.monotonic()))
         arrow_from = len(spoken())
         arrow = "Right" if attempt % 2 == 0 else "Left"
@@ -422,8 +489,29 @@ try:
                 break
             time.sleep(0.01)
         delays.append(delay)
+        # The state Orca reads for the lamp (its checked state, which the
+        # accessibility library may hold from an earlier visit) and the
+        # lamp's description, which is asked afresh, must agree: the start
+        # changed the lamps without an event for each.
+        end = time.monotonic() + 2
+        read = None
+        while delay is not None and time.monotonic() < end and read is None:
+            said = spoken()[arrow_from:]
+            for i, s in enumerate(said):
+                told = re.search(r"^notification Row \d+, column \d+ (lit|dark)\.?$", s)
+                if told:
+                    # The first arrow of a game: the game tells the lamp itself.
+                    read = ("told", told.group(1))
+                    break
+                m = re.search(r"Row \d+, column \d+ check box (not checked|checked)", s)
+                if m and i + 1 < len(said):
+                    read = (m.group(1), said[i + 1].rstrip("."))
+                    break
+            time.sleep(0.05)
+        if read not in (("checked", "lit"), ("not checked", "dark"), ("told", "lit"), ("told", "dark")):
+            stale.append((attempt + 1, read))
         print(f"20x20 try {attempt + 1}: start {'spoken' if heard_start else 'MISSING'}, "
-              f"arrow spoken after {delay if delay is None else round(delay, 2)} s", file=sys.stderr)
+              f"arrow spoken after {delay if delay is None else round(delay, 2)} s, read as {read}", file=sys.stderr)
         time.sleep(0.5)
         key("alt+g", pause=0.6)
         key("g", pause=1.0)   # Give Up: are you sure?
@@ -434,10 +522,19 @@ try:
         time.sleep(0.8)
     spoken_delays = sorted(d for d in delays if d is not None)
     print(f"20x20: start spoken {started} of 10; arrow delays {[None if d is None else round(d, 2) for d in delays]}")
+    if start_delays:
+        print(f"20x20: start spoken after min {min(start_delays):.2f} s, median {statistics.median(start_delays):.2f} s, "
+              f"max {max(start_delays):.2f} s")
+    if spoken_delays:
+        print(f"20x20: arrow delay min {spoken_delays[0]:.2f} s, median {statistics.median(spoken_delays):.2f} s, "
+              f"max {spoken_delays[-1]:.2f} s; load average {' '.join(f'{x:.2f}' for x in os.getloadavg())}")
     if started != 10:
         fail(f"the 20 by 20 start was spoken only {started} of 10 times")
     if len(spoken_delays) != 10:
         fail(f"an arrow after the 20 by 20 start went unspoken: {delays}")
+    if stale:
+        fail(f"after a 20 by 20 start Orca read a lamp's state against its description (try, (state, description)): "
+             f"{stale}")
     print("Orca heard everything it should")
 finally:
     cleanup()
