@@ -27,6 +27,8 @@ Results ReferenceLoad(const std::string& text) {
   const bool lastLineUnended = !body.empty() && body.back() != '\r' && body.back() != '\n' && body.back() != '\0';
   const std::vector<std::string> lines = SplitLines(body);
   for (std::size_t i = 0; i < lines.size(); ++i) {
+    // A line longer than any row is never kept whole, so never a row.
+    if (lines[i].size() + (i == 0 ? text.size() - body.size() : 0) > LongestLine) continue;
     const TSplits f = SplitText(lines[i], ",");
     if (f.size() != 6) continue;
     if (lastLineUnended && i + 1 == lines.size() && f[5].empty()) continue;
