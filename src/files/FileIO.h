@@ -289,6 +289,9 @@ struct TFileHooks {
   // The write of an append (POSIX): returns what write(2) returns, with errno
   // set. Real: write. Lets a test cut a write short with EIO.
   std::function<long long(std::intptr_t handle, const char* data, std::size_t size)> AppendWrite;
+  // A read of ReadFileInPieces (POSIX): returns what read(2) returns, with
+  // errno set. Real: read. Lets a test fail a read part way through a file.
+  std::function<long long(std::intptr_t handle, char* data, std::size_t size)> PieceRead;
   // Cuts `file` back to `size` (the cut-off after a failed write, and a
   // fragment's at the next save); false with errno set. Real: ftruncate.
   std::function<bool(const TPath& file, std::uint64_t size)> Truncate;

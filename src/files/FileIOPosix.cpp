@@ -395,7 +395,9 @@ TReadResult ReadFileInPieces(const TPath& path, const std::function<void(const T
   opened(result.Id);
   for (;;) {
     // To the end, as ReadWholeFile reads a file that grows meanwhile.
-    const ssize_t n = ::read(fd.Get(), buffer.data(), buffer.size());
+    const auto& hook = FileHooks().PieceRead;
+    const ssize_t n = hook ? static_cast<ssize_t>(hook(fd.Get(), buffer.data(), buffer.size()))
+                           : ::read(fd.Get(), buffer.data(), buffer.size());
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #endif
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
@@ -264,6 +265,50 @@ TEST(ResultsInPieces, LoadStatusesAreThoseOfTheWholeFile) {
   EXPECT_EQ(tooLarge.Count(), 0);
 #endif
 }
+
+#ifndef _WIN32
+// A file that cannot be read to its end adds no rows, as when the whole file
+// was read before its first line was looked at: not the rows of the pieces
+// that came before the failure, which a later save would take for the
+// whole history.
+TEST(ResultsInPieces, AReadThatFailsPartWayAddsNoRows) {
+  TempDir dir;
+  const std::string path = dir.File("lumo.rnk");
+  std::string content;
+  for (int i = 0; i < 100; ++i) content += kRow + "\r\n";
+  TempDir::Write(path, content);
+  struct TUnhook {
+    ~TUnhook() { ResetFileHooks(); }
+  } unhook;
+  for (const int failAt : {1, 2, 5}) {
+    SCOPED_TRACE("the read " + std::to_string(failAt) + " fails");
+    int reads = 0;
+    FileHooks().PieceRead = [&](std::intptr_t handle, char* data, std::size_t size) -> long long {
+      if (++reads == failAt) {
+        errno = EIO;
+        return -1;
+      }
+      return ::read(static_cast<int>(handle), data, size);
+    };
+    Results store;
+    const ResultRow held = Results::MakeRow(1, 1, 1, {5, 5}, "held");
+    store.Add(held);
+    store.LoadFromFile(path, 100);
+    EXPECT_EQ(store.LoadStatus(), TReadStatus::Failed);
+    EXPECT_NE(store.LoadError(), TFileError::None);
+    ASSERT_EQ(store.Count(), 1) << "rows of the pieces before the failure stayed";
+    EXPECT_EQ(store.GetRow(0), held);
+    // Nothing of the file is known as read: no clear can prove a place in it.
+    for (std::uint32_t v = 1; v <= store.Versions().size(); ++v) EXPECT_TRUE(store.KnownSpans(v).empty());
+    // The same file read whole afterwards gives its rows.
+    ResetFileHooks();
+    Results again;
+    again.LoadFromFile(path, 100);
+    EXPECT_EQ(again.LoadStatus(), TReadStatus::Read);
+    EXPECT_EQ(again.Count(), 100);
+  }
+}
+#endif
 
 #if defined(_WIN32)
 #define LUMO_NO_ADDRESS_LIMIT "fork and RLIMIT_AS are POSIX"
