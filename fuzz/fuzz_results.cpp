@@ -1,7 +1,8 @@
 // The results file reader, fed arbitrary bytes.
 //
 // Checks that (1) the reader's own fast field cutting keeps exactly the rows
-// the plain line and comma helpers describe, and (2) saving what was loaded
+// the plain line and comma helpers describe, (2) the lines cut from pieces
+// of the text are those cut from the whole, and (3) saving what was loaded
 // and loading it again gives the same rows, which is what keeps a history
 // whole across runs.
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
+#include "LinePieces.h"
 #include "TextHelpers.h"
 #include "Results.h"
 
@@ -27,6 +29,8 @@ Results ReferenceLoad(const std::string& text) {
   const bool lastLineUnended = !body.empty() && body.back() != '\r' && body.back() != '\n' && body.back() != '\0';
   const std::vector<std::string> lines = SplitLines(body);
   for (std::size_t i = 0; i < lines.size(); ++i) {
+    // A line longer than any row is never kept whole, so never a row.
+    if (lines[i].size() + (i == 0 ? text.size() - body.size() : 0) > LongestLine) continue;
     const TSplits f = SplitText(lines[i], ",");
     if (f.size() != 6) continue;
     if (lastLineUnended && i + 1 == lines.size() && f[5].empty()) continue;
@@ -34,6 +38,29 @@ Results ReferenceLoad(const std::string& text) {
                                {StrToIntDef(f[3], 3), StrToIntDef(f[4], 3)}, f[5]));
   }
   return store;
+}
+
+// The lines of `text` handed over in pieces of `piece` bytes, with a limit of
+// `longest`, against those the whole-text cutter gives.
+bool SameLinesInPieces(const std::string& text, std::size_t piece, std::size_t longest) {
+  struct TCut {
+    std::string Text;
+    std::uint64_t Begin, End;
+    bool Ended, TooLong;
+    bool operator==(const TCut&) const = default;
+  };
+  std::vector<TCut> whole, pieces;
+  ForEachLineSpan(text, [&](std::string_view line, std::size_t begin, std::size_t end) {
+    const bool tooLong = line.size() > longest;
+    whole.push_back({tooLong ? std::string() : std::string(line), begin, end, line.size() != end - begin, tooLong});
+  });
+  TLinePieces cutter(longest);
+  const auto take = [&](const TLinePieces::TLine& l) {
+    pieces.push_back({std::string(l.Text), l.Begin, l.End, l.Ended, l.TooLong});
+  };
+  for (std::size_t at = 0; at < text.size(); at += piece) cutter.Add(std::string_view(text).substr(at, piece), take);
+  cutter.Finish(take);
+  return whole == pieces;
 }
 
 bool SameRows(const Results& a, const Results& b) {
@@ -52,6 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   Results loaded;
   loaded.LoadFromText(text);
   FUZZ_CHECK(SameRows(loaded, ReferenceLoad(text)));
+  // The file's reader cuts it in pieces: any size of piece, any limit on a
+  // line, gives the lines of the whole text.
+  if (size > 0) FUZZ_CHECK(SameLinesInPieces(text, 1 + data[0] % 16, data[size - 1] % 32));
 
   bool commaInDate = false;
   for (int32_t i = 0; i < loaded.Count(); ++i) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 using TPath = std::filesystem::path;
@@ -80,6 +81,21 @@ inline constexpr std::uint64_t LargestFile = std::uint64_t{256} << 20;
 // regular file, out of memory, or larger than LargestFile: TooLarge, found
 // before any memory is taken). A named pipe is never opened. Never throws.
 TReadResult ReadWholeFile(const TPath& path);
+
+// How much of a file ReadFileInPieces holds at a time unless told otherwise.
+inline constexpr std::size_t ReadPieceSize = std::size_t{1} << 20;
+
+// Reads the file as ReadWholeFile does (the same opening, refusals and
+// statuses; TooLarge still by the apparent size, before a byte is read) but
+// hands its bytes to `piece` in file order, at most `pieceSize` (> 0) at a
+// time, and keeps none: memory stays at one piece whatever the file's size.
+// `opened` learns the file's id first, once the file is open and passes the
+// checks (never for a file that is Missing or refused). Content stays empty.
+// Where a read fails part way, the pieces before it have been handed over
+// and the status is Failed. Throws only what `opened` or `piece` throws,
+// which ends the reading.
+TReadResult ReadFileInPieces(const TPath& path, const std::function<void(const TFileId&)>& opened,
+                             const std::function<void(std::string_view)>& piece, std::size_t pieceSize = ReadPieceSize);
 
 // Whether WriteFileAtomic may rewrite a file in place when no temporary file
 // can stand beside it. A kill during such a rewrite leaves old and new bytes
@@ -273,6 +289,9 @@ struct TFileHooks {
   // The write of an append (POSIX): returns what write(2) returns, with errno
   // set. Real: write. Lets a test cut a write short with EIO.
   std::function<long long(std::intptr_t handle, const char* data, std::size_t size)> AppendWrite;
+  // A read of ReadFileInPieces (POSIX): returns what read(2) returns, with
+  // errno set. Real: read. Lets a test fail a read part way through a file.
+  std::function<long long(std::intptr_t handle, char* data, std::size_t size)> PieceRead;
   // Cuts `file` back to `size` (the cut-off after a failed write, and a
   // fragment's at the next save); false with errno set. Real: ftruncate.
   std::function<bool(const TPath& file, std::uint64_t size)> Truncate;

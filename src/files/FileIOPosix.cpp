@@ -18,6 +18,8 @@
 #include <string_view>
 #include <new>
 #include <thread>
+#include <vector>
+#include <algorithm>
 
 #include "FileIO.h"
 #include "FolderWalk.h"
@@ -286,13 +288,18 @@ TPath XdgFolder(const char* variable, const char* fallback) {
 
 }  // namespace
 
-TReadResult ReadWholeFile(const TPath& path) {
-  TReadResult result;
+namespace {
+
+// Opens the file at `path` for reading, by the walk: the opening that every
+// read of a whole file shares. Where it cannot be read, the descriptor is -1
+// and `result` says why (Missing, or Failed with the reason); otherwise
+// `result` holds the file's id and `st` its status.
+TFd OpenForReading(const TPath& path, TReadResult& result, struct stat& st) {
   result.Status = TReadStatus::Failed;
   const TWalk walk = WalkPath(path, TWalkTo::File);
   if (walk.Refused != TFileError::None) {
     result.Error = walk.Refused;
-    return result;
+    return TFd();
   }
   // O_NONBLOCK: a named pipe in the file's place must not hang the start-up.
   TFd fd(walk.Ok() ? ::openat(walk.Folder.Get(), walk.Name.c_str(),
@@ -306,26 +313,35 @@ TReadResult ReadWholeFile(const TPath& path) {
     } else {
       result.Error = ErrorFromErrno(err);
     }
-    return result;
+    return TFd();
   }
-  struct stat st {};
   if (::fstat(fd.Get(), &st) != 0) {
     result.Error = ErrorFromErrno(errno);
-    return result;
+    return TFd();
   }
   if (S_ISDIR(st.st_mode)) {
     result.Error = TFileError::IsFolder;
-    return result;
+    return TFd();
   }
   if (!S_ISREG(st.st_mode)) {
     result.Error = TFileError::NotRegularFile;
-    return result;
+    return TFd();
   }
   result.Id = IdOf(st);
   if (static_cast<std::uint64_t>(st.st_size) > LargestFile) {
     result.Error = TFileError::TooLarge;
-    return result;
+    return TFd();
   }
+  return fd;
+}
+
+}  // namespace
+
+TReadResult ReadWholeFile(const TPath& path) {
+  TReadResult result;
+  struct stat st {};
+  const TFd fd = OpenForReading(path, result, st);
+  if (fd.Get() < 0) return result;
   try {
     // Straight into a buffer of the file's size; a file that grows meanwhile
     // is read on to its end.
@@ -358,6 +374,37 @@ TReadResult ReadWholeFile(const TPath& path) {
   } catch (const std::length_error&) {
     result.Error = TFileError::OutOfMemory;
     return result;
+  }
+  result.Status = TReadStatus::Read;
+  return result;
+}
+
+TReadResult ReadFileInPieces(const TPath& path, const std::function<void(const TFileId&)>& opened,
+                             const std::function<void(std::string_view)>& piece, std::size_t pieceSize) {
+  TReadResult result;
+  struct stat st {};
+  const TFd fd = OpenForReading(path, result, st);
+  if (fd.Get() < 0) return result;
+  std::vector<char> buffer;
+  try {
+    buffer.resize(std::max<std::size_t>(pieceSize, 1));
+  } catch (const std::bad_alloc&) {
+    result.Error = TFileError::OutOfMemory;
+    return result;
+  }
+  opened(result.Id);
+  for (;;) {
+    // To the end, as ReadWholeFile reads a file that grows meanwhile.
+    const auto& hook = FileHooks().PieceRead;
+    const ssize_t n = hook ? static_cast<ssize_t>(hook(fd.Get(), buffer.data(), buffer.size()))
+                           : ::read(fd.Get(), buffer.data(), buffer.size());
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      result.Error = ErrorFromErrno(errno);
+      return result;
+    }
+    piece(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
   }
   result.Status = TReadStatus::Read;
   return result;

@@ -19,6 +19,9 @@
 #include <random>
 #include <thread>
 #include <utility>
+#include <vector>
+#include <algorithm>
+#include <string_view>
 
 #include "FileIO.h"
 
@@ -95,6 +98,12 @@ public:
     h_ = h;
   }
   bool Valid() const { return h_ != INVALID_HANDLE_VALUE && h_ != nullptr; }
+  // The handle, no longer closed here.
+  HANDLE Release() {
+    const HANDLE h = h_;
+    h_ = INVALID_HANDLE_VALUE;
+    return h;
+  }
   bool Close() {
     const HANDLE h = h_;
     h_ = INVALID_HANDLE_VALUE;
@@ -322,8 +331,13 @@ OVERLAPPED LockRange() {
 
 }  // namespace
 
-TReadResult ReadWholeFile(const TPath& path) {
-  TReadResult result;
+namespace {
+
+// Opens the file at `path` for reading: the opening that every read of a
+// whole file shares. Where it cannot be read, the handle is not valid and
+// `result` says why (Missing, or Failed with the reason); otherwise `result`
+// holds the file's id and `info` its facts.
+HANDLE OpenForReading(const TPath& path, TReadResult& result, BY_HANDLE_FILE_INFORMATION& info) {
   result.Status = TReadStatus::Failed;
   THandle h(::CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                           FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
@@ -334,27 +348,36 @@ TReadResult ReadWholeFile(const TPath& path) {
     } else {
       result.Error = ErrorFromWin32(err);
     }
-    return result;
+    return INVALID_HANDLE_VALUE;
   }
   // A pipe or device would block the start-up or hand out endless bytes.
   if (::GetFileType(h.Get()) != FILE_TYPE_DISK) {
     result.Error = TFileError::NotRegularFile;
-    return result;
+    return INVALID_HANDLE_VALUE;
   }
-  BY_HANDLE_FILE_INFORMATION info{};
   if (!::GetFileInformationByHandle(h.Get(), &info)) {
     result.Error = ErrorFromWin32(::GetLastError());
-    return result;
+    return INVALID_HANDLE_VALUE;
   }
   if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
     result.Error = TFileError::IsFolder;
-    return result;
+    return INVALID_HANDLE_VALUE;
   }
   result.Id = IdOf(info);
   if (((static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow) > LargestFile) {
     result.Error = TFileError::TooLarge;
-    return result;
+    return INVALID_HANDLE_VALUE;
   }
+  return h.Release();
+}
+
+}  // namespace
+
+TReadResult ReadWholeFile(const TPath& path) {
+  TReadResult result;
+  BY_HANDLE_FILE_INFORMATION info{};
+  const THandle h(OpenForReading(path, result, info));
+  if (!h.Valid()) return result;
   try {
     const auto size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
     std::string content;
@@ -376,6 +399,34 @@ TReadResult ReadWholeFile(const TPath& path) {
   } catch (const std::length_error&) {
     result.Error = TFileError::OutOfMemory;
     return result;
+  }
+  result.Status = TReadStatus::Read;
+  return result;
+}
+
+TReadResult ReadFileInPieces(const TPath& path, const std::function<void(const TFileId&)>& opened,
+                             const std::function<void(std::string_view)>& piece, std::size_t pieceSize) {
+  TReadResult result;
+  BY_HANDLE_FILE_INFORMATION info{};
+  const THandle h(OpenForReading(path, result, info));
+  if (!h.Valid()) return result;
+  std::vector<char> buffer;
+  try {
+    // One ReadFile takes at most a DWORD's worth.
+    buffer.resize(std::min<std::size_t>(std::max<std::size_t>(pieceSize, 1), std::size_t{1} << 30));
+  } catch (const std::bad_alloc&) {
+    result.Error = TFileError::OutOfMemory;
+    return result;
+  }
+  opened(result.Id);
+  for (;;) {
+    DWORD n = 0;
+    if (!::ReadFile(h.Get(), buffer.data(), static_cast<DWORD>(buffer.size()), &n, nullptr)) {
+      result.Error = ErrorFromWin32(::GetLastError());
+      return result;
+    }
+    if (n == 0) break;
+    piece(std::string_view(buffer.data(), n));
   }
   result.Status = TReadStatus::Read;
   return result;

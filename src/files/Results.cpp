@@ -9,6 +9,7 @@
 
 #include "Checked.h"
 #include "FileIO.h"
+#include "LinePieces.h"
 #include "Patterns.h"
 #include "TextHelpers.h"
 
@@ -178,50 +179,86 @@ bool WholeRow(const std::string_view (&f)[6]) { return !f[5].empty(); }
 
 }  // namespace
 
-void Results::LoadFromText(const std::string& text, const TFileVersion* version) {
+void Results::AddLine(std::string_view line, std::uint64_t begin, std::uint64_t end, bool ended,
+                      std::uint32_t index) {
   constexpr int32_t Unreadable = std::numeric_limits<int32_t>::max();
-  const std::uint32_t index = version ? VersionIndex(*version) : 0;
-  if (index != 0) known_[index - 1].push_back({0, text.size(), DigestOf(text)});
-  // Cuts each line at commas exactly as SplitText(line, ",") would, without
-  // building strings: a long history must load quickly at start-up.
   // A byte-order mark, as some Windows editors put in front of the text, is
   // no part of the first row: read as one, it would spoil that row's time.
-  const std::size_t bom = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-  const std::string_view body = std::string_view(text).substr(bom);
-  ForEachLineSpan(body, [&](std::string_view line, std::size_t begin, std::size_t end) {
-    if (line.empty()) return;
-    std::string_view f[6];
-    std::size_t count = 0, start = 0;
-    for (;;) {
-      const std::size_t comma = line.find(',', start);
-      if (count == 6) return;  // a seventh field
-      f[count++] = line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
-      if (comma == std::string_view::npos) break;
-      start = comma + 1;
-    }
-    if (count != 6) return;
-    if (line.size() == end - begin && !WholeRow(f)) return;  // an unended last line, cut short
-    Add(MakeRow(StrToIntDef(f[0], Unreadable), StrToIntDef(f[1], Unreadable), StrToIntDef(f[2], 0),
-                {StrToIntDef(f[3], 3), StrToIntDef(f[4], 3)}, std::string(f[5])));
-    stored_.back() = TStored::InFile;
-    // The mark belongs to the first row's line: a clear of it takes the mark along.
-    const std::size_t from = begin == 0 ? 0 : begin + bom;
-    if (index != 0) places_.back() = {index, static_cast<std::uint32_t>(end + bom - from), from};
+  // It belongs to the first row's line all the same: a clear of it takes the
+  // mark along.
+  if (begin == 0 && line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
+  if (line.empty()) return;
+  // Cuts the line at commas exactly as SplitText(line, ",") would, without
+  // building strings: a long history must load quickly at start-up.
+  std::string_view f[6];
+  std::size_t count = 0, start = 0;
+  for (;;) {
+    const std::size_t comma = line.find(',', start);
+    if (count == 6) return;  // a seventh field
+    f[count++] = line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  if (count != 6) return;
+  if (!ended && !WholeRow(f)) return;  // an unended last line, cut short
+  Add(MakeRow(StrToIntDef(f[0], Unreadable), StrToIntDef(f[1], Unreadable), StrToIntDef(f[2], 0),
+              {StrToIntDef(f[3], 3), StrToIntDef(f[4], 3)}, std::string(f[5])));
+  stored_.back() = TStored::InFile;
+  if (index != 0) places_.back() = {index, static_cast<std::uint32_t>(end - begin), begin};
+}
+
+void Results::LoadFromText(const std::string& text, const TFileVersion* version) {
+  const std::uint32_t index = version ? VersionIndex(*version) : 0;
+  if (index != 0) known_[index - 1].push_back({0, text.size(), DigestOf(text)});
+  ForEachLineSpan(text, [&](std::string_view line, std::size_t begin, std::size_t end) {
+    // Never kept whole by the file's reader (LinePieces.h), so never a row.
+    if (line.size() > LongestLine) return;
+    AddLine(line, begin, end, line.size() != end - begin, index);
   });
   while (storedBefore_ < stored_.size() && stored_[storedBefore_] != TStored::Nowhere) ++storedBefore_;
 }
 
-void Results::LoadFromFile(const TPath& path) {
+void Results::LoadFromFile(const TPath& path, std::size_t pieceSize) {
+  const std::size_t rowsBefore = rows_.size();
+  std::uint32_t index = 0;
+  std::size_t spansBefore = 0;
   try {
     // The generation before the bytes: a rewrite in place between the two
     // reads then looks like a newer file, whose rows no clear takes.
     const std::uint64_t generation = ReadGeneration(LockFileOf(path));
-    const TReadResult file = ReadWholeFile(path);
+    TLinePieces lines(LongestLine);
+    std::uint64_t offset = 0;
+    const auto addLine = [&](const TLinePieces::TLine& line) {
+      // An empty line is no row: passed by at once, since a sparse file is
+      // nothing but NUL bytes, each ending an empty line.
+      if (!line.TooLong && !line.Text.empty()) AddLine(line.Text, line.Begin, line.End, line.Ended, index);
+    };
+    const TReadResult file = ReadFileInPieces(
+        path,
+        [&](const TFileId& id) {
+          index = VersionIndex({id, generation});
+          spansBefore = known_[index - 1].size();
+        },
+        [&](std::string_view piece) {
+          // What this copy read there, a span a piece: they prove a row's
+          // place as one span of the whole file would.
+          known_[index - 1].push_back({offset, offset + piece.size(), DigestOf(piece)});
+          offset += piece.size();
+          lines.Add(piece, addLine);
+        },
+        pieceSize);
     loadStatus_ = file.Status;
     loadError_ = file.Error;
-    if (file.Status != TReadStatus::Read) return;
-    const TFileVersion version{file.Id, generation};
-    LoadFromText(file.Content, &version);
+    if (file.Status == TReadStatus::Read) {
+      lines.Finish(addLine);
+    } else if (index != 0) {
+      // A file that cannot be read whole adds no rows, as when it was read
+      // whole before its first line was looked at.
+      rows_.resize(rowsBefore);
+      stored_.resize(rowsBefore);
+      places_.resize(rowsBefore);
+      known_[index - 1].resize(spansBefore);
+    }
   } catch (const std::bad_alloc&) {
     // Memory ran out part way: the rows read so far stay, and the store
     // remembers that the file holds more than it does.
@@ -232,6 +269,7 @@ void Results::LoadFromFile(const TPath& path) {
     loadStatus_ = TReadStatus::Failed;
     loadError_ = TFileError::Other;
   }
+  while (storedBefore_ < stored_.size() && stored_[storedBefore_] != TStored::Nowhere) ++storedBefore_;
 }
 
 std::string Results::LineOf(const ResultRow& r) {

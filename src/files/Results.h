@@ -37,6 +37,11 @@ struct TFileVersion {
   friend bool operator==(const TFileVersion&, const TFileVersion&) = default;
 };
 
+// No row the game writes comes near this length (a row is some 25 bytes, and
+// a date text in any short date format some tens): a longer line of the
+// results file is no row, and a reader need not keep it whole.
+inline constexpr std::size_t LongestLine = std::size_t{64} << 10;
+
 class Results {
 public:
   int32_t Count() const { return static_cast<int32_t>(rows_.size()); }
@@ -45,8 +50,10 @@ public:
   // places, so a save can take exactly them off the file (see Cleared).
   void Clear();
   // Appends the well-formed lines of the file; a missing or unreadable file
-  // adds nothing. Never reports. Each row keeps its place in the file.
-  void LoadFromFile(const TPath& path);
+  // adds nothing. Never reports. Each row keeps its place in the file. The
+  // file is read `pieceSize` bytes at a time (ReadFileInPieces), so a load
+  // holds the rows and one piece, never the file's bytes as well.
+  void LoadFromFile(const TPath& path, std::size_t pieceSize = ReadPieceSize);
   // How the last LoadFromFile went: Failed when the file exists but did not
   // come in whole (unreadable, or memory ran out part way), with the reason.
   TReadStatus LoadStatus() const { return loadStatus_; }
@@ -61,8 +68,9 @@ public:
   // lives until the store next changes. 0 <= index < Count(), else ERangeError.
   const ResultRow& RowAt(int32_t index) const;
 
-  // Appends the rows of results-file text (what LoadFromFile reads). The rows
-  // have places in `version` when one is given.
+  // Appends the rows of results-file text (what LoadFromFile reads, cut into
+  // lines in one go rather than in pieces). The rows have places in
+  // `version` when one is given.
   void LoadFromText(const std::string& text, const TFileVersion* version = nullptr);
   // The results-file text of all rows.
   std::string SaveToText() const;
@@ -132,6 +140,11 @@ public:
 
 private:
   std::uint32_t VersionIndex(const TFileVersion& version);
+  // Adds the row of one line of the file (`text` without its end) at
+  // [begin, end), its line end included; `ended` false for a last line
+  // without its end. Skips what is no row. Places it in version `index`
+  // unless that is 0.
+  void AddLine(std::string_view text, std::uint64_t begin, std::uint64_t end, bool ended, std::uint32_t index);
   void MarkAppended(TStored from, const TFileVersion* version, std::uint64_t offset, TStored otherwise);
 
   std::vector<ResultRow> rows_;

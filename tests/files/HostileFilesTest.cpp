@@ -152,9 +152,12 @@ TEST(HostileResults, NulBytesAndHugeLines) {
       {"10 MB line without commas or line end", ab + std::string(tenMB, 'x'), {a, b}},
       {"10 MB of commas", ab + std::string(tenMB, ',') + "\r\n" + Line(a), {a, b, a}},
       {"10 MB of line ends", std::string(tenMB, '\n') + Line(b), {b}},
-      {"10 MB date without line end", ab + "1,2,3,4,5," + std::string(tenMB, 'd'), {a, b, {1, 2, 3, {4, 5}, std::string(tenMB, 'd')}}},
-      {"10 MB number", std::string(tenMB, '9') + ",1,1,5,5,d\r\n" + Line(a), {{INT_MAX, 1, 1, {5, 5}, "d"}, a}},
-      {"10 MB of blanks before a number", std::string(tenMB, ' ') + "7,1,1,5,5,d", {{7, 1, 1, {5, 5}, "d"}}},
+      // A line far longer than any row (LongestLine) is no row, however its
+      // fields read: the reader never keeps it whole.
+      {"10 MB date without line end", ab + "1,2,3,4,5," + std::string(tenMB, 'd'), {a, b}},
+      {"10 MB number", std::string(tenMB, '9') + ",1,1,5,5,d\r\n" + Line(a), {a}},
+      {"10 MB of blanks before a number", std::string(tenMB, ' ') + "7,1,1,5,5,d", {}},
+      {"a number of 60 KB", std::string(60000, '9') + ",1,1,5,5,d\r\n" + Line(a), {{INT_MAX, 1, 1, {5, 5}, "d"}, a}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
