@@ -925,28 +925,6 @@ std::uint64_t ReadGeneration(const TPath& lockFile) {
 
 // ---- Held files ---------------------------------------------------------------
 
-namespace {
-
-// A write lock on the whole file for as long as the descriptor lives (its
-// own, an open-file-description lock, so that this run's own look at a file
-// it holds finds it held too); 0, or the errno that refused it.
-int HoldLock(int fd) {
-  struct flock range {};
-  range.l_type = F_WRLCK;
-  range.l_whence = SEEK_SET;
-#ifdef F_OFD_SETLK
-  const int command = F_OFD_SETLK;
-#else
-  const int command = F_SETLK;
-#endif
-  for (;;) {
-    if (::fcntl(fd, command, &range) == 0) return 0;
-    if (errno != EINTR) return errno;
-  }
-}
-
-}  // namespace
-
 THeldFile::~THeldFile() { Release(); }
 
 THeldFile::THeldFile(THeldFile&& other) noexcept
@@ -1051,7 +1029,9 @@ THeldFile THeldFile::Take(const TPath& file) {
   TFd fd(OpenByWalk(file, O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
   struct stat st {};
   if (fd.Get() < 0 || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
-  if (HoldLock(fd.Get()) != 0) return {};
+  // Held for as long as the descriptor lives: an open-file-description lock,
+  // so that this run's own look at a file it holds finds it held too.
+  if (LockBy(fd.Get(), std::chrono::steady_clock::now()) != 0) return {};
   return THeldFile(file, fd.Release());
 }
 
@@ -1062,15 +1042,10 @@ THeldFile CreateHeldFile(const TPath& folder, const std::function<std::string(in
   const int dir = made.Walk.Folder.Get();
   // Another run may be looking at the new, empty file in this very moment
   // (it leaves an empty file alone): its look is brief.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  int err = HoldLock(made.Fd.Get());
-  while ((err == EAGAIN || err == EACCES) && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    err = HoldLock(made.Fd.Get());
-  }
+  const int err = LockBy(made.Fd.Get(), std::chrono::steady_clock::now() + std::chrono::seconds(5));
   if (err != 0) {
     ::unlinkat(dir, made.Name.c_str(), 0);
-    FailErrno(made.Path, err == EACCES ? EWOULDBLOCK : err);
+    FailErrno(made.Path, err);
   }
   SyncFolder(dir);
   return THeldFile(made.Path, made.Fd.Release());

@@ -272,12 +272,13 @@ void Results::LoadFromFile(const TPath& path, std::size_t pieceSize) {
   while (storedBefore_ < stored_.size() && stored_[storedBefore_] != TStored::Nowhere) ++storedBefore_;
 }
 
-std::string Results::LineOf(const ResultRow& r) {
+std::string Results::TextOf(const ResultRow& r) {
   return JoinText({IntToStr(r.Seconds), IntToStr(r.Clicks), IntToStr(r.Pattern), IntToStr(r.Size.X),
                    IntToStr(r.Size.Y), r.Date},
-                  ",") +
-         "\r\n";
+                  ",");
 }
+
+std::string Results::LineOf(const ResultRow& r) { return TextOf(r) + "\r\n"; }
 
 std::string Results::SaveToText() const {
   std::string out;

@@ -84,6 +84,8 @@ public:
   static std::string FieldSizeText(TPoint size);
   // The row's line as the file holds it, with its CR LF.
   static std::string LineOf(const ResultRow& row);
+  // The same line without its end, as a player is shown it.
+  static std::string TextOf(const ResultRow& row);
 
   // What a save of several copies at once needs to know besides the rows.
   // Where each row is kept besides memory: nowhere yet (a win not saved), in

@@ -186,22 +186,23 @@ QString GameFiles::ClearResults(const QDateTime& now) {
     TResultsNote note;
     const TResultsSaveOutcome outcome = SaveResults(*results_, ResultsFiles(places_, now), recovery_);
     NoteResults(outcome, failures, recovery, note);
-    QString report = Report(failures, recovery, note);
-    const QString notCleared = RowsNotClearedText(outcome.RowsNotCleared, PathText(places_.ResultsFile));
-    if (!notCleared.isEmpty()) report += (report.isEmpty() ? QString() : QStringLiteral("\r\n\r\n")) + notCleared;
-    return report;
+    return WithParagraph(Report(failures, recovery, note),
+                         RowsNotClearedText(outcome.RowsNotCleared, PathText(places_.ResultsFile)));
   } catch (const std::bad_alloc&) {
     return OutOfMemoryReport();
   }
+}
+
+QString WithParagraph(const QString& report, const QString& more) {
+  if (more.isEmpty()) return report;
+  return report.isEmpty() ? more : report + QStringLiteral("\r\n\r\n") + more;
 }
 
 QString RowsNotClearedText(const std::vector<ResultRow>& rows, const QString& resultsFile) {
   if (rows.empty()) return {};
   QString lines;
   for (const ResultRow& row : rows) {
-    std::string line = Results::LineOf(row);
-    line.resize(line.size() - 2);
-    lines += QStringLiteral("\r\n") + QString::fromStdString(line);
+    lines += QStringLiteral("\r\n") + QString::fromStdString(Results::TextOf(row));
   }
   //: After clearing the results list: the game could not make sure that these lines of the file
   //: (%1) are the games the list showed (another program changed the file), so it left them there.
@@ -231,9 +232,7 @@ QString GameFiles::Save(const QDateTime& now, const TPoint& fieldSize, int32_t p
     }
     if (settings_) SaveSettings(*settings_, places_, fieldSize, pattern, failures);
     failures.insert(failures.end(), results.begin(), results.end());
-    QString report = Report(failures, recovery, note, aside);
-    if (!notCleared.isEmpty()) report += (report.isEmpty() ? QString() : QStringLiteral("\r\n\r\n")) + notCleared;
-    return report;
+    return WithParagraph(Report(failures, recovery, note, aside), notCleared);
   } catch (const std::bad_alloc&) {
     return OutOfMemoryReport();
   }

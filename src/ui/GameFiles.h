@@ -84,6 +84,9 @@ void TellSaveReport(const QString& report, bool unattended);
 // because it could not prove them; empty for none.
 QString RowsNotClearedText(const std::vector<ResultRow>& rows, const QString& resultsFile);
 
+// `report` with `more` as a paragraph of its own after it; either may be empty.
+QString WithParagraph(const QString& report, const QString& more);
+
 // What the player is told when memory ran out while saving.
 QString OutOfMemoryReport();
 

@@ -116,10 +116,8 @@ void WindowFiles::LoadResults() {
         // The window's copy is made here, so that the window only takes it.
         *loaded = std::make_shared<Results>();
         for (int32_t i = 0; i < store->Count(); ++i) (*loaded)->Add(store->RowAt(i));
-        if (store->LoadStatus() == TReadStatus::Failed && store->LoadError() == TFileError::TooLarge) {
-          const QString tooLarge = TooLargeText(PathText(files.Places().ResultsReadFrom));
-          report = report.isEmpty() ? tooLarge : report + QStringLiteral("\r\n\r\n") + tooLarge;
-        }
+        if (store->LoadStatus() == TReadStatus::Failed && store->LoadError() == TFileError::TooLarge)
+          return WithParagraph(report, TooLargeText(PathText(files.Places().ResultsReadFrom)));
         return report;
       },
       {}, [this, loaded](const QString& report) {
@@ -152,9 +150,7 @@ std::string WindowFiles::ShowRow(const ResultRow& row) {
   shown_->Add(row);
   if (loading_) addedWhileLoading_.push_back(row);
   emit ResultsChanged();
-  std::string line = Results::LineOf(row);
-  line.resize(line.size() - 2);  // the line end: the row as the player reads it
-  return line;
+  return Results::TextOf(row);
 }
 
 void WindowFiles::Add(const ResultRow& row) {
